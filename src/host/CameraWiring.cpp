@@ -1,0 +1,61 @@
+#include "host/CameraWiring.h"
+
+#include <QFileDialog>
+
+#include "platform/qt/FileDialogCameraRoll.h"
+#include "platform/qt/QtCameras.h"
+#include "platform/qt/QtPictureLoader.h"
+#include "platform/sim/ScriptedCameraRoll.h"
+#include "platform/sim/SimCameras.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+constexpr int SIMULATED_FPS = 30;
+constexpr int PICTURE_AREA_SIDE = 460;
+
+}
+
+int pictureDecodeBound(const HostOptions& options, int stageWidth, int stageHeight)
+{
+    double scale = std::min(double(options.width) / stageWidth, double(options.height) / stageHeight);
+    return int(std::ceil(PICTURE_AREA_SIDE * std::max(1.0, scale)));
+}
+
+CameraWiring makeCameraWiring(const HostOptions& options, platform::Timers& timers, platform::Trace& trace, bool scripted)
+{
+    CameraWiring wiring;
+    if (options.camerasGiven) {
+        std::vector<sim::CameraSpec> specs;
+        for (const std::string& text : options.cameras) {
+            sim::ParsedCameraSpec parsed = sim::parseCameraSpec(text);
+            if (!parsed.ok()) {
+                wiring.error = "--camera: " + parsed.error;
+                return wiring;
+            }
+            if (parsed.spec)
+                specs.push_back(*parsed.spec);
+        }
+        auto cameras = std::make_unique<sim::SimCameras>(specs, &trace);
+        cameras->startFeeding(timers, SIMULATED_FPS);
+        wiring.cameras = std::move(cameras);
+    } else {
+        wiring.cameras = std::make_unique<qtplatform::QtCameras>(&trace);
+    }
+
+    if (scripted) {
+        auto roll = std::make_unique<sim::ScriptedCameraRoll>();
+        wiring.scriptedRoll = roll.get();
+        wiring.cameraRoll = std::move(roll);
+    } else {
+        wiring.cameraRoll = std::make_unique<qtplatform::FileDialogCameraRoll>();
+    }
+    wiring.pictures = std::make_unique<qtplatform::QtPictureLoader>(pictureDecodeBound(options, 640, 1136), &trace);
+    return wiring;
+}
+
+}

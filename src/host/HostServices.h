@@ -1,0 +1,70 @@
+#pragma once
+
+// Small pieces of the desktop host: trace to a file, traced timers, share services for the desktop.
+
+#include "platform/Browser.h"
+#include "platform/Timers.h"
+#include "platform/Trace.h"
+#include "share/ShareService.h"
+
+#include <cstdio>
+#include <string>
+
+namespace host {
+
+class FileTrace final : public platform::Trace {
+public:
+    explicit FileTrace(const std::string& path);
+    ~FileTrace() override;
+    bool ok() const { return _file != nullptr; }
+    void line(std::string_view text) override;
+
+private:
+    FILE* _file = nullptr;
+};
+
+class TracingTimers final : public platform::Timers {
+public:
+    TracingTimers(platform::Timers& inner, platform::Trace& trace)
+        : _inner(inner)
+        , _trace(trace)
+    {
+    }
+    void start(int delayMs, std::function<void()> callback) override;
+
+private:
+    platform::Timers& _inner;
+    platform::Trace& _trace;
+};
+
+class TracingBrowser final : public platform::Browser {
+public:
+    TracingBrowser(platform::Browser& inner, platform::Trace& trace)
+        : _inner(inner)
+        , _trace(trace)
+    {
+    }
+    void open(std::string_view address) override;
+
+private:
+    platform::Browser& _inner;
+    platform::Trace& _trace;
+};
+
+// The desktop's share sheet: writes each share as DIR/share-N.png (the screenshot) and
+// DIR/share-N.txt (message, link, title, options), or only traces it when no folder is given.
+class DesktopShareService final : public share::ShareService {
+public:
+    DesktopShareService(std::string folder, std::string language, platform::Trace& trace);
+    void prepare() override;
+    void share(std::string_view message, const display::Picture& screenshot, std::string_view link, const share::ShareOptions& options) override;
+    int shares() const { return _shares; }
+
+private:
+    std::string _folder;
+    std::string _language;
+    platform::Trace& _trace;
+    int _shares = 0;
+};
+
+}

@@ -1,0 +1,74 @@
+#include "host/Demo.h"
+#include "host/Host.h"
+#include "host/Options.h"
+#include "host/ScriptRunner.h"
+#include "host/StageWindow.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("scanbooth");
+
+    std::vector<std::string> arguments;
+    for (const QString& argument : QApplication::arguments().mid(1))
+        arguments.push_back(argument.toStdString());
+    host::ParsedOptions parsed = host::parseOptions(arguments);
+    if (parsed.exitNow)
+        return 0;
+    if (!parsed.error.empty()) {
+        std::cerr << "scanbooth: " << parsed.error << std::endl;
+        return 2;
+    }
+    host::HostOptions options = parsed.options;
+    if (!options.demoFolder.empty()) {
+        // The tour is the same on every machine: virtual time, a fixed seed, simulated devices.
+        options.virtualTime = true;
+        options.seed = options.seed.value_or(7);
+        if (!options.camerasGiven) {
+            options.camerasGiven = true;
+            options.cameras = { "back:640x480", "front:640x480" };
+        }
+    }
+
+    std::ifstream scriptFile;
+    std::istream* script = nullptr;
+    if (options.scriptPath == "-") {
+        script = &std::cin;
+    } else if (!options.scriptPath.empty()) {
+        scriptFile.open(options.scriptPath);
+        if (!scriptFile) {
+            std::cerr << "scanbooth: cannot read the script '" << options.scriptPath << "'" << std::endl;
+            return 2;
+        }
+        script = &scriptFile;
+    }
+
+    host::Host host(options);
+    std::string error;
+    if (!host.start(error)) {
+        std::cerr << "scanbooth: " << error << std::endl;
+        return 1;
+    }
+    if (!options.demoFolder.empty())
+        return host::runDemo(host, options.demoFolder);
+
+    host::StageWindow window(host);
+    window.show();
+    if (!script)
+        return application.exec();
+
+    int status = 0;
+    QTimer::singleShot(0, &application, [&] {
+        host::ScriptRunner runner(host, std::cout);
+        status = runner.run(*script, std::cerr);
+        QApplication::exit(status);
+    });
+    application.exec();
+    return status;
+}

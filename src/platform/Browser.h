@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// Opens an address in the system. The request returns nothing: whether the system could open the
+// address is not the app's concern.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual void open(std::string_view address) = 0;
+};
+
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/display/VideoElement.h"
+
+namespace platform {
+
+enum class CameraPosition { Front, Back, Other };
+
+const char* positionName(CameraPosition position);
+
+// A device camera, opened. It feeds every live video attached to it until the video is discarded.
+class Camera {
+public:
+    virtual ~Camera() = default;
+    virtual CameraPosition position() const = 0;
+    // Asks for a capture mode. With `favorSize`, where no native mode meets the request the one whose
+    // width and height come closest is taken, even at a lower frame rate.
+    virtual void requestMode(int width, int height, int fps, bool favorSize) = 0;
+    // What the camera really delivers after the request.
+    virtual int captureWidth() const = 0;
+    virtual int captureHeight() const = 0;
+    virtual void attach(display::VideoElement& video) = 0;
+};
+
+// The device's cameras, by index. The service owns them for the life of the app.
+class Cameras {
+public:
+    virtual ~Cameras() = default;
+    virtual int count() const = 0;
+    // Null when the camera at `index` cannot be opened.
+    virtual Camera* cameraAt(int index) = 0;
+    // Null when the device has no camera.
+    virtual Camera* defaultCamera() = 0;
+};
+
+// A device without cameras.
+class NoCameras final : public Cameras {
+public:
+    int count() const override { return 0; }
+    Camera* cameraAt(int) override { return nullptr; }
+    Camera* defaultCamera() override { return nullptr; }
+};
+
+inline const char* positionName(CameraPosition position)
+{
+    switch (position) {
+    case CameraPosition::Front:
+        return "front";
+    case CameraPosition::Back:
+        return "back";
+    case CameraPosition::Other:
+        return "other";
+    }
+    return "other";
+}
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// Plain diagnostic lines, never shown to the user.
+class DebugLog {
+public:
+    virtual ~DebugLog() = default;
+    virtual void write(std::string_view line) = 0;
+};
+
+}

@@ -1,0 +1,63 @@
+#include "platform/audio/Clip.h"
+
+#include "platform/audio/Wav.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace audio {
+
+namespace {
+
+    // The samples of one frame of the file, brought to the output's channel count.
+    void frameAt(const Wav& wav, int64_t frame, int channels, float* out)
+    {
+        const float* in = wav.samples.data() + frame * wav.channels;
+        if (wav.channels == channels) {
+            for (int c = 0; c < channels; ++c)
+                out[c] = in[c];
+        } else if (wav.channels == 1) {
+            for (int c = 0; c < channels; ++c)
+                out[c] = in[0];
+        } else {
+            float sum = 0;
+            for (int c = 0; c < wav.channels; ++c)
+                sum += in[c];
+            for (int c = 0; c < channels; ++c)
+                out[c] = sum / float(wav.channels);
+        }
+    }
+
+    int64_t resampledFrames(int64_t frames, int fromRate, int toRate)
+    {
+        return int64_t(std::llround(double(frames) * toRate / fromRate));
+    }
+
+}
+
+Clip Clip::fromWav(const Wav& wav, int sampleRate, int channels)
+{
+    Clip clip;
+    clip.channels = channels;
+    const int64_t inFrames = wav.frames();
+    if (inFrames == 0 || sampleRate <= 0 || channels <= 0 || wav.sampleRate <= 0)
+        return clip;
+    const int64_t outFrames = wav.sampleRate == sampleRate ? inFrames : resampledFrames(inFrames, wav.sampleRate, sampleRate);
+    clip.samples.resize(size_t(outFrames * channels));
+    std::vector<float> a(size_t(channels), 0.0f);
+    std::vector<float> b(size_t(channels), 0.0f);
+    const double step = double(wav.sampleRate) / sampleRate;
+    for (int64_t i = 0; i < outFrames; ++i) {
+        const double source = double(i) * step;
+        const int64_t left = std::min(int64_t(source), inFrames - 1);
+        const int64_t right = std::min(left + 1, inFrames - 1);
+        const float t = float(source - double(left));
+        frameAt(wav, left, channels, a.data());
+        frameAt(wav, right, channels, b.data());
+        for (int c = 0; c < channels; ++c)
+            clip.samples[size_t(i * channels + c)] = a[size_t(c)] + (b[size_t(c)] - a[size_t(c)]) * t;
+    }
+    return clip;
+}
+
+}

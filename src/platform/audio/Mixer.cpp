@@ -1,0 +1,179 @@
+#include "platform/audio/Mixer.h"
+
+#include "platform/audio/Wav.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace audio {
+
+namespace {
+
+    // Far beyond any real sound, and small enough that rounding and frame arithmetic never overflow.
+    constexpr double MAX_FRAMES = 1e15;
+
+    void addInto(float* out, const float* in, int64_t count)
+    {
+        for (int64_t i = 0; i < count; ++i)
+            out[i] += in[i];
+    }
+
+}
+
+Mixer::Mixer(int sampleRate, int channels)
+    : _sampleRate(std::max(sampleRate, 1))
+    , _channels(std::clamp(channels, 1, 2))
+{
+}
+
+int64_t Mixer::framesForMs(double ms) const
+{
+    const double frames = ms * _sampleRate / 1000.0;
+    if (std::isnan(frames))
+        return 0;
+    return int64_t(std::llround(std::clamp(frames, -MAX_FRAMES, MAX_FRAMES)));
+}
+
+std::shared_ptr<const Clip> Mixer::makeClip(const Wav& wav) const
+{
+    return std::make_shared<const Clip>(Clip::fromWav(wav, _sampleRate, _channels));
+}
+
+Mixer::VoiceId Mixer::play(std::shared_ptr<const Clip> clip, std::string name, double startMs, int loops)
+{
+    // A clip made for another channel count would be read out of step, so it plays as silence.
+    const bool fits = clip && clip->channels == _channels;
+    const int64_t length = fits ? clip->frames() : 0;
+    Playing playing;
+    playing.voice.name = std::move(name);
+    playing.voice.loops = loops;
+    playing.passesLeft = std::max(loops, 1);
+    playing.position = std::clamp(framesForMs(startMs), int64_t(0), length);
+    playing.clip = std::move(clip);
+    // A first pass that starts at the end has nothing in it, so it is over before it begins.
+    if (playing.position == length) {
+        playing.position = 0;
+        --playing.passesLeft;
+    }
+    if (length == 0)
+        playing.passesLeft = 0;
+
+    std::lock_guard lock(_mutex);
+    playing.voice.id = _nextId++;
+    const VoiceId id = playing.voice.id;
+    if (playing.passesLeft > 0)
+        _playing.push_back(std::move(playing));
+    return id;
+}
+
+bool Mixer::stop(VoiceId id)
+{
+    std::lock_guard lock(_mutex);
+    const auto found = std::find_if(_playing.begin(), _playing.end(), [id](const Playing& p) { return p.voice.id == id; });
+    if (found == _playing.end())
+        return false;
+    _playing.erase(found);
+    return true;
+}
+
+bool Mixer::isLive(VoiceId id) const
+{
+    std::lock_guard lock(_mutex);
+    return std::any_of(_playing.begin(), _playing.end(), [id](const Playing& p) { return p.voice.id == id; });
+}
+
+std::vector<Mixer::Voice> Mixer::voices() const
+{
+    std::lock_guard lock(_mutex);
+    std::vector<Voice> result;
+    result.reserve(_playing.size());
+    for (const Playing& p : _playing)
+        result.push_back(p.voice);
+    return result;
+}
+
+void Mixer::setVolume(double volume)
+{
+    // Written so that NaN and -0 both come out as a plain 0.
+    const double clamped = volume > 0.0 ? std::min(volume, 1.0) : 0.0;
+    std::lock_guard lock(_mutex);
+    _volume = clamped;
+}
+
+double Mixer::volume() const
+{
+    std::lock_guard lock(_mutex);
+    return _volume;
+}
+
+// Moves one voice on by up to `frames`, adding its samples into `out` when there is one. Without
+// output, whole passes are skipped by arithmetic, so advancing hours of virtual time stays cheap.
+void Mixer::step(Playing& playing, int64_t frames, float* out) const
+{
+    const int64_t length = playing.clip->frames();
+    const float* samples = playing.clip->samples.data();
+    int64_t done = 0;
+    while (done < frames && playing.passesLeft > 0) {
+        const int64_t take = std::min(frames - done, length - playing.position);
+        if (out)
+            addInto(out + done * _channels, samples + playing.position * _channels, take * _channels);
+        playing.position += take;
+        done += take;
+        if (playing.position < length)
+            break;
+        playing.position = 0;
+        --playing.passesLeft;
+        if (!out) {
+            const int64_t whole = std::min((frames - done) / length, playing.passesLeft);
+            playing.passesLeft -= whole;
+            done += whole * length;
+        }
+    }
+}
+
+void Mixer::dropFinished()
+{
+    std::erase_if(_playing, [](const Playing& p) { return p.passesLeft <= 0; });
+}
+
+void Mixer::mix(float* out, int64_t frames)
+{
+    std::fill(out, out + frames * _channels, 0.0f);
+    const float gain = float(_volume);
+    for (Playing& playing : _playing)
+        step(playing, frames, out);
+    dropFinished();
+    for (int64_t i = 0; i < frames * _channels; ++i)
+        out[i] = std::clamp(out[i] * gain, -1.0f, 1.0f);
+}
+
+void Mixer::render(float* out, int64_t frames)
+{
+    if (frames <= 0)
+        return;
+    std::lock_guard lock(_mutex);
+    mix(out, frames);
+}
+
+void Mixer::render(int16_t* out, int64_t frames)
+{
+    if (frames <= 0)
+        return;
+    std::lock_guard lock(_mutex);
+    _scratch.resize(size_t(frames * _channels));
+    mix(_scratch.data(), frames);
+    for (int64_t i = 0; i < frames * _channels; ++i)
+        out[i] = int16_t(std::lrint(_scratch[size_t(i)] * 32767.0f));
+}
+
+void Mixer::advance(int64_t frames)
+{
+    if (frames <= 0)
+        return;
+    std::lock_guard lock(_mutex);
+    for (Playing& playing : _playing)
+        step(playing, frames, nullptr);
+    dropFinished();
+}
+
+}

@@ -1,0 +1,278 @@
+#include "platform/display/Element.h"
+
+#include "platform/display/Stage.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace display {
+
+Element::Element(std::string name)
+    : _name(std::move(name))
+{
+}
+
+Element::~Element() = default;
+
+Element* Element::addChild(std::unique_ptr<Element> child)
+{
+    if (!child)
+        return nullptr;
+    if (child->_parent)
+        child = child->_parent->removeChild(child.get());
+    child->_parent = this;
+    Element* added = child.get();
+    _children.push_back(std::move(child));
+    if (onStage())
+        added->notifyAddedToStage();
+    changed();
+    return added;
+}
+
+std::unique_ptr<Element> Element::removeChild(Element* child)
+{
+    auto it = std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == child; });
+    if (it == _children.end())
+        return nullptr;
+    std::unique_ptr<Element> removed = std::move(*it);
+    _children.erase(it);
+    removed->_parent = nullptr;
+    changed();
+    return removed;
+}
+
+void Element::removeAllChildren()
+{
+    if (_children.empty())
+        return;
+    // Detach first: a child's destructor must not see a half-emptied parent.
+    auto discarded = std::move(_children);
+    _children.clear();
+    for (auto& child : discarded)
+        child->_parent = nullptr;
+    discarded.clear();
+    changed();
+}
+
+bool Element::contains(const Element* child) const
+{
+    return childIndex(child) >= 0;
+}
+
+int Element::childIndex(const Element* child) const
+{
+    for (size_t i = 0; i < _children.size(); ++i) {
+        if (_children[i].get() == child)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+Element* Element::childByName(std::string_view name) const
+{
+    for (const auto& child : _children) {
+        if (child->_name == name)
+            return child.get();
+    }
+    return nullptr;
+}
+
+void Element::raiseChild(Element* child)
+{
+    int index = childIndex(child);
+    if (index < 0 || index == static_cast<int>(_children.size()) - 1)
+        return;
+    auto moved = std::move(_children[index]);
+    _children.erase(_children.begin() + index);
+    _children.push_back(std::move(moved));
+    changed();
+}
+
+Stage* Element::stage() const
+{
+    const Element* root = this;
+    while (root->_parent)
+        root = root->_parent;
+    return dynamic_cast<Stage*>(const_cast<Element*>(root));
+}
+
+int Element::subscribeAddedToStage(std::function<void()> handler)
+{
+    int id = _nextSubscription++;
+    _addedToStage.push_back({ id, std::move(handler) });
+    return id;
+}
+
+void Element::unsubscribeAddedToStage(int subscription)
+{
+    std::erase_if(_addedToStage, [&](const Subscription& s) { return s.id == subscription; });
+}
+
+void Element::notifyAddedToStage()
+{
+    std::weak_ptr<void> alive = _alive;
+    auto subscriptions = _addedToStage;
+    for (auto& subscription : subscriptions) {
+        bool stillSubscribed = std::any_of(_addedToStage.begin(), _addedToStage.end(), [&](const Subscription& s) { return s.id == subscription.id; });
+        if (stillSubscribed)
+            subscription.run();
+        if (alive.expired())
+            return;
+    }
+    for (size_t i = 0; i < _children.size(); ++i)
+        _children[i]->notifyAddedToStage();
+}
+
+void Element::setVisible(bool visible)
+{
+    if (_visible == visible)
+        return;
+    _visible = visible;
+    changed();
+}
+
+void Element::setPosition(double x, double y)
+{
+    if (_x == x && _y == y)
+        return;
+    _x = x;
+    _y = y;
+    changed();
+}
+
+void Element::setScale(double scaleX, double scaleY)
+{
+    if (_scaleX == scaleX && _scaleY == scaleY)
+        return;
+    _scaleX = scaleX;
+    _scaleY = scaleY;
+    changed();
+}
+
+void Element::setRotation(double degrees)
+{
+    if (_rotation == degrees)
+        return;
+    _rotation = degrees;
+    changed();
+}
+
+Transform Element::transform() const
+{
+    return Transform::translation(_x, _y) * Transform::rotation(_rotation) * Transform::scaling(_scaleX, _scaleY);
+}
+
+Transform Element::transformTo(const Element* ancestor) const
+{
+    Transform result;
+    for (const Element* e = this; e && e != ancestor; e = e->_parent)
+        result = e->transform() * result;
+    return result;
+}
+
+Rect Element::contentBounds() const
+{
+    Rect r = _graphic ? _graphic->bounds() : Rect {};
+    for (const auto& child : _children) {
+        if (child->_visible)
+            r = r.united(child->bounds());
+    }
+    return r;
+}
+
+void Element::setGraphic(std::shared_ptr<Graphic> graphic)
+{
+    _graphic = std::move(graphic);
+    changed();
+}
+
+void Element::addPressHandler(const HandlerKey& key, std::function<void(const Press&)> handler)
+{
+    if (hasPressHandler(key))
+        return;
+    _handlers.push_back({ key, std::move(handler) });
+}
+
+void Element::removePressHandler(const HandlerKey& key)
+{
+    std::erase_if(_handlers, [&](const Handler& h) { return h.key == key; });
+}
+
+bool Element::hasPressHandler(const HandlerKey& key) const
+{
+    return std::any_of(_handlers.begin(), _handlers.end(), [&](const Handler& h) { return h.key == key; });
+}
+
+void Element::runPressHandlers(const Press& press)
+{
+    std::weak_ptr<void> alive = _alive;
+    // A handler may remove others (or itself); each runs only while it is still registered.
+    auto handlers = _handlers;
+    for (auto& handler : handlers) {
+        if (!hasPressHandler(handler.key))
+            continue;
+        handler.run(press);
+        if (alive.expired())
+            return;
+    }
+}
+
+Element* Element::hitTest(Point point)
+{
+    if (!_visible)
+        return nullptr;
+    for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
+        Element* child = it->get();
+        if (Element* hit = child->hitTest(child->transform().inverted().map(point)))
+            return hit;
+    }
+    if (_graphic && _graphic->bounds().contains(point))
+        return this;
+    return nullptr;
+}
+
+std::optional<std::pair<size_t, Rect>> Element::opaqueCover() const
+{
+    // Stills stack up in the picture area, each opaque and covering the ones before it; skipping
+    // what the topmost such cover hides keeps a frame's cost flat however many there are.
+    for (size_t i = _children.size(); i-- > 0;) {
+        const Element& child = *_children[i];
+        if (!child._visible || !child._children.empty() || !child._graphic || !child._graphic->opaque())
+            continue;
+        const Transform t = child.transform();
+        if (t.b != 0 || t.c != 0 || t.a <= 0 || t.d <= 0)
+            continue;
+        return std::make_pair(i, t.mapRect(child._graphic->bounds()));
+    }
+    return std::nullopt;
+}
+
+void Element::paintContent(QPainter& painter) const
+{
+    const auto cover = opaqueCover();
+    auto hidden = [&](const Rect& r) {
+        const Rect& c = cover->second;
+        return r.empty() || (r.x >= c.x && r.y >= c.y && r.right() <= c.right() && r.bottom() <= c.bottom());
+    };
+    if (_graphic && !(cover && hidden(_graphic->bounds())))
+        _graphic->draw(painter);
+    for (size_t i = 0; i < _children.size(); ++i) {
+        const auto& child = _children[i];
+        if (!child->_visible || (cover && i < cover->first && hidden(child->bounds())))
+            continue;
+        painter.save();
+        const Transform t = child->transform();
+        painter.setTransform(QTransform(t.a, t.b, t.c, t.d, t.tx, t.ty), true);
+        child->paintContent(painter);
+        painter.restore();
+    }
+}
+
+void Element::changed()
+{
+    if (Stage* s = stage())
+        s->markDirty();
+}
+
+}

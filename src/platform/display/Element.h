@@ -1,0 +1,199 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/display/Graphic.h"
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace display {
+
+class Element;
+class Stage;
+
+struct Press {
+    Point displayPoint; // where the pointer went down, in display pixels
+    Element* target = nullptr; // the topmost shown element under the pointer
+};
+
+// A handler's identity is its owner and its member function, so registering the same handler twice
+// can be recognised and ignored, and removing it needs no token kept by the caller.
+struct HandlerKey {
+    const void* owner = nullptr;
+    std::type_index type = typeid(void);
+    std::array<unsigned char, 2 * sizeof(void*)> function {};
+
+    bool operator==(const HandlerKey& other) const
+    {
+        return owner == other.owner && type == other.type && function == other.function;
+    }
+
+    template<class T>
+    static HandlerKey of(T* owner, void (T::*member)(const Press&))
+    {
+        HandlerKey key;
+        key.owner = owner;
+        key.type = typeid(member);
+        static_assert(sizeof(member) <= sizeof(key.function));
+        std::memcpy(key.function.data(), &member, sizeof(member));
+        return key;
+    }
+};
+
+// A node of the display tree: a name, a place in its parent, ordered children (bottom to top), an
+// optional graphic of its own, a transform and press handlers.
+class Element {
+public:
+    explicit Element(std::string name = {});
+    virtual ~Element();
+
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    const std::string& name() const { return _name; }
+    void setName(std::string name) { _name = std::move(name); }
+
+    // Tree.
+    Element* parent() const { return _parent; }
+    const std::vector<std::unique_ptr<Element>>& children() const { return _children; }
+    Element* addChild(std::unique_ptr<Element> child); // on top of the others
+    template<class T>
+    T* addChild(std::unique_ptr<T> child) { return static_cast<T*>(addChild(std::unique_ptr<Element>(std::move(child)))); }
+    // Takes `child` out and hands it back; null when it is not a child of this element.
+    std::unique_ptr<Element> removeChild(Element* child);
+    void removeAllChildren();
+    bool contains(const Element* child) const;
+    int childIndex(const Element* child) const; // -1 when absent
+    Element* childByName(std::string_view name) const;
+    // Moves `child` above all its siblings; nothing happens when it is already the topmost.
+    void raiseChild(Element* child);
+    Element* topChild() const { return _children.empty() ? nullptr : _children.back().get(); }
+
+    // Stage membership. A subtree that joins the stage notifies every element in it.
+    Stage* stage() const;
+    bool onStage() const { return stage() != nullptr; }
+    int subscribeAddedToStage(std::function<void()> handler);
+    void unsubscribeAddedToStage(int subscription);
+
+    // Visibility. A hidden element is not drawn, and neither it nor anything in it takes a press.
+    bool visible() const { return _visible; }
+    void setVisible(bool visible);
+
+    // Placement in the parent: translate, then turn (degrees, clockwise), then scale, all about the
+    // element's origin.
+    double x() const { return _x; }
+    double y() const { return _y; }
+    double scaleX() const { return _scaleX; }
+    double scaleY() const { return _scaleY; }
+    double rotation() const { return _rotation; }
+    void setPosition(double x, double y);
+    void setScale(double scaleX, double scaleY);
+    void setRotation(double degrees);
+    Transform transform() const;
+    // From this element's own units to `ancestor`'s; to the display when `ancestor` is null.
+    Transform transformTo(const Element* ancestor) const;
+
+    // The extent of everything the element shows (its graphic and its shown children), in its own
+    // units and in its parent's.
+    Rect contentBounds() const;
+    Rect bounds() const { return transform().mapRect(contentBounds()); }
+    double width() const { return bounds().w; }
+    double height() const { return bounds().h; }
+
+    const std::shared_ptr<Graphic>& graphic() const { return _graphic; }
+    void setGraphic(std::shared_ptr<Graphic> graphic);
+
+    // Press handlers. A second registration of the same handler, or the removal of one that is not
+    // registered, changes nothing.
+    template<class T>
+    void addPressHandler(T* owner, void (T::*member)(const Press&))
+    {
+        addPressHandler(HandlerKey::of(owner, member), [owner, member](const Press& press) { (owner->*member)(press); });
+    }
+    template<class T>
+    void removePressHandler(T* owner, void (T::*member)(const Press&))
+    {
+        removePressHandler(HandlerKey::of(owner, member));
+    }
+    template<class T>
+    bool hasPressHandler(T* owner, void (T::*member)(const Press&)) const
+    {
+        return hasPressHandler(HandlerKey::of(owner, member));
+    }
+    void addPressHandler(const HandlerKey& key, std::function<void(const Press&)> handler);
+    void removePressHandler(const HandlerKey& key);
+    bool hasPressHandler(const HandlerKey& key) const;
+    int pressHandlerCount() const { return static_cast<int>(_handlers.size()); }
+
+    // Runs this element's handlers for `press`. A handler may discard the element (a press that
+    // changes screens); the run stops there, and `alive()` tells the caller.
+    void runPressHandlers(const Press& press);
+    std::weak_ptr<void> lifetime() const { return _alive; }
+
+    // The topmost shown element under `point` (in this element's own units), this one included;
+    // null when none.
+    Element* hitTest(Point point);
+
+    // Draws the graphic and then the shown children, in this element's own units.
+    virtual void paintContent(QPainter& painter) const;
+
+protected:
+    // Something that changes what the display shows; the stage redraws on the next frame.
+    void changed();
+
+private:
+    void notifyAddedToStage();
+    // The topmost shown child that is opaque over its whole rectangle, and that rectangle.
+    std::optional<std::pair<size_t, Rect>> opaqueCover() const;
+
+    struct Handler {
+        HandlerKey key;
+        std::function<void(const Press&)> run;
+    };
+    struct Subscription {
+        int id;
+        std::function<void()> run;
+    };
+
+    std::string _name;
+    Element* _parent = nullptr;
+    std::vector<std::unique_ptr<Element>> _children;
+    std::shared_ptr<Graphic> _graphic;
+    std::vector<Handler> _handlers;
+    std::vector<Subscription> _addedToStage;
+    int _nextSubscription = 1;
+    bool _visible = true;
+    double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+// A reference to an element that reads as none once the element is discarded, so a field may
+// outlive the screen its element belonged to without dangling.
+template<class T>
+class ElementRef {
+public:
+    ElementRef() = default;
+    ElementRef(T* element)
+        : _element(element)
+        , _lifetime(element ? element->lifetime() : std::weak_ptr<void>())
+    {
+    }
+    T* get() const { return _lifetime.expired() ? nullptr : _element; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    void reset() { *this = ElementRef(); }
+    bool operator==(const T* other) const { return get() == other; }
+
+private:
+    T* _element = nullptr;
+    std::weak_ptr<void> _lifetime;
+};
+
+}

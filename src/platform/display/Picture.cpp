@@ -1,0 +1,43 @@
+#include "platform/display/Picture.h"
+
+#include <algorithm>
+
+namespace display {
+
+uint32_t premultiply(uint32_t argb)
+{
+    uint32_t alpha = argb >> 24;
+    if (alpha == 255)
+        return argb;
+    if (alpha == 0)
+        return 0;
+    auto channel = [&](int shift) { return (((argb >> shift) & 0xFF) * alpha + 127) / 255; };
+    return (alpha << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+uint32_t unpremultiply(uint32_t premultiplied)
+{
+    uint32_t alpha = premultiplied >> 24;
+    if (alpha == 255 || alpha == 0)
+        return premultiplied;
+    auto channel = [&](int shift) { return std::min<uint32_t>(255, (((premultiplied >> shift) & 0xFF) * 255 + alpha / 2) / alpha); };
+    return (alpha << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+Picture::Picture(int width, int height, uint32_t argb)
+{
+    if (width < 1 || height < 1)
+        return;
+    _width = width;
+    _height = height;
+    _pixels = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(width) * height, premultiply(argb));
+}
+
+uint32_t Picture::pixel(int x, int y) const
+{
+    if (!_pixels || x < 0 || y < 0 || x >= _width || y >= _height)
+        return 0;
+    return unpremultiply((*_pixels)[static_cast<size_t>(y) * _width + x]);
+}
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace display {
+
+// A rectangle of 32-bit pixels with an alpha channel. Pixels are stored premultiplied (the form the
+// renderer blends fastest); pixel() answers the plain alpha-red-green-blue value. Copies share
+// their pixels, like a handle: a still and the element that shows it refer to one buffer.
+class Picture {
+public:
+    Picture() = default;
+    // A width or height below 1 gives an empty picture.
+    Picture(int width, int height, uint32_t argb);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    bool empty() const { return !_pixels; }
+
+    // Plain ARGB at (x, y); 0 outside the picture.
+    uint32_t pixel(int x, int y) const;
+
+    uint32_t* premultipliedData() { return _pixels ? _pixels->data() : nullptr; }
+    const uint32_t* premultipliedData() const { return _pixels ? _pixels->data() : nullptr; }
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::shared_ptr<std::vector<uint32_t>> _pixels;
+};
+
+uint32_t premultiply(uint32_t argb);
+uint32_t unpremultiply(uint32_t premultiplied);
+
+}

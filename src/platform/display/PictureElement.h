@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/Element.h"
+#include "platform/display/Picture.h"
+
+namespace display {
+
+// The graphic of a picture: its pixels, one pixel to one unit, with the top-left at the origin.
+class PictureGraphic final : public Graphic {
+public:
+    explicit PictureGraphic(Picture picture, bool smoothing = true);
+    const Picture& picture() const { return _picture; }
+    Rect bounds() const override { return { 0, 0, double(_picture.width()), double(_picture.height()) }; }
+    void draw(QPainter& painter) const override;
+    bool opaque() const override { return _opaque; }
+
+private:
+    Picture _picture;
+    bool _smoothing;
+    bool _opaque;
+};
+
+// An element that shows a picture.
+class PictureElement : public Element {
+public:
+    explicit PictureElement(Picture picture = {}, std::string name = {});
+    const Picture& picture() const { return _picture; }
+    void setPicture(Picture picture);
+
+private:
+    Picture _picture;
+};
+
+}

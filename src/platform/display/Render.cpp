@@ -1,0 +1,21 @@
+#include "platform/display/Render.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace display {
+
+void drawInto(Picture& picture, const Element& element, bool smoothing)
+{
+    if (picture.empty())
+        return;
+    QImage target(reinterpret_cast<uchar*>(picture.premultipliedData()), picture.width(), picture.height(),
+        picture.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::Antialiasing, smoothing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
+    painter.setClipRect(0, 0, picture.width(), picture.height());
+    element.paintContent(painter);
+}
+
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/display/Element.h"
+#include "platform/display/Picture.h"
+
+namespace display {
+
+// Draws `element` with everything it holds onto `picture`, in the element's own units with its
+// origin at the picture's top-left corner. What falls outside the picture is left out.
+void drawInto(Picture& picture, const Element& element, bool smoothing = true);
+
+}

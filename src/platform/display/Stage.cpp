@@ -1,0 +1,47 @@
+#include "platform/display/Stage.h"
+
+namespace display {
+
+Stage::Stage(int width, int height)
+    : Element("stage")
+    , _width(width)
+    , _height(height)
+{
+}
+
+void Stage::resize(int width, int height)
+{
+    if (width == _width && height == _height)
+        return;
+    _width = width;
+    _height = height;
+    markDirty();
+}
+
+Element* Stage::press(Point point)
+{
+    Element* target = hitTest(point);
+    if (!target)
+        return nullptr;
+    Press press { point, target };
+    // Collect the chain first: a handler may discard part of it (a press that changes screens).
+    std::vector<std::pair<Element*, std::weak_ptr<void>>> chain;
+    for (Element* e = target; e; e = e->parent())
+        chain.emplace_back(e, e->lifetime());
+    for (auto& [element, alive] : chain) {
+        if (!alive.expired())
+            element->runPressHandlers(press);
+    }
+    return target;
+}
+
+void Stage::markDirty()
+{
+    if (_dirty)
+        return;
+    _dirty = true;
+    if (_dirtyCallback)
+        _dirtyCallback();
+}
+
+}

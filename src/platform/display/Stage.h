@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/display/Element.h"
+#include "platform/display/Picture.h"
+
+#include <functional>
+
+namespace display {
+
+// The display: the root of everything the app shows, measured in pixels.
+class Stage : public Element {
+public:
+    Stage(int width, int height);
+
+    int displayWidth() const { return _width; }
+    int displayHeight() const { return _height; }
+    void resize(int width, int height);
+
+    // Delivers a pointer-down at `point` (display pixels) to the topmost shown element under it and
+    // then to each of its ancestors, as long as they live. Answers the element hit, or null.
+    Element* press(Point point);
+
+    // Whether anything shown has changed since the last clearDirty(); the window draws only then.
+    bool dirty() const { return _dirty; }
+    void clearDirty() { _dirty = false; }
+    void markDirty();
+    // Called on the first change after a clean frame, so a window can schedule one redraw.
+    void setDirtyCallback(std::function<void()> callback) { _dirtyCallback = std::move(callback); }
+
+private:
+    int _width;
+    int _height;
+    bool _dirty = true;
+    std::function<void()> _dirtyCallback;
+};
+
+}

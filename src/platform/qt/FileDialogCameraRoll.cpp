@@ -1,0 +1,115 @@
+#include "platform/qt/FileDialogCameraRoll.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace qtplatform {
+
+namespace {
+
+    template<class Handler>
+    void addOnce(std::vector<std::pair<const void*, Handler>>& list, const void* owner, Handler handler)
+    {
+        const bool known = std::any_of(list.begin(), list.end(), [owner](const auto& entry) { return entry.first == owner; });
+        if (!known)
+            list.emplace_back(owner, std::move(handler));
+    }
+
+}
+
+FileDialogCameraRoll::FileDialogCameraRoll(QWidget* parent, bool nativeDialog)
+    : _parent(parent)
+    , _nativeDialog(nativeDialog)
+    , _context(std::make_unique<QObject>())
+{
+}
+
+FileDialogCameraRoll::~FileDialogCameraRoll()
+{
+    // The roll owns its dialog even when a window is its parent; the guard knows if the window
+    // already took it down.
+    delete _dialog.data();
+}
+
+void FileDialogCameraRoll::subscribeSelected(const void* owner, std::function<void(const platform::PickedFile&)> handler)
+{
+    addOnce(_selected, owner, std::move(handler));
+}
+
+void FileDialogCameraRoll::subscribeError(const void* owner, std::function<void()> handler) { addOnce(_errors, owner, std::move(handler)); }
+
+QStringList FileDialogCameraRoll::imageNameFilters()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        const QString extension = QString::fromLatin1(format).toLower();
+        patterns << "*." + extension << "*." + extension.toUpper();
+    }
+    return { "Images (" + patterns.join(' ') + ")" };
+}
+
+void FileDialogCameraRoll::browseForImage()
+{
+    // Widgets need a QApplication; without one there is no dialog to show.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        notifyError();
+        return;
+    }
+    QFileDialog* dialog = _dialog ? _dialog.data() : makeDialog();
+    if (dialog->isVisible()) {
+        dialog->raise();
+        dialog->activateWindow();
+        return;
+    }
+    // open(), not exec(): the app's timers, camera and sounds keep running while the user chooses.
+    dialog->open();
+    if (!dialog->isVisible())
+        notifyError();
+}
+
+QFileDialog* FileDialogCameraRoll::makeDialog()
+{
+    _dialog = new QFileDialog(_parent.data(), QObject::tr("Choose a picture"));
+    _dialog->setFileMode(QFileDialog::ExistingFile);
+    _dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    _dialog->setNameFilters(imageNameFilters());
+    _dialog->setOption(QFileDialog::DontUseNativeDialog, !_nativeDialog);
+    const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures.first()).isDir())
+        _dialog->setDirectory(pictures.first());
+    QObject::connect(_dialog.data(), &QFileDialog::fileSelected, _context.get(), [this](const QString& path) { fileChosen(path); });
+    return _dialog.data();
+}
+
+void FileDialogCameraRoll::fileChosen(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile()) {
+        notifyError();
+        return;
+    }
+    // The picture is decoded off the app's thread: a large photo takes a noticeable moment.
+    notifySelected({ path.toStdString(), true });
+}
+
+void FileDialogCameraRoll::notifySelected(const platform::PickedFile& file)
+{
+    // A copy, so a handler that subscribes while the notice runs does not disturb the walk.
+    const auto handlers = _selected;
+    for (const auto& [owner, handler] : handlers)
+        handler(file);
+}
+
+void FileDialogCameraRoll::notifyError()
+{
+    const auto handlers = _errors;
+    for (const auto& [owner, handler] : handlers)
+        handler();
+}
+
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+// The device's real cameras, through Qt Multimedia.
+//   Supported   the video inputs QMediaDevices lists when the service is made, their front / back /
+//               other position (an unspecified one counts as other), the system's default input;
+//               the native format closest to a requested mode; frames converted to premultiplied
+//               pixels on whatever thread the sink delivers them and handed to the main thread one
+//               at a time, a frame that arrives while the last is still waiting being dropped; the
+//               camera runs while it has a live attached video and stops once none is left; a
+//               "camera.mode" trace line for each mode request
+//   Not         inputs plugged in or removed while the app runs, focus, zoom, torch, mirroring,
+//               a camera that fails after it was handed out being replaced (it just stops delivering)
+
+#include "platform/Cameras.h"
+#include "platform/Trace.h"
+#include "platform/display/Element.h"
+
+#include <QCameraDevice>
+#include <QList>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QCamera;
+class QMediaCaptureSession;
+class QObject;
+class QVideoFrame;
+class QVideoSink;
+
+namespace qtplatform {
+
+// A native format as the mode choice sees it, free of Qt so the choice can be tested without a
+// device.
+struct FormatOption {
+    int width = 0;
+    int height = 0;
+    float minFps = 0;
+    float maxFps = 0;
+};
+
+// The index of the format taken for a request; -1 when there is none. With `favorSize` it is the one
+// whose width and height come closest (the least sum of the differences), ties going to the frame
+// rate range closest to the request. Without, the closest in size among the formats whose range holds
+// the frame rate, or among all when none does.
+int chooseFormat(const std::vector<FormatOption>& formats, int width, int height, int fps, bool favorSize);
+
+// A copy of the frame in the display's own pixel form; an empty picture when the frame cannot be
+// read.
+display::Picture pictureOf(const QVideoFrame& frame);
+
+class QtCamera final : public platform::Camera {
+public:
+    // `trace` may be null, and must otherwise outlive the camera.
+    QtCamera(const QCameraDevice& device, platform::Trace* trace);
+    ~QtCamera() override;
+
+    // False when the camera could not be opened or has failed since.
+    bool ok() const { return !_failed; }
+
+    platform::CameraPosition position() const override { return _position; }
+    void requestMode(int width, int height, int fps, bool favorSize) override;
+    int captureWidth() const override { return _width; }
+    int captureHeight() const override { return _height; }
+    void attach(display::VideoElement& video) override;
+
+    // Where the capture session delivers frames. A test may push frames of its own into it, from any
+    // thread, as a capture thread would.
+    QVideoSink* sink() const { return _sink.get(); }
+
+private:
+    // Shared with the sink's thread: the frame hand-over and whether the camera still takes frames.
+    struct Gate {
+        std::mutex mutex;
+        QObject* context = nullptr; // null once the camera is being torn down
+        std::atomic<bool> pending { false };
+    };
+
+    void frameArrived(const QVideoFrame& frame);
+    void deliver(const display::Picture& picture);
+    bool pruneVideos();
+
+    QCameraDevice _device;
+    platform::Trace* _trace;
+    platform::CameraPosition _position;
+    int _width = 0;
+    int _height = 0;
+    bool _failed = false;
+    std::unique_ptr<QObject> _context; // lives in the main thread; queued frames die with it
+    std::unique_ptr<QCamera> _camera;
+    std::unique_ptr<QMediaCaptureSession> _session;
+    std::unique_ptr<QVideoSink> _sink;
+    std::shared_ptr<Gate> _gate;
+    std::vector<display::ElementRef<display::VideoElement>> _videos;
+};
+
+class QtCameras final : public platform::Cameras {
+public:
+    // The inputs QMediaDevices lists now, and its default input. Needs a QGuiApplication.
+    explicit QtCameras(platform::Trace* trace = nullptr);
+    // A given list, for tests and for hosts that choose inputs themselves. A null `defaultDevice`
+    // means the device has no default camera.
+    QtCameras(QList<QCameraDevice> devices, QCameraDevice defaultDevice, platform::Trace* trace = nullptr);
+    ~QtCameras() override;
+
+    int count() const override { return static_cast<int>(_devices.size()); }
+    // Each camera is opened on the first ask and kept for the life of the service.
+    platform::Camera* cameraAt(int index) override;
+    platform::Camera* defaultCamera() override;
+
+private:
+    QList<QCameraDevice> _devices;
+    QCameraDevice _default;
+    platform::Trace* _trace;
+    std::vector<std::unique_ptr<QtCamera>> _cameras; // null until asked for
+};
+
+platform::CameraPosition positionOf(QCameraDevice::Position position);
+
+}

@@ -1,0 +1,140 @@
+#include "platform/qt/QtPictureLoader.h"
+
+#include "platform/display/Graphic.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPainter>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace qtplatform {
+
+// What the loader and its elements share. The worker thread gets only the decoder, never this, so
+// the pool is always destroyed on the app's thread (its destructor waits for a running decode).
+struct PictureLoadShared {
+    std::shared_ptr<const PictureDecoder> decoder;
+    std::unique_ptr<QThreadPool> pool;
+    platform::Trace* trace = nullptr;
+
+    void traceLine(const std::string& text) const
+    {
+        if (trace)
+            trace->line(text);
+    }
+};
+
+namespace {
+
+    // The decoded pixels stretched over the picture's full size, so the element measures what the
+    // picture measures however coarsely it was decoded.
+    class DecodedGraphic final : public display::Graphic {
+    public:
+        DecodedGraphic(QImage image, int fullWidth, int fullHeight)
+            : _image(std::move(image))
+            , _fullWidth(fullWidth)
+            , _fullHeight(fullHeight)
+        {
+        }
+        display::Rect bounds() const override { return { 0, 0, double(_fullWidth), double(_fullHeight) }; }
+        void draw(QPainter& painter) const override
+        {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.drawImage(QRectF(0, 0, _fullWidth, _fullHeight), _image);
+        }
+
+    private:
+        QImage _image;
+        int _fullWidth;
+        int _fullHeight;
+    };
+
+}
+
+QtPictureLoad::QtPictureLoad(std::shared_ptr<PictureLoadShared> shared)
+    : _shared(std::move(shared))
+    , _context(std::make_unique<QObject>())
+{
+}
+
+QtPictureLoad::~QtPictureLoad() { dropPending(); }
+
+void QtPictureLoad::load(const platform::PickedFile& file)
+{
+    dropPending();
+    _image = QImage();
+    _error.clear();
+    setGraphic(nullptr);
+    _shared->traceLine("picture.load " + file.path + (file.async ? " async" : " sync"));
+    if (file.async)
+        startAsync(file.path);
+    else
+        finish(_shared->decoder->decodeFile(file.path));
+}
+
+void QtPictureLoad::startAsync(const std::string& path)
+{
+    // The watcher lives on this thread, so its finished signal arrives here; the connection's context
+    // is the element's own object, so no completion reaches an element that is gone.
+    auto* watcher = new QFutureWatcher<DecodedPicture>();
+    _watcher = watcher;
+    QObject::connect(watcher, &QFutureWatcherBase::finished, _context.get(), [this, watcher] { asyncFinished(watcher); });
+    std::shared_ptr<const PictureDecoder> decoder = _shared->decoder;
+    watcher->setFuture(QtConcurrent::run(_shared->pool.get(), [decoder, path] { return decoder->decodeFile(path); }));
+}
+
+void QtPictureLoad::asyncFinished(QFutureWatcher<DecodedPicture>* watcher)
+{
+    // The watcher is in the middle of emitting, and a notice handler may discard this element, so it
+    // is let go first and deleted once control is back in the event loop.
+    _watcher = nullptr;
+    watcher->disconnect(_context.get());
+    watcher->deleteLater();
+    const bool loaded = finish(watcher->result());
+    // The handlers may discard this element, so nothing of it is touched after a notice.
+    if (loaded)
+        notifyLoaded();
+    else
+        notifyFailed();
+}
+
+bool QtPictureLoad::finish(DecodedPicture result)
+{
+    if (!result.ok()) {
+        _error = result.error;
+        _shared->traceLine("picture.failed " + result.error);
+        return false;
+    }
+    _shared->traceLine("picture.loaded " + std::to_string(result.fullWidth) + "x" + std::to_string(result.fullHeight));
+    _image = result.image;
+    setGraphic(std::make_shared<DecodedGraphic>(std::move(result.image), result.fullWidth, result.fullHeight));
+    return true;
+}
+
+void QtPictureLoad::dropPending()
+{
+    if (!_watcher)
+        return;
+    // Not inside the watcher's own signal (asyncFinished lets it go first), so deleting it now is
+    // safe; the decode runs on and its result is dropped.
+    delete _watcher;
+    _watcher = nullptr;
+}
+
+QtPictureLoader::QtPictureLoader(int maxDecodedSide, platform::Trace* trace)
+    : _shared(std::make_shared<PictureLoadShared>())
+{
+    _shared->decoder = std::make_shared<const PictureDecoder>(maxDecodedSide);
+    _shared->decoder->applyAllocationLimit();
+    _shared->pool = std::make_unique<QThreadPool>();
+    _shared->pool->setMaxThreadCount(1);
+    _shared->trace = trace;
+}
+
+QtPictureLoader::~QtPictureLoader() = default;
+
+std::unique_ptr<platform::PictureLoad> QtPictureLoader::makePictureLoad() { return std::make_unique<QtPictureLoad>(_shared); }
+
+int QtPictureLoader::maxDecodedSide() const { return _shared->decoder->maxDecodedSide(); }
+
+}

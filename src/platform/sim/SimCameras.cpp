@@ -1,0 +1,248 @@
+#include "platform/sim/SimCameras.h"
+
+#include "platform/display/VideoElement.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace sim {
+namespace {
+
+    // Digits only: no sign, no spaces, no more digits than a side could ever need.
+    std::optional<int> parseSide(const std::string& text)
+    {
+        if (text.empty() || text.size() > 6)
+            return std::nullopt;
+        int value = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        if (value < 1 || value > MAX_SENSOR_SIDE)
+            return std::nullopt;
+        return value;
+    }
+
+    std::optional<platform::CameraPosition> parsePosition(const std::string& text)
+    {
+        if (text == "front")
+            return platform::CameraPosition::Front;
+        if (text == "back")
+            return platform::CameraPosition::Back;
+        if (text == "other")
+            return platform::CameraPosition::Other;
+        return std::nullopt;
+    }
+
+    ParsedCameraSpec failure(const std::string& text, const std::string& why)
+    {
+        return { std::nullopt, why + ", got '" + text + "'" };
+    }
+
+    int sizeDistance(const CameraMode& mode, int width, int height)
+    {
+        return std::abs(mode.width - width) + std::abs(mode.height - height);
+    }
+
+    // A mode runs at any rate up to its highest, so only a request above that is missed.
+    int fpsDistance(const CameraMode& mode, int fps)
+    {
+        return std::max(0, fps - mode.fps);
+    }
+
+    void addMode(std::vector<CameraMode>& modes, CameraMode mode)
+    {
+        if (mode.width < 1 || mode.height < 1)
+            return;
+        if (std::find_if(modes.begin(), modes.end(), [&](const CameraMode& m) { return m.width == mode.width && m.height == mode.height; }) == modes.end())
+            modes.push_back(mode);
+    }
+
+    std::string sizeText(int width, int height)
+    {
+        return std::to_string(width) + "x" + std::to_string(height);
+    }
+
+}
+
+ParsedCameraSpec parseCameraSpec(const std::string& text)
+{
+    if (text == "none")
+        return {};
+    if (text == "broken")
+        return { CameraSpec { true }, {} };
+    const auto colon = text.find(':');
+    const std::string kinds = "a camera is front:WxH, back:WxH, other:WxH, broken or none";
+    if (colon == std::string::npos)
+        return failure(text, kinds);
+    const auto position = parsePosition(text.substr(0, colon));
+    if (!position)
+        return failure(text, kinds);
+    const std::string size = text.substr(colon + 1);
+    const auto x = size.find('x');
+    const auto width = x == std::string::npos ? std::nullopt : parseSide(size.substr(0, x));
+    const auto height = x == std::string::npos ? std::nullopt : parseSide(size.substr(x + 1));
+    if (!width || !height)
+        return failure(text, "a camera's size is WxH with sides from 1 to " + std::to_string(MAX_SENSOR_SIDE));
+    return { CameraSpec { false, *position, *width, *height }, {} };
+}
+
+std::vector<CameraMode> nativeModes(int sensorWidth, int sensorHeight)
+{
+    constexpr int FULL_RATE = 30;
+    constexpr int LARGE_SENSOR_RATE = 15;
+    const bool large = static_cast<int64_t>(sensorWidth) * sensorHeight > 1920 * 1080;
+    std::vector<CameraMode> modes;
+    addMode(modes, { sensorWidth, sensorHeight, large ? LARGE_SENSOR_RATE : FULL_RATE });
+    addMode(modes, { sensorWidth / 2, sensorHeight / 2, FULL_RATE });
+    const bool wide = static_cast<int64_t>(sensorWidth) * 9 == static_cast<int64_t>(sensorHeight) * 16;
+    const int shapeWidth = wide ? 4 : 16;
+    const int shapeHeight = wide ? 3 : 9;
+    // The largest crop of that shape: full height when the sensor is wider than the shape, else
+    // full width.
+    if (static_cast<int64_t>(sensorWidth) * shapeHeight >= static_cast<int64_t>(sensorHeight) * shapeWidth)
+        addMode(modes, { sensorHeight * shapeWidth / shapeHeight, sensorHeight, FULL_RATE });
+    else
+        addMode(modes, { sensorWidth, sensorWidth * shapeHeight / shapeWidth, FULL_RATE });
+    return modes;
+}
+
+CameraMode chooseMode(const std::vector<CameraMode>& modes, int width, int height, int fps, bool favorSize)
+{
+    bool anyReachesRate = std::any_of(modes.begin(), modes.end(), [&](const CameraMode& m) { return fpsDistance(m, fps) == 0; });
+    const CameraMode* best = nullptr;
+    for (const CameraMode& mode : modes) {
+        if (!favorSize && anyReachesRate && fpsDistance(mode, fps) > 0)
+            continue;
+        if (!best) {
+            best = &mode;
+            continue;
+        }
+        const int size = sizeDistance(mode, width, height);
+        const int bestSize = sizeDistance(*best, width, height);
+        if (size < bestSize || (size == bestSize && fpsDistance(mode, fps) < fpsDistance(*best, fps)))
+            best = &mode;
+    }
+    return best ? *best : CameraMode {};
+}
+
+SimCamera::SimCamera(SimCameras& owner, const CameraSpec& described)
+    : _owner(owner)
+    , _position(described.position)
+    , _modes(nativeModes(described.width, described.height))
+    , _mode(_modes.front())
+{
+}
+
+void SimCamera::requestMode(int width, int height, int fps, bool favorSize)
+{
+    _mode = chooseMode(_modes, width, height, fps, favorSize);
+    if (_pattern && (_pattern->width() != _mode.width || _pattern->height() != _mode.height))
+        _pattern.reset();
+    if (platform::Trace* trace = _owner.trace())
+        trace->line("camera.mode " + sizeText(width, height) + " -> " + sizeText(_mode.width, _mode.height));
+}
+
+void SimCamera::attach(display::VideoElement& video)
+{
+    const bool known = std::any_of(_videos.begin(), _videos.end(), [&](const auto& ref) { return ref == &video; });
+    if (!known)
+        _videos.emplace_back(&video);
+    _owner.videoAttached();
+}
+
+bool SimCamera::hasLiveVideo()
+{
+    std::erase_if(_videos, [](const auto& ref) { return !ref; });
+    return !_videos.empty();
+}
+
+void SimCamera::tick()
+{
+    if (_stalled || !hasLiveVideo())
+        return;
+    if (!_pattern)
+        _pattern = std::make_unique<TestPattern>(_mode.width, _mode.height);
+    const display::Picture frame = _pattern->render(_framesDelivered);
+    ++_framesDelivered;
+    // A video's frame handler could discard another video, so each is looked up again as it is fed.
+    const auto videos = _videos;
+    for (const auto& ref : videos) {
+        if (display::VideoElement* video = ref.get())
+            video->setFrame(frame);
+    }
+}
+
+SimCameras::SimCameras(const std::vector<CameraSpec>& described, platform::Trace* trace)
+    : _trace(trace)
+{
+    for (const CameraSpec& camera : described)
+        _cameras.push_back(camera.broken ? nullptr : std::make_unique<SimCamera>(*this, camera));
+}
+
+SimCameras::~SimCameras() = default;
+
+SimCamera* SimCameras::cameraAt(int index)
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    return _cameras[static_cast<size_t>(index)].get();
+}
+
+SimCamera* SimCameras::defaultCamera()
+{
+    for (const auto& camera : _cameras) {
+        if (camera)
+            return camera.get();
+    }
+    return nullptr;
+}
+
+bool SimCameras::tick()
+{
+    bool any = false;
+    for (const auto& camera : _cameras) {
+        if (camera && camera->hasLiveVideo()) {
+            any = true;
+            camera->tick();
+        }
+    }
+    return any;
+}
+
+void SimCameras::startFeeding(platform::Timers& timers, int fps)
+{
+    _timers = &timers;
+    _intervalMs = std::max(1, 1000 / std::max(1, fps));
+    videoAttached();
+}
+
+void SimCameras::videoAttached()
+{
+    if (!_timers || _armed)
+        return;
+    const bool any = std::any_of(_cameras.begin(), _cameras.end(), [](const auto& camera) { return camera && camera->hasLiveVideo(); });
+    if (any)
+        arm();
+}
+
+void SimCameras::arm()
+{
+    _armed = true;
+    std::weak_ptr<int> alive = _alive;
+    _timers->start(_intervalMs, [this, alive] {
+        if (!alive.expired())
+            onTimer();
+    });
+}
+
+void SimCameras::onTimer()
+{
+    _armed = false;
+    if (tick())
+        arm();
+}
+
+}

@@ -1,0 +1,284 @@
+#include "scene/Artwork.h"
+
+#include "platform/display/SvgGraphic.h"
+#include "scene/Catalogue.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <set>
+
+namespace scene {
+
+const SymbolDef* Artwork::symbol(std::string_view id) const
+{
+    auto it = symbols.find(id);
+    return it == symbols.end() ? nullptr : &it->second;
+}
+
+const InstanceDef* Artwork::mainInstance(int frame, std::string_view name) const
+{
+    if (frame < 1 || frame > static_cast<int>(mainFrames.size()))
+        return nullptr;
+    for (const InstanceDef& instance : mainFrames[frame - 1]) {
+        if (instance.name == name)
+            return &instance;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Gathers the first problem found; every later step is skipped once there is one.
+class Loader {
+public:
+    explicit Loader(const ArtworkFiles& files)
+        : _files(files)
+    {
+    }
+
+    ArtworkLoad run();
+
+private:
+    bool fail(std::string message)
+    {
+        if (_error.empty())
+            _error = std::move(message);
+        return false;
+    }
+    std::optional<std::string> read(const std::string& path, const std::string& what);
+    bool readInstances(const QJsonValue& value, const std::string& where, std::vector<InstanceDef>& out);
+    bool readSymbol(const std::string& id, const QJsonObject& object);
+    bool checkReferences(const std::string& where, const std::vector<InstanceDef>& instances, std::set<std::string>& path);
+    bool checkCatalogue();
+    bool checkOverlay();
+    bool checkPictureArea();
+
+    const ArtworkFiles& _files;
+    std::unique_ptr<Artwork> _artwork = std::make_unique<Artwork>();
+    std::string _error;
+};
+
+std::optional<std::string> Loader::read(const std::string& path, const std::string& what)
+{
+    auto data = _files(path);
+    if (!data)
+        fail("artwork: " + what + " '" + path + "' is missing");
+    return data;
+}
+
+bool Loader::readInstances(const QJsonValue& value, const std::string& where, std::vector<InstanceDef>& out)
+{
+    if (!value.isArray())
+        return fail("artwork: " + where + " must be a list of instances");
+    std::set<std::string> names;
+    for (const QJsonValue& item : value.toArray()) {
+        QJsonObject o = item.toObject();
+        InstanceDef instance;
+        instance.name = o.value("name").toString().toStdString();
+        instance.symbol = o.value("symbol").toString().toStdString();
+        if (instance.name.empty() || instance.symbol.empty())
+            return fail("artwork: an instance in " + where + " lacks a name or a symbol");
+        if (!names.insert(instance.name).second)
+            return fail("artwork: " + where + " holds two instances named '" + instance.name + "'");
+        instance.x = o.value("x").toDouble(0);
+        instance.y = o.value("y").toDouble(0);
+        instance.scaleX = o.value("scaleX").toDouble(1);
+        instance.scaleY = o.value("scaleY").toDouble(1);
+        instance.rotation = o.value("rotation").toDouble(0);
+        out.push_back(std::move(instance));
+    }
+    return true;
+}
+
+bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
+{
+    SymbolDef symbol;
+    symbol.id = id;
+    symbol.className = object.value("class").toString(QString::fromUtf8(CLIP_CLASS.data(), CLIP_CLASS.size())).toStdString();
+    QJsonArray frames = object.value("frames").toArray();
+    if (frames.isEmpty())
+        return fail("artwork: symbol '" + id + "' has no frames");
+    for (const QJsonValue& frame : frames) {
+        if (frame.isNull()) {
+            symbol.frames.push_back(nullptr);
+            continue;
+        }
+        std::string path;
+        display::Point offset;
+        if (frame.isString()) {
+            path = frame.toString().toStdString();
+        } else if (frame.isObject()) {
+            path = frame.toObject().value("svg").toString().toStdString();
+            offset = { frame.toObject().value("x").toDouble(0), frame.toObject().value("y").toDouble(0) };
+        }
+        if (path.empty())
+            return fail("artwork: symbol '" + id + "' has a frame that names no SVG");
+        auto data = read(path, "SVG of symbol '" + id + "'");
+        if (!data)
+            return false;
+        std::string why;
+        auto graphic = display::SvgGraphic::fromData(*data, offset, &why);
+        if (!graphic)
+            return fail("artwork: SVG '" + path + "' of symbol '" + id + "': " + why);
+        symbol.frames.push_back(std::move(graphic));
+    }
+    if (object.contains("children") && !readInstances(object.value("children"), "symbol '" + id + "'", symbol.children))
+        return false;
+    _artwork->symbols.emplace(id, std::move(symbol));
+    return true;
+}
+
+bool Loader::checkReferences(const std::string& where, const std::vector<InstanceDef>& instances, std::set<std::string>& path)
+{
+    for (const InstanceDef& instance : instances) {
+        const SymbolDef* symbol = _artwork->symbol(instance.symbol);
+        if (!symbol)
+            return fail("artwork: " + where + " places '" + instance.name + "' of unknown symbol '" + instance.symbol + "'");
+        if (symbol->className != CLIP_CLASS && symbol->className != SHARE_BUTTON_CLASS && symbol->className != FEEDBACK_CLASS)
+            return fail("artwork: symbol '" + symbol->id + "' has unknown class '" + symbol->className + "'");
+        if (!path.insert(symbol->id).second)
+            return fail("artwork: symbol '" + symbol->id + "' contains itself");
+        bool ok = checkReferences("symbol '" + symbol->id + "'", symbol->children, path);
+        path.erase(symbol->id);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool Loader::checkCatalogue()
+{
+    if (_artwork->mainFrames.size() != 2)
+        return fail("artwork: the main clip must have exactly 2 frames, it has " + std::to_string(_artwork->mainFrames.size()));
+    auto requireOn = [&](std::string_view name, int frame, bool present) {
+        bool found = _artwork->mainInstance(frame, name) != nullptr;
+        if (found == present)
+            return true;
+        return fail("artwork: '" + std::string(name) + "' must " + (present ? "be" : "not be") + " on main frame " + std::to_string(frame));
+    };
+    for (auto name : GENDER_ELEMENTS) {
+        if (!requireOn(name, GENDER_SCREEN, true) || !requireOn(name, PHOTO_SCREEN, false))
+            return false;
+    }
+    for (auto name : PHOTO_ELEMENTS) {
+        if (!requireOn(name, PHOTO_SCREEN, true) || !requireOn(name, GENDER_SCREEN, false))
+            return false;
+    }
+    if (!requireOn(FEEDBACK, GENDER_SCREEN, true) || !requireOn(FEEDBACK, PHOTO_SCREEN, true))
+        return false;
+    const InstanceDef* feedback1 = _artwork->mainInstance(GENDER_SCREEN, FEEDBACK);
+    const InstanceDef* feedback2 = _artwork->mainInstance(PHOTO_SCREEN, FEEDBACK);
+    if (feedback1->symbol != feedback2->symbol || feedback1->x != feedback2->x || feedback1->y != feedback2->y)
+        return fail("artwork: 'feedback' must be the same instance on both main frames");
+
+    const SymbolDef* scan = _artwork->symbol(_artwork->mainInstance(PHOTO_SCREEN, SCAN_BTN)->symbol);
+    if (static_cast<int>(scan->frames.size()) != SCAN_FRAMES)
+        return fail("artwork: 'scanBtn' must have " + std::to_string(SCAN_FRAMES) + " frames, it has " + std::to_string(scan->frames.size()));
+    const SymbolDef* share = _artwork->symbol(_artwork->mainInstance(PHOTO_SCREEN, SHARE_BTN)->symbol);
+    if (share->className != SHARE_BUTTON_CLASS)
+        return fail("artwork: 'shareBtn' must be of class ShareButton");
+    return true;
+}
+
+bool Loader::checkOverlay()
+{
+    const SymbolDef* feedback = _artwork->symbol(_artwork->mainInstance(GENDER_SCREEN, FEEDBACK)->symbol);
+    if (feedback->className != FEEDBACK_CLASS)
+        return fail("artwork: 'feedback' must be of class feedbackcopy_4");
+    auto childSymbol = [&](const SymbolDef* parent, std::string_view name) -> const SymbolDef* {
+        for (const InstanceDef& child : parent->children) {
+            if (child.name == name)
+                return _artwork->symbol(child.symbol);
+        }
+        fail("artwork: '" + parent->id + "' must hold an element named '" + std::string(name) + "'");
+        return nullptr;
+    };
+    const SymbolDef* menu = childSymbol(feedback, FEEDBACK_MENU);
+    return childSymbol(feedback, FEEDBACK_BUTTON) && menu && childSymbol(menu, YES) && childSymbol(menu, NO);
+}
+
+bool Loader::checkPictureArea()
+{
+    const InstanceDef* area = _artwork->mainInstance(PHOTO_SCREEN, VIDEO_CONT);
+    if (area->scaleX != 1 || area->scaleY != 1 || area->rotation != 0)
+        return fail("artwork: 'videoCont' must not be scaled or turned");
+    const SymbolDef* symbol = _artwork->symbol(area->symbol);
+    display::Rect r = symbol->frames.front() ? symbol->frames.front()->bounds() : display::Rect {};
+    if (!symbol->children.empty() || r.x != 0 || r.y != 0 || r.w != PICTURE_AREA_SIDE || r.h != PICTURE_AREA_SIDE)
+        return fail("artwork: 'videoCont' must be a 460 by 460 box at its own origin");
+    return true;
+}
+
+ArtworkLoad Loader::run()
+{
+    auto manifest = read("scene.json", "manifest");
+    if (!manifest)
+        return { nullptr, _error };
+    QJsonParseError parseError;
+    QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(*manifest), &parseError);
+    if (document.isNull() || !document.isObject())
+        return { nullptr, "artwork: scene.json is not valid JSON: " + parseError.errorString().toStdString() };
+    QJsonObject root = document.object();
+
+    _artwork->title = root.value("title").toString().toStdString();
+    _artwork->stageWidth = root.value("stage").toObject().value("width").toInt();
+    _artwork->stageHeight = root.value("stage").toObject().value("height").toInt();
+    if (_artwork->stageWidth <= 0 || _artwork->stageHeight <= 0)
+        fail("artwork: the stage needs a positive width and height");
+
+    for (const QJsonValue& font : root.value("fonts").toArray()) {
+        if (auto data = read(font.toString().toStdString(), "font"))
+            _artwork->fonts.push_back(std::move(*data));
+    }
+    QJsonObject sounds = root.value("sounds").toObject();
+    for (auto name : SOUNDS) {
+        QString path = sounds.value(QString::fromUtf8(name.data(), name.size())).toString();
+        if (path.isEmpty()) {
+            fail("artwork: the sound '" + std::string(name) + "' is missing");
+            continue;
+        }
+        if (auto data = read(path.toStdString(), "sound '" + std::string(name) + "'"))
+            _artwork->sounds.emplace(std::string(name), std::move(*data));
+    }
+
+    QJsonObject symbols = root.value("symbols").toObject();
+    for (auto it = symbols.begin(); it != symbols.end() && _error.empty(); ++it)
+        readSymbol(it.key().toStdString(), it.value().toObject());
+
+    QJsonArray frames = root.value("main").toObject().value("frames").toArray();
+    for (int i = 0; i < frames.size() && _error.empty(); ++i) {
+        _artwork->mainFrames.emplace_back();
+        readInstances(frames[i], "main frame " + std::to_string(i + 1), _artwork->mainFrames.back());
+    }
+    std::set<std::string> path;
+    for (size_t i = 0; i < _artwork->mainFrames.size() && _error.empty(); ++i)
+        checkReferences("main frame " + std::to_string(i + 1), _artwork->mainFrames[i], path);
+
+    if (_error.empty() && checkCatalogue() && checkOverlay())
+        checkPictureArea();
+    if (!_error.empty())
+        return { nullptr, _error };
+    return { std::move(_artwork), {} };
+}
+
+}
+
+ArtworkLoad loadArtwork(const ArtworkFiles& files)
+{
+    return Loader(files).run();
+}
+
+ArtworkFiles builtInArtworkFiles()
+{
+    return [](const std::string& path) -> std::optional<std::string> {
+        QFile file(QString::fromStdString(":/artwork/" + path));
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll().toStdString();
+    };
+}
+
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/display/Graphic.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scene {
+
+// One placed instance of a symbol inside a parent.
+struct InstanceDef {
+    std::string name;
+    std::string symbol;
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
+};
+
+struct SymbolDef {
+    std::string id;
+    std::string className; // "Clip" unless the artwork names a class with logic of its own
+    std::vector<std::shared_ptr<display::Graphic>> frames; // an entry per frame; null where a frame draws nothing
+    std::vector<InstanceDef> children; // on every frame, bottom to top
+};
+
+// The artwork, loaded and checked: symbols with their frames, the main clip's two screens, sounds
+// and fonts as raw bytes.
+struct Artwork {
+    std::string title;
+    int stageWidth = 0;
+    int stageHeight = 0;
+    std::map<std::string, SymbolDef, std::less<>> symbols;
+    std::vector<std::vector<InstanceDef>> mainFrames; // bottom to top, per screen
+    std::map<std::string, std::string, std::less<>> sounds; // asset name -> WAV bytes
+    std::vector<std::string> fonts; // font file bytes
+
+    const SymbolDef* symbol(std::string_view id) const;
+    // The instance named `name` on main frame `frame` (1-based), or null.
+    const InstanceDef* mainInstance(int frame, std::string_view name) const;
+};
+
+// Reads a file of the artwork by its path relative to the artwork's root; nullopt when absent.
+using ArtworkFiles = std::function<std::optional<std::string>(const std::string& path)>;
+
+struct ArtworkLoad {
+    std::unique_ptr<Artwork> artwork; // null when the artwork was refused
+    std::string error; // one line naming what is wrong
+};
+
+// Loads "scene.json" and everything it names, and refuses artwork the logic cannot run on.
+ArtworkLoad loadArtwork(const ArtworkFiles& files);
+
+// The artwork compiled into the program.
+ArtworkFiles builtInArtworkFiles();
+
+}

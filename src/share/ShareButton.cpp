@@ -1,0 +1,45 @@
+#include "share/ShareButton.h"
+
+#include "BuildConfig.h"
+#include "platform/display/Render.h"
+#include "platform/display/Stage.h"
+#include "share/ShareMessages.h"
+
+namespace share {
+
+namespace {
+
+constexpr uint32_t TRANSPARENT_WHITE = 0x00FFFFFF;
+
+}
+
+ShareButton::ShareButton(scene::ElementParts parts, ShareButtonServices services)
+    : display::Element(parts.name)
+    , _services(services)
+{
+    setGraphic(parts.frames.front());
+    parts.adoptInto(*this);
+    addPressHandler(this, &ShareButton::mainBtnHandler);
+    _services.share.prepare();
+}
+
+void ShareButton::mainBtnHandler(const display::Press& press)
+{
+    _services.log.write("main");
+    display::Stage* display = stage();
+    if (!display)
+        return;
+    _bitmapdata = display::Picture(display->displayWidth(), display->displayHeight(), TRANSPARENT_WHITE);
+    display::drawInto(_bitmapdata, *display, true);
+    shareBtnHandler(press);
+}
+
+void ShareButton::shareBtnHandler(const display::Press&)
+{
+    _services.log.write("share");
+    ShareOptions options;
+    std::string_view message = shareMessage(_services.device.languageCode());
+    _services.share.share(message, _bitmapdata, config::DOWNLOAD_LINK, options);
+}
+
+}

@@ -1,0 +1,255 @@
+#include "platform/display/Clip.h"
+#include "platform/display/PictureElement.h"
+#include "platform/display/Render.h"
+#include "platform/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+using namespace display;
+
+namespace {
+
+// A graphic of a solid colour over a rectangle, for hit tests and drawing.
+class Box final : public Graphic {
+public:
+    Box(Rect r, uint32_t argb = 0xFF336699)
+        : _rect(r)
+        , _colour(argb)
+    {
+    }
+    Rect bounds() const override { return _rect; }
+    void draw(QPainter& painter) const override;
+
+private:
+    Rect _rect;
+    uint32_t _colour;
+};
+
+}
+
+#include <QPainter>
+
+void Box::draw(QPainter& painter) const
+{
+    painter.fillRect(QRectF(_rect.x, _rect.y, _rect.w, _rect.h), QColor::fromRgba(_colour));
+}
+
+namespace {
+
+std::unique_ptr<Element> boxElement(const std::string& name, Rect r, uint32_t argb = 0xFF336699)
+{
+    auto e = std::make_unique<Element>(name);
+    e->setGraphic(std::make_shared<Box>(r, argb));
+    return e;
+}
+
+struct Recorder {
+    int presses = 0;
+    int others = 0;
+    void onPress(const Press&) { ++presses; }
+    void onOther(const Press&) { ++others; }
+};
+
+struct DisplayTree : testing::Test {
+    Stage stage { 400, 300 };
+};
+
+TEST_F(DisplayTree, clipFramesCountFromOneAndStayOnTheLast)
+{
+    Clip clip("c", { nullptr, nullptr, nullptr });
+    EXPECT_EQ(clip.currentFrame(), 1);
+    EXPECT_EQ(clip.totalFrames(), 3);
+    clip.nextFrame();
+    clip.nextFrame();
+    clip.nextFrame();
+    EXPECT_EQ(clip.currentFrame(), 3);
+    clip.gotoAndStop(1);
+    EXPECT_EQ(clip.currentFrame(), 1);
+    clip.gotoAndStop(99);
+    EXPECT_EQ(clip.currentFrame(), 3);
+}
+
+TEST_F(DisplayTree, aHandlerRegisteredTwiceRunsOncePerPress)
+{
+    Element* button = stage.addChild(boxElement("button", { 0, 0, 100, 100 }));
+    Recorder r;
+    button->addPressHandler(&r, &Recorder::onPress);
+    button->addPressHandler(&r, &Recorder::onPress);
+    button->addPressHandler(&r, &Recorder::onOther);
+    EXPECT_EQ(button->pressHandlerCount(), 2);
+    stage.press({ 50, 50 });
+    EXPECT_EQ(r.presses, 1);
+    EXPECT_EQ(r.others, 1);
+
+    Recorder another;
+    button->removePressHandler(&another, &Recorder::onPress); // not registered: nothing happens
+    button->removePressHandler(&r, &Recorder::onPress);
+    stage.press({ 50, 50 });
+    EXPECT_EQ(r.presses, 1);
+    EXPECT_EQ(r.others, 2);
+}
+
+TEST_F(DisplayTree, aHiddenElementAndEverythingInItTakeNoPress)
+{
+    Element* panel = stage.addChild(boxElement("panel", { 0, 0, 200, 200 }));
+    Element* inner = panel->addChild(boxElement("inner", { 10, 10, 50, 50 }));
+    Recorder r;
+    inner->addPressHandler(&r, &Recorder::onPress);
+    panel->setVisible(false);
+    EXPECT_EQ(stage.press({ 20, 20 }), nullptr);
+    EXPECT_EQ(r.presses, 0);
+    panel->setVisible(true);
+    EXPECT_EQ(stage.press({ 20, 20 }), inner);
+    EXPECT_EQ(r.presses, 1);
+}
+
+TEST_F(DisplayTree, aPressGoesToTheTopmostElementAndThenUpItsAncestors)
+{
+    Element* below = stage.addChild(boxElement("below", { 0, 0, 100, 100 }));
+    Element* above = stage.addChild(boxElement("above", { 50, 50, 100, 100 }));
+    Element* child = above->addChild(boxElement("child", { 60, 60, 10, 10 }));
+    Recorder onBelow, onAbove, onChild;
+    below->addPressHandler(&onBelow, &Recorder::onPress);
+    above->addPressHandler(&onAbove, &Recorder::onPress);
+    child->addPressHandler(&onChild, &Recorder::onPress);
+
+    EXPECT_EQ(stage.press({ 65, 65 }), child);
+    EXPECT_EQ(onChild.presses, 1);
+    EXPECT_EQ(onAbove.presses, 1); // the parent of what was hit hears it too
+    EXPECT_EQ(onBelow.presses, 0);
+    EXPECT_EQ(stage.press({ 55, 55 }), above);
+    EXPECT_EQ(stage.press({ 10, 10 }), below);
+
+    stage.raiseChild(below);
+    EXPECT_EQ(stage.press({ 65, 65 }), below);
+}
+
+TEST_F(DisplayTree, aHandlerThatDiscardsItsElementEndsThePressSafely)
+{
+    Element* doomed = stage.addChild(boxElement("doomed", { 0, 0, 100, 100 }));
+    struct Discarder {
+        Stage* stage;
+        Element* element;
+        int after = 0;
+        void discard(const Press&) { stage->removeChild(element); }
+        void afterwards(const Press&) { ++after; }
+    } d { &stage, doomed };
+    doomed->addPressHandler(&d, &Discarder::discard);
+    doomed->addPressHandler(&d, &Discarder::afterwards);
+    stage.press({ 10, 10 });
+    EXPECT_EQ(stage.children().size(), 0u);
+    EXPECT_EQ(d.after, 0);
+}
+
+TEST_F(DisplayTree, boundsAreTheExtentOfWhatIsShownInTheParentsUnits)
+{
+    auto area = std::make_unique<Element>("area");
+    area->setGraphic(std::make_shared<Box>(Rect { 0, 0, 460, 460 }));
+    Element* a = stage.addChild(std::move(area));
+    EXPECT_EQ(a->width(), 460);
+
+    // A 640 by 480 video turned a quarter clockwise at (470, -90) reaches from -10 to 470 across.
+    Element* video = a->addChild(boxElement("video", { 0, 0, 640, 480 }));
+    video->setRotation(90);
+    video->setPosition(470, -90);
+    Rect r = video->bounds();
+    EXPECT_DOUBLE_EQ(r.x, -10);
+    EXPECT_DOUBLE_EQ(r.y, -90);
+    EXPECT_DOUBLE_EQ(r.w, 480);
+    EXPECT_DOUBLE_EQ(r.h, 640);
+    EXPECT_DOUBLE_EQ(a->width(), 480);
+    EXPECT_DOUBLE_EQ(a->height(), 640);
+
+    video->setVisible(false);
+    EXPECT_EQ(a->width(), 460);
+
+    a->setScale(0.5, 2);
+    EXPECT_EQ(a->width(), 230);
+    EXPECT_EQ(a->height(), 920);
+}
+
+TEST_F(DisplayTree, childrenAreFoundByNameAndRaisedAboveTheirSiblings)
+{
+    Element* first = stage.addChild(boxElement("first", { 0, 0, 1, 1 }));
+    stage.addChild(boxElement("second", { 0, 0, 1, 1 }));
+    EXPECT_EQ(stage.childByName("first"), first);
+    EXPECT_EQ(stage.childByName("missing"), nullptr);
+    stage.clearDirty();
+    stage.raiseChild(stage.topChild()); // already on top: nothing changes
+    EXPECT_FALSE(stage.dirty());
+    stage.raiseChild(first);
+    EXPECT_EQ(stage.topChild(), first);
+    EXPECT_TRUE(stage.dirty());
+}
+
+TEST_F(DisplayTree, drawingAnElementUsesItsOwnUnitsAndLeavesOutWhatIsOutside)
+{
+    Element* area = stage.addChild(boxElement("area", { 0, 0, 4, 4 }, 0xFFFF0000));
+    area->setPosition(100, 100); // its own placement plays no part in drawing it
+    Element* left = area->addChild(boxElement("left", { 0, 0, 4, 4 }, 0xFF00FF00));
+    left->setPosition(-2, 0); // half of it lies left of the origin
+
+    Picture still(4, 4, 0xFFFFFFFF);
+    drawInto(still, *area);
+    EXPECT_EQ(still.pixel(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(still.pixel(1, 3), 0xFF00FF00u);
+    EXPECT_EQ(still.pixel(2, 0), 0xFFFF0000u);
+    EXPECT_EQ(still.pixel(3, 3), 0xFFFF0000u);
+}
+
+TEST_F(DisplayTree, picturesStartFilledWithOneValue)
+{
+    Picture transparent(3, 2, 0x00FFFFFF);
+    EXPECT_EQ(transparent.width(), 3);
+    EXPECT_EQ(transparent.height(), 2);
+    EXPECT_EQ(transparent.pixel(2, 1) >> 24, 0u);
+    Picture white(1, 1, 0xFFFFFFFF);
+    EXPECT_EQ(white.pixel(0, 0), 0xFFFFFFFFu);
+    EXPECT_TRUE(Picture(0, 5, 0).empty());
+    EXPECT_EQ(white.pixel(5, 5), 0u);
+}
+
+TEST_F(DisplayTree, anElementJoiningTheStageHearsOfItOnce)
+{
+    auto loose = std::make_unique<Element>("loose");
+    int heard = 0;
+    loose->subscribeAddedToStage([&] { ++heard; });
+    auto holder = std::make_unique<Element>("holder");
+    holder->addChild(std::move(loose));
+    EXPECT_EQ(heard, 0); // not on the stage yet
+    stage.addChild(std::move(holder));
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(DisplayTree, anElementRefReadsAsNoneOnceItsElementIsGone)
+{
+    Element* e = stage.addChild(boxElement("e", { 0, 0, 1, 1 }));
+    ElementRef<Element> ref(e);
+    EXPECT_EQ(ref.get(), e);
+    stage.removeChild(e);
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
+}
+
+namespace {
+
+TEST(OpaqueCover, hidesOnlyWhatItCoversEntirely)
+{
+    Stage stage(100, 100);
+    Element* area = stage.addChild(boxElement("area", { 0, 0, 10, 10 }, 0xFF0000FF));
+    Element* wide = area->addChild(boxElement("wide", { -5, 0, 20, 10 }, 0xFF00FF00)); // reaches past the cover
+    (void)wide;
+    Element* under = area->addChild(boxElement("under", { 2, 2, 2, 2 }, 0xFFFF0000)); // fully covered
+    (void)under;
+    auto cover = std::make_unique<PictureElement>(Picture(8, 10, 0xFFFFFFFF));
+    area->addChild(std::move(cover));
+
+    Picture out(12, 10, 0xFF000000);
+    drawInto(out, *area);
+    EXPECT_EQ(out.pixel(3, 3), 0xFFFFFFFFu); // the cover on top
+    EXPECT_EQ(out.pixel(9, 3), 0xFF00FF00u); // the wide child shows where the cover does not reach
+    EXPECT_EQ(out.pixel(11, 3), 0xFF00FF00u);
+}
+
+}

@@ -1,0 +1,314 @@
+#include "platform/qt/PictureDecoder.h"
+
+#include "PictureFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QImageReader>
+#include <QRandomGenerator>
+
+#include <functional>
+
+namespace pictures::test {
+namespace {
+
+    using qtplatform::DecodedPicture;
+    using qtplatform::PictureDecoder;
+
+    constexpr int BOUND = 1024;
+
+    void expectFailure(const DecodedPicture& result)
+    {
+        EXPECT_FALSE(result.ok());
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_TRUE(result.image.isNull());
+        EXPECT_EQ(result.fullWidth, 0);
+        EXPECT_EQ(result.fullHeight, 0);
+    }
+
+    // Sizes below the bound decode whole, at exactly their own size.
+
+    struct SizeCase {
+        const char* format;
+        int width;
+        int height;
+    };
+
+    class DecodedSize : public testing::TestWithParam<SizeCase> { };
+
+    TEST_P(DecodedSize, KeepsTheFullSizeAndPixels)
+    {
+        const SizeCase c = GetParam();
+        FixtureDir dir;
+        const std::string path = dir.write(std::string("picture.") + c.format, encode(quadrants(c.width, c.height), c.format));
+        const DecodedPicture result = PictureDecoder(BOUND).decodeFile(path);
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.fullWidth, c.width);
+        EXPECT_EQ(result.fullHeight, c.height);
+        EXPECT_EQ(result.image.size(), QSize(c.width, c.height));
+        EXPECT_EQ(result.image.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_TRUE(near(colourAt(result.image, 2, 2), TOP_LEFT));
+        EXPECT_TRUE(near(colourAt(result.image, c.width - 3, c.height - 3), BOTTOM_RIGHT));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Formats, DecodedSize,
+        testing::Values(SizeCase { "jpeg", 800, 600 }, SizeCase { "jpeg", 600, 800 }, SizeCase { "jpeg", 500, 500 },
+            SizeCase { "jpeg", 230, 115 }, SizeCase { "png", 800, 600 }, SizeCase { "png", 600, 800 },
+            SizeCase { "png", 500, 500 }, SizeCase { "png", 230, 115 }, SizeCase { "bmp", 230, 115 }));
+
+    // Sizes above the bound decode reduced, while the full size stays the picture's own.
+
+    struct BoundCase {
+        const char* format;
+        bool progressive;
+        int width;
+        int height;
+        int bound;
+        QSize decoded;
+    };
+
+    class DecodedUnderBound : public testing::TestWithParam<BoundCase> { };
+
+    TEST_P(DecodedUnderBound, ShrinksOnlyTheDecodedPixels)
+    {
+        const BoundCase c = GetParam();
+        const QByteArray bytes = encode(quadrants(c.width, c.height), c.format, { .progressive = c.progressive });
+        const DecodedPicture result = PictureDecoder(c.bound).decodeBytes(bytes);
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.fullWidth, c.width);
+        EXPECT_EQ(result.fullHeight, c.height);
+        EXPECT_EQ(result.image.size(), c.decoded);
+        EXPECT_TRUE(near(colourAt(result.image, 2, 2), TOP_LEFT));
+        EXPECT_TRUE(near(colourAt(result.image, c.decoded.width() - 3, 2), TOP_RIGHT));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Bounds, DecodedUnderBound,
+        testing::Values(BoundCase { "jpeg", false, 4000, 3000, 1024, { 1024, 768 } },
+            BoundCase { "jpeg", true, 4000, 3000, 1024, { 1024, 768 } },
+            BoundCase { "jpeg", false, 3000, 4000, 1024, { 768, 1024 } },
+            BoundCase { "png", false, 4000, 3000, 1024, { 1024, 768 } },
+            BoundCase { "bmp", false, 2000, 1500, 1024, { 1024, 768 } },
+            BoundCase { "jpeg", false, 800, 600, 400, { 400, 300 } }));
+
+    // The EXIF orientation turns the picture as shown: its full size and where its corners land.
+
+    struct OrientationCase {
+        int orientation;
+        bool swapsSides;
+        QColor shownTopLeft;
+        QColor shownTopRight;
+    };
+
+    class ExifOrientation : public testing::TestWithParam<OrientationCase> { };
+
+    TEST_P(ExifOrientation, TurnsThePictureAsShown)
+    {
+        const OrientationCase c = GetParam();
+        const QByteArray jpeg = withExifOrientation(encode(quadrants(80, 40), "jpeg"), c.orientation);
+        const DecodedPicture result = PictureDecoder(BOUND).decodeBytes(jpeg);
+        ASSERT_TRUE(result.ok()) << result.error;
+        const QSize shown = c.swapsSides ? QSize(40, 80) : QSize(80, 40);
+        EXPECT_EQ(QSize(result.fullWidth, result.fullHeight), shown);
+        EXPECT_EQ(result.image.size(), shown);
+        EXPECT_TRUE(near(colourAt(result.image, 3, 3), c.shownTopLeft));
+        EXPECT_TRUE(near(colourAt(result.image, shown.width() - 4, 3), c.shownTopRight));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Orientations, ExifOrientation,
+        testing::Values(OrientationCase { 1, false, TOP_LEFT, TOP_RIGHT },
+            OrientationCase { 3, false, BOTTOM_RIGHT, BOTTOM_LEFT },
+            OrientationCase { 6, true, BOTTOM_LEFT, TOP_LEFT },
+            OrientationCase { 8, true, TOP_RIGHT, BOTTOM_RIGHT }));
+
+    TEST(PictureDecoder, ATurnedLargePhotoIsReducedOnItsShownLongSide)
+    {
+        const QByteArray jpeg = withExifOrientation(encode(quadrants(4000, 3000), "jpeg"), 6);
+        const DecodedPicture result = PictureDecoder(BOUND).decodeBytes(jpeg);
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(QSize(result.fullWidth, result.fullHeight), QSize(3000, 4000));
+        EXPECT_EQ(result.image.size(), QSize(768, 1024));
+        EXPECT_TRUE(near(colourAt(result.image, 767 - 3, 3), TOP_LEFT));
+    }
+
+    // Bytes a phone may put after the end of a picture do not make it look damaged.
+
+    struct TrailerCase {
+        const char* name;
+        const char* format;
+        QByteArray trailer;
+    };
+
+    class Trailer : public testing::TestWithParam<TrailerCase> { };
+
+    TEST_P(Trailer, IsIgnored)
+    {
+        const TrailerCase c = GetParam();
+        const QByteArray bytes = encode(quadrants(64, 48), c.format) + c.trailer;
+        const DecodedPicture result = PictureDecoder(BOUND).decodeBytes(bytes);
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(QSize(result.fullWidth, result.fullHeight), QSize(64, 48));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Trailers, Trailer,
+        testing::Values(TrailerCase { "JpegZeros", "jpeg", QByteArray(512, '\0') },
+            TrailerCase { "JpegVideo", "jpeg", QByteArray("\x00\x00\x00\x18" "ftypmp42 video follows \xFF\xD8\xFF", 30) },
+            TrailerCase { "PngBytes", "png", QByteArray("after the end") }),
+        [](const testing::TestParamInfo<TrailerCase>& info) { return std::string(info.param.name); });
+
+    // Files that are not a whole, readable picture of a sensible size fail cleanly.
+
+    struct BadFileCase {
+        const char* name;
+        std::function<std::string(const FixtureDir&)> make;
+        // Part of the reason, where it tells which check must stop the file; empty when any may.
+        const char* reason = "";
+    };
+
+    class BadFile : public testing::TestWithParam<BadFileCase> { };
+
+    TEST_P(BadFile, FailsWithAReason)
+    {
+        FixtureDir dir;
+        const std::string path = GetParam().make(dir);
+        const DecodedPicture result = PictureDecoder(BOUND).decodeFile(path);
+        expectFailure(result);
+        EXPECT_NE(result.error.find(GetParam().reason), std::string::npos) << result.error;
+    }
+
+    QByteArray randomBytes(int size)
+    {
+        QByteArray bytes(size, '\0');
+        QRandomGenerator generator(7);
+        for (char& byte : bytes)
+            byte = char(generator.bounded(256));
+        return bytes;
+    }
+
+    QByteArray firstHalf(const QByteArray& bytes) { return bytes.left(bytes.size() / 2); }
+
+    const BadFileCase BAD_FILES[] = {
+        { "Empty", [](const FixtureDir& d) { return d.write("empty.jpg", {}); } },
+        { "RandomBytes", [](const FixtureDir& d) { return d.write("noise.jpg", randomBytes(4096)); } },
+        { "TruncatedJpeg", [](const FixtureDir& d) { return d.write("cut.jpg", firstHalf(encode(quadrants(400, 300), "jpeg"))); }, "truncated" },
+        { "TruncatedProgressiveJpeg",
+            [](const FixtureDir& d) { return d.write("cut.jpg", firstHalf(encode(quadrants(400, 300), "jpeg", { .progressive = true }))); } },
+        { "JpegWithoutItsEndMarker",
+            [](const FixtureDir& d) {
+                const QByteArray jpeg = encode(quadrants(400, 300), "jpeg");
+                return d.write("no-end.jpg", jpeg.left(jpeg.size() - 2));
+            } },
+        { "TruncatedPng", [](const FixtureDir& d) { return d.write("cut.png", firstHalf(encode(quadrants(400, 300), "png"))); } },
+        { "PngChunkClaimingAGigabyte", [](const FixtureDir& d) { return d.write("lie.png", pngWithLyingTextChunk(1u << 30)); },
+            "more than the file holds" },
+        { "PngClaimingNoSize", [](const FixtureDir& d) { return d.write("zero.png", pngClaimingSize(0, 0)); } },
+        { "PngClaimingAHugeSide", [](const FixtureDir& d) { return d.write("wide.png", pngClaimingSize(40000, 10)); }, "too large (" },
+        { "PngClaimingTooManyPixels", [](const FixtureDir& d) { return d.write("many.png", pngClaimingSize(20000, 20000)); }, "too many pixels" },
+        { "BmpTooLargeToDecodeWhole", [](const FixtureDir& d) { return d.write("big.bmp", bmpHeaderClaimingSize(6000, 5000)); }, "too large to decode" },
+        { "TextNamedJpg", [](const FixtureDir& d) { return d.write("notes.jpg", "These are not the pixels you are looking for.\n"); } },
+        { "HeicContainer",
+            [](const FixtureDir& d) { return d.write("photo.heic", QByteArray("\x00\x00\x00\x18" "ftypheic\x00\x00\x00\x00mif1heic", 24) + randomBytes(256)); } },
+        { "Folder", [](const FixtureDir& d) { return d.makeFolder("album.jpg"); }, "folder" },
+        { "MissingPath", [](const FixtureDir& d) { return d.path("never-written.jpg"); }, "no such file" },
+        { "EmptyPath", [](const FixtureDir&) { return std::string(); } },
+    };
+
+    INSTANTIATE_TEST_SUITE_P(Files, BadFile, testing::ValuesIn(BAD_FILES),
+        [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+    // The structure walkers on their own, where the reason matters more than the outcome.
+
+    struct StructureCase {
+        const char* name;
+        std::function<QByteArray()> bytes;
+        std::function<std::string(const QByteArray&)> check;
+        bool passes;
+    };
+
+    class Structure : public testing::TestWithParam<StructureCase> { };
+
+    TEST_P(Structure, IsJudged)
+    {
+        const StructureCase& c = GetParam();
+        EXPECT_EQ(c.check(c.bytes()).empty(), c.passes);
+    }
+
+    const StructureCase STRUCTURES[] = {
+        { "WholePng", [] { return encode(quadrants(40, 30), "png"); }, qtplatform::pngStructureError, true },
+        { "PngWithoutEnd",
+            [] {
+                const QByteArray png = encode(quadrants(40, 30), "png");
+                return png.left(png.size() - 12);
+            },
+            qtplatform::pngStructureError, false },
+        { "PngChunkLongerThanTheFile", [] { return pngWithLyingTextChunk(1000); }, qtplatform::pngStructureError, false },
+        { "PngChunkBeyondTheFormatsLimit", [] { return pngWithLyingTextChunk(0x80000000u); }, qtplatform::pngStructureError, false },
+        { "WholeJpeg", [] { return encode(quadrants(40, 30), "jpeg"); }, qtplatform::jpegStructureError, true },
+        { "WholeProgressiveJpeg", [] { return encode(quadrants(40, 30), "jpeg", { .progressive = true }); }, qtplatform::jpegStructureError, true },
+        { "ExifJpeg", [] { return withExifOrientation(encode(quadrants(40, 30), "jpeg"), 6); }, qtplatform::jpegStructureError, true },
+        { "JpegCutInsideItsHeader", [] { return encode(quadrants(40, 30), "jpeg").left(40); }, qtplatform::jpegStructureError, false },
+        { "JpegWithAnEmbeddedEndBeforeItsScan",
+            [] {
+                // An APP segment holding a thumbnail's end marker must not count as the end.
+                QByteArray jpeg = encode(quadrants(40, 30), "jpeg");
+                const QByteArray app("\xFF\xE2\x00\x06\xFF\xD9\x00\x00", 8);
+                jpeg.insert(2, app);
+                return jpeg.left(jpeg.size() / 2);
+            },
+            qtplatform::jpegStructureError, false },
+    };
+
+    INSTANTIATE_TEST_SUITE_P(Walkers, Structure, testing::ValuesIn(STRUCTURES),
+        [](const testing::TestParamInfo<StructureCase>& info) { return std::string(info.param.name); });
+
+    TEST(PictureDecoder, ABoundBelowOnePixelStillDecodesOne)
+    {
+        const DecodedPicture result = PictureDecoder(0).decodeBytes(encode(quadrants(30, 20), "png"));
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.image.size(), QSize(1, 1));
+        EXPECT_EQ(QSize(result.fullWidth, result.fullHeight), QSize(30, 20));
+    }
+
+    // Restores Qt's process-wide allocation limit when a test that sets it ends.
+    class AllocationLimit {
+    public:
+        explicit AllocationLimit(int mb) { QImageReader::setAllocationLimit(mb); }
+        ~AllocationLimit() { QImageReader::setAllocationLimit(_saved); }
+
+    private:
+        int _saved = QImageReader::allocationLimit();
+    };
+
+    TEST(PictureDecoder, DecodesALargeJpegWithinTheLimitItSets)
+    {
+        // 6400 x 4800 at four bytes a pixel needs 117 MB whole, beyond the 64 MB limit: only a decode
+        // straight to the reduced size gets through.
+        const PictureDecoder decoder(BOUND);
+        AllocationLimit restore(0);
+        decoder.applyAllocationLimit();
+        EXPECT_EQ(QImageReader::allocationLimit(), decoder.memoryBudgetMb());
+        const DecodedPicture result = decoder.decodeBytes(encode(quadrants(6400, 4800), "jpeg"));
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.image.size(), QSize(1024, 768));
+        EXPECT_EQ(QSize(result.fullWidth, result.fullHeight), QSize(6400, 4800));
+    }
+
+    TEST(PictureDecoder, RefusesAWholeDecodeBeyondItsBudget)
+    {
+        // A BMP cannot be decoded at a reduced size; 4200 x 4000 at four bytes a pixel needs 67 MB.
+        // Qt's own limit is lifted so only the decoder's check stands in the way.
+        AllocationLimit restore(0);
+        const DecodedPicture result = PictureDecoder(BOUND).decodeBytes(encode(quadrants(4200, 4000), "bmp"));
+        expectFailure(result);
+        EXPECT_NE(result.error.find("too large to decode"), std::string::npos) << result.error;
+    }
+
+    TEST(PictureDecoder, BudgetsForTheBound)
+    {
+        EXPECT_EQ(PictureDecoder(1024).memoryBudgetMb(), PictureDecoder::MIN_BUDGET_MB);
+        // Twice the bound on each side, four bytes a pixel: 4096 x 4096 x 4 bytes.
+        EXPECT_EQ(PictureDecoder(2048).memoryBudgetMb(), 64);
+        EXPECT_EQ(PictureDecoder(4096).memoryBudgetMb(), 256);
+    }
+
+}
+}

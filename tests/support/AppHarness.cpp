@@ -1,0 +1,95 @@
+#include "AppHarness.h"
+
+#include "share/ShareButton.h"
+#include "share/feedbackcopy_4.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace fixture {
+
+AppHarness::AppHarness(HarnessOptions options)
+    : cameras(std::make_unique<sim::SimCameras>(options.cameras))
+    , device(options.language, options.manufacturer)
+{
+    log.forward = [this](std::string_view line) { events.push_back("log " + std::string(line)); };
+    browser.forward = [this](std::string_view address) { events.push_back("browser.open " + std::string(address)); };
+    lifecycle.onSubscribe = [this](const char* which) { events.push_back(std::string("subscribe ") + which); };
+
+    scene::ArtworkLoad load = scene::loadArtwork(filesFrom(artworkFiles(options.artwork)));
+    if (!load.artwork)
+        ADD_FAILURE() << load.error;
+    _artwork = std::move(load.artwork);
+    _builder = std::make_unique<scene::SceneBuilder>(*_artwork);
+    _builder->registerClass("ShareButton", [this](scene::ElementParts parts) -> std::unique_ptr<display::Element> {
+        return std::make_unique<share::ShareButton>(std::move(parts), share::ShareButtonServices { share, device, log });
+    });
+    _builder->registerClass("feedbackcopy_4", [this](scene::ElementParts parts) -> std::unique_ptr<display::Element> {
+        return std::make_unique<share::feedbackcopy_4>(std::move(parts), share::OverlayServices { clock, device, browser });
+    });
+    _stage = std::make_unique<display::Stage>(_artwork->stageWidth, _artwork->stageHeight);
+
+    app::MainServices services { clock, random, sounds, lifecycle, log, *cameras, cameraRoll, pictures, ads };
+    if (options.addToStageFirst) {
+        // Made in place on the display, which owns it.
+        _main = new app::Main(*_builder, services, _stage.get());
+        return;
+    }
+    auto main = std::make_unique<app::Main>(*_builder, services);
+    _main = main.get();
+    _stage->addChild(std::move(main));
+}
+
+AppHarness::~AppHarness()
+{
+    _stage.reset();
+}
+
+display::Element* AppHarness::element(const std::string& path) const
+{
+    display::Element* e = _main;
+    size_t begin = 0;
+    while (e) {
+        size_t dot = path.find('.', begin);
+        e = e->childByName(path.substr(begin, dot == std::string::npos ? std::string::npos : dot - begin));
+        if (dot == std::string::npos)
+            break;
+        begin = dot + 1;
+    }
+    return e;
+}
+
+bool AppHarness::shown(const std::string& path) const
+{
+    display::Element* e = element(path);
+    return e && e->visible();
+}
+
+int AppHarness::frame(const std::string& path) const
+{
+    display::Clip* c = clip(path);
+    return c ? c->currentFrame() : 0;
+}
+
+void AppHarness::press(const std::string& path)
+{
+    display::Element* e = element(path);
+    ASSERT_NE(e, nullptr) << "no element " << path;
+    display::Rect r = e->transformTo(nullptr).mapRect(e->contentBounds());
+    _stage->press({ r.x + r.w / 2, r.y + r.h / 2 });
+}
+
+std::vector<std::string> AppHarness::takeEvents()
+{
+    std::vector<std::string> fresh(events.begin() + _taken, events.end());
+    _taken = events.size();
+    return fresh;
+}
+
+int AppHarness::count(const std::string& event) const
+{
+    return static_cast<int>(std::count(events.begin(), events.end(), event));
+}
+
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// The app on simulated devices and the virtual clock, with the fixture artwork at a display of the
+// stage's own size (one stage unit to one pixel), driven through the display's hit test.
+
+#include "FixtureArtwork.h"
+#include "Fakes.h"
+
+#include "app/Main.h"
+#include "platform/display/Stage.h"
+#include "platform/sim/ScriptedCameraRoll.h"
+#include "platform/sim/SimCameras.h"
+#include "platform/sim/SimServices.h"
+#include "platform/sim/VirtualClock.h"
+#include "scene/SceneBuilder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+struct HarnessOptions {
+    ArtworkOptions artwork;
+    std::vector<sim::CameraSpec> cameras; // none by default
+    bool addToStageFirst = false; // the main clip is on the display before it is made
+    std::string language = "en";
+    std::string manufacturer = "Simulated Phone";
+};
+
+class AppHarness {
+public:
+    explicit AppHarness(HarnessOptions options = {});
+    ~AppHarness();
+
+    app::Main& main() { return *_main; }
+    display::Stage& stage() { return *_stage; }
+
+    // The element at a name or dot path from the main clip, or null.
+    display::Element* element(const std::string& path) const;
+    display::Clip* clip(const std::string& path) const { return dynamic_cast<display::Clip*>(element(path)); }
+    bool shown(const std::string& path) const;
+    int frame(const std::string& path) const;
+
+    // Presses the centre of the element's bounds on the display; whatever lies topmost there gets
+    // it. Fails the test when there is no such element.
+    void press(const std::string& path);
+    void pressAt(double x, double y) { _stage->press({ x, y }); }
+    void advance(int64_t ms) { clock.advance(ms); }
+
+    // Events recorded since the last call, and the whole list.
+    std::vector<std::string> takeEvents();
+    int count(const std::string& event) const;
+
+    Events events;
+    sim::VirtualClock clock;
+    sim::SeededRandom random { 42 };
+    FakeSounds sounds { events };
+    sim::SimLifecycle lifecycle;
+    sim::RecordingLog log;
+    std::unique_ptr<sim::SimCameras> cameras;
+    sim::ScriptedCameraRoll cameraRoll;
+    FakePictureLoader pictures;
+    FakeAds ads { events };
+    FakeShare share { events };
+    sim::SimDeviceInfo device;
+    sim::RecordingBrowser browser;
+
+private:
+    std::unique_ptr<scene::Artwork> _artwork;
+    std::unique_ptr<scene::SceneBuilder> _builder;
+    std::unique_ptr<display::Stage> _stage;
+    app::Main* _main = nullptr;
+    size_t _taken = 0;
+};
+
+}
