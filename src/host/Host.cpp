@@ -9,6 +9,7 @@
 #include "platform/display/Render.h"
 #include "platform/display/VideoElement.h"
 #include "platform/qt/AudioOutput.h"
+#include "platform/qt/QtPictureLoader.h"
 #include "platform/qt/QtServices.h"
 #include "platform/sim/SimServices.h"
 #include "platform/sim/VirtualClock.h"
@@ -25,7 +26,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <chrono>
@@ -253,8 +253,7 @@ void Host::wait(int ms)
     }
     // Decodes running off the main thread finish and report first, so a script that picks a
     // picture and waits sees the same outcome on every run.
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
+    settleBackgroundWork();
     const int64_t end = _virtualClock->now() + std::max(0, ms);
     // Sound moves in step with the timers, so a sound started by a timer is as far along at the
     // end as it would be on real time.
@@ -264,11 +263,17 @@ void Host::wait(int ms)
             break;
         _mixerClock->advanceTo(std::chrono::milliseconds(next));
         _virtualClock->advance(next - _virtualClock->now());
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
+        settleBackgroundWork();
     }
     _mixerClock->advanceTo(std::chrono::milliseconds(end));
     _virtualClock->advance(end - _virtualClock->now());
+}
+
+void Host::settleBackgroundWork()
+{
+    if (auto* loader = dynamic_cast<qtplatform::QtPictureLoader*>(_pictures.get()))
+        loader->waitForDecodes();
+    QCoreApplication::processEvents();
 }
 
 void Host::presentInterstitial(const std::string& tag)

@@ -78,6 +78,7 @@ private:
     void registerClasses();
     void layoutMainClip();
     void presentInterstitial(const std::string& tag);
+    void settleBackgroundWork();
     void drawInterstitial(QImage& image) const;
 
     HostOptions _options;

@@ -35,7 +35,9 @@ namespace {
         std::string text;
         for (int row = 0; row < TestPattern::GLYPH_ROWS; ++row) {
             for (int column = 0; column < TestPattern::GLYPH_COLUMNS; ++column) {
-                const uint32_t pixel = picture.pixel(mark.left + column * mark.cell + mark.cell / 2, mark.top + row * mark.cell + mark.cell / 2);
+                const int x = mark.left + column * mark.cell + mark.cell / 2;
+                const int y = mark.top + row * mark.cell + mark.cell / 2;
+                const uint32_t pixel = picture.pixel(x, y);
                 text += pixel == TestPattern::INK ? '#' : pixel == TestPattern::PLATE ? '.' : '?';
             }
             text += '\n';
@@ -103,7 +105,9 @@ namespace {
         const display::Picture picture = pattern.render(7);
         const int w = GetParam().width;
         const int h = GetParam().height;
-        for (auto [x, y] : { std::pair { 0, 0 }, { w - 1, 0 }, { 0, h - 1 }, { w - 1, h - 1 }, { w / 2, 0 }, { 0, h / 2 }, { w - 1, h / 2 }, { w / 2, h - 1 } })
+        const std::pair<int, int> edges[] = { { 0, 0 }, { w - 1, 0 }, { 0, h - 1 }, { w - 1, h - 1 }, { w / 2, 0 }, { 0, h / 2 },
+            { w - 1, h / 2 }, { w / 2, h - 1 } };
+        for (auto [x, y] : edges)
             EXPECT_EQ(picture.pixel(x, y), TestPattern::BORDER) << x << "," << y;
     }
 
@@ -126,7 +130,8 @@ namespace {
     }
 
     INSTANTIATE_TEST_SUITE_P(TestPattern, AnySizePattern,
-        ::testing::Values(Size { 1, 1 }, Size { 3, 2 }, Size { 59, 40 }, Size { 640, 1 }, Size { 1, 480 }, Size { 33, 33 }, Size { 641, 479 }),
+        ::testing::Values(Size { 1, 1 }, Size { 3, 2 }, Size { 59, 40 }, Size { 640, 1 }, Size { 1, 480 }, Size { 33, 33 },
+            Size { 641, 479 }),
         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
     TEST(TestPattern, LeavesMarksOutOfAFrameTooSmallForThem)

@@ -36,8 +36,10 @@ namespace {
     {
         std::vector<FormatOption> options;
         options.reserve(static_cast<size_t>(formats.size()));
-        for (const QCameraFormat& format : formats)
-            options.push_back({ format.resolution().width(), format.resolution().height(), format.minFrameRate(), format.maxFrameRate() });
+        for (const QCameraFormat& format : formats) {
+            const QSize size = format.resolution();
+            options.push_back({ size.width(), size.height(), format.minFrameRate(), format.maxFrameRate() });
+        }
         return options;
     }
 
@@ -80,7 +82,8 @@ platform::CameraPosition positionOf(QCameraDevice::Position position)
 
 int chooseFormat(const std::vector<FormatOption>& formats, int width, int height, int fps, bool favorSize)
 {
-    const bool anyHoldsRate = std::any_of(formats.begin(), formats.end(), [&](const FormatOption& f) { return fpsDistance(f, fps) == 0; });
+    const auto holdsRate = [&](const FormatOption& f) { return fpsDistance(f, fps) == 0; };
+    const bool anyHoldsRate = std::any_of(formats.begin(), formats.end(), holdsRate);
     int best = -1;
     for (int index = 0; index < static_cast<int>(formats.size()); ++index) {
         const FormatOption& format = formats[static_cast<size_t>(index)];

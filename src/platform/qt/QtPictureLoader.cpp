@@ -137,4 +137,9 @@ std::unique_ptr<platform::PictureLoad> QtPictureLoader::makePictureLoad() { retu
 
 int QtPictureLoader::maxDecodedSide() const { return _shared->decoder->maxDecodedSide(); }
 
+void QtPictureLoader::waitForDecodes()
+{
+    _shared->pool->waitForDone();
+}
+
 }

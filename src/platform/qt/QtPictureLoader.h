@@ -67,6 +67,9 @@ public:
 
     std::unique_ptr<platform::PictureLoad> makePictureLoad() override;
     int maxDecodedSide() const;
+    // Blocks until every decode started so far has finished; their notices still arrive through
+    // the event loop. For runs on virtual time, which must not depend on how fast a decode is.
+    void waitForDecodes();
 
 private:
     std::shared_ptr<PictureLoadShared> _shared;

@@ -56,7 +56,8 @@ namespace {
     {
         if (mode.width < 1 || mode.height < 1)
             return;
-        if (std::find_if(modes.begin(), modes.end(), [&](const CameraMode& m) { return m.width == mode.width && m.height == mode.height; }) == modes.end())
+        const auto sameSize = [&](const CameraMode& m) { return m.width == mode.width && m.height == mode.height; };
+        if (std::none_of(modes.begin(), modes.end(), sameSize))
             modes.push_back(mode);
     }
 
@@ -111,7 +112,8 @@ std::vector<CameraMode> nativeModes(int sensorWidth, int sensorHeight)
 
 CameraMode chooseMode(const std::vector<CameraMode>& modes, int width, int height, int fps, bool favorSize)
 {
-    bool anyReachesRate = std::any_of(modes.begin(), modes.end(), [&](const CameraMode& m) { return fpsDistance(m, fps) == 0; });
+    const auto reachesRate = [&](const CameraMode& m) { return fpsDistance(m, fps) == 0; };
+    const bool anyReachesRate = std::any_of(modes.begin(), modes.end(), reachesRate);
     const CameraMode* best = nullptr;
     for (const CameraMode& mode : modes) {
         if (!favorSize && anyReachesRate && fpsDistance(mode, fps) > 0)
@@ -223,8 +225,8 @@ void SimCameras::videoAttached()
 {
     if (!_timers || _armed)
         return;
-    const bool any = std::any_of(_cameras.begin(), _cameras.end(), [](const auto& camera) { return camera && camera->hasLiveVideo(); });
-    if (any)
+    const auto live = [](const auto& camera) { return camera && camera->hasLiveVideo(); };
+    if (std::any_of(_cameras.begin(), _cameras.end(), live))
         arm();
 }
 
