@@ -117,7 +117,7 @@ bool Host::makeServices(std::string& error)
         return false;
     }
     _cameras = std::move(wiring.cameras);
-    _cameraRoll = std::move(wiring.cameraRoll);
+    _cameraRoll = std::make_unique<TracingCameraRoll>(std::move(wiring.cameraRoll), *_trace);
     _scriptedRoll = wiring.scriptedRoll;
     _pictures = std::move(wiring.pictures);
     return true;

@@ -3,11 +3,13 @@
 // Small pieces of the desktop host: trace to a file, traced timers, share services for the desktop.
 
 #include "platform/Browser.h"
+#include "platform/CameraRoll.h"
 #include "platform/Timers.h"
 #include "platform/Trace.h"
 #include "share/ShareService.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace host {
@@ -48,6 +50,29 @@ public:
 
 private:
     platform::Browser& _inner;
+    platform::Trace& _trace;
+};
+
+class TracingCameraRoll final : public platform::CameraRoll {
+public:
+    TracingCameraRoll(std::unique_ptr<platform::CameraRoll> inner, platform::Trace& trace)
+        : _inner(std::move(inner))
+        , _trace(trace)
+    {
+    }
+    void subscribeSelected(const void* owner, std::function<void(const platform::PickedFile&)> handler) override
+    {
+        _inner->subscribeSelected(owner, std::move(handler));
+    }
+    void subscribeError(const void* owner, std::function<void()> handler) override { _inner->subscribeError(owner, std::move(handler)); }
+    void browseForImage() override
+    {
+        _trace.line("picker.open");
+        _inner->browseForImage();
+    }
+
+private:
+    std::unique_ptr<platform::CameraRoll> _inner;
     platform::Trace& _trace;
 };
 
