@@ -125,6 +125,42 @@ TEST(ScanboothScript, aPickedPictureIsFittedIntoThePictureArea)
     }
 }
 
+TEST(ScanboothScript, aBadPictureIsALoadFailureThatChangesNothing)
+{
+    QTemporaryDir folder;
+    QImage(1200, 900, QImage::Format_RGB32).save(folder.filePath("whole.jpg"), "JPEG");
+    QFile whole(folder.filePath("whole.jpg"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = whole.readAll();
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return folder.filePath(name).toStdString();
+    };
+    const std::string files[] = {
+        write("truncated.jpg", jpeg.left(jpeg.size() / 2)),
+        write("empty.png", QByteArray()),
+        write("noise.jpg", QByteArray(4096, '\x5a')),
+        write("words.png", "this is not a picture"),
+        folder.path().toStdString(), // a folder
+        folder.filePath("missing.jpg").toStdString(),
+    };
+    for (const std::string& file : files) {
+        for (const char* pick : { "pick", "pick-async" }) {
+            ProgramRun run = runScanbooth({ "--camera", "none" },
+                "press maleBtn\npress insertBtn\n" + std::string(pick) + " " + file + "\nwait 50\ndump\n");
+            ASSERT_EQ(run.exitCode, 0) << file << run.err;
+            QJsonObject dump = run.lastDump();
+            EXPECT_EQ(dump["videoCont"].toArray().size(), 1) << pick << " " << file; // only the area's artwork
+            QJsonObject elements = dump["elements"].toObject();
+            EXPECT_TRUE(elements["insertBtn"].toObject()["shown"].toBool()) << file;
+            EXPECT_TRUE(elements["makeBtn"].toObject()["shown"].toBool()) << file;
+            EXPECT_FALSE(elements["scanBtn"].toObject()["shown"].toBool()) << file;
+        }
+    }
+}
+
 TEST(ScanboothScript, eachCountedPressClicksBeforeItsAdsOnTheFetchSchedule)
 {
     QTemporaryDir folder;
