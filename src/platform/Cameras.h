@@ -2,6 +2,8 @@
 
 #include "platform/display/VideoElement.h"
 
+#include <string>
+
 namespace platform {
 
 enum class CameraPosition { Front, Back, Other };
@@ -41,6 +43,10 @@ public:
     Camera* defaultCamera() override { return nullptr; }
 };
 
+class Camera;
+// The trace line of a live video attached to a camera: "camera.connect back 640x480".
+std::string connectTraceLine(const Camera& camera);
+
 inline const char* positionName(CameraPosition position)
 {
     switch (position) {
@@ -52,6 +58,12 @@ inline const char* positionName(CameraPosition position)
         return "other";
     }
     return "other";
+}
+
+inline std::string connectTraceLine(const Camera& camera)
+{
+    return std::string("camera.connect ") + positionName(camera.position()) + " " + std::to_string(camera.captureWidth()) + "x"
+        + std::to_string(camera.captureHeight());
 }
 
 }

@@ -108,7 +108,6 @@ QtCamera::QtCamera(const QCameraDevice& device, platform::Trace* trace)
     , _position(positionOf(device.position()))
     , _context(std::make_unique<QObject>())
     , _camera(std::make_unique<QCamera>(device))
-    , _session(std::make_unique<QMediaCaptureSession>())
     , _sink(std::make_unique<QVideoSink>())
     , _gate(std::make_shared<Gate>())
 {
@@ -119,8 +118,13 @@ QtCamera::QtCamera(const QCameraDevice& device, platform::Trace* trace)
     }
     _failed = device.isNull() || !_camera->isAvailable() || _camera->error() != QCamera::NoError;
     _gate->context = _context.get();
-    _session->setCamera(_camera.get());
-    _session->setVideoSink(_sink.get());
+    // A camera that cannot be opened gets no capture session: with some backends a session runs a
+    // pipeline of its own even without a device, and tearing that down can hang.
+    if (!_failed) {
+        _session = std::make_unique<QMediaCaptureSession>();
+        _session->setCamera(_camera.get());
+        _session->setVideoSink(_sink.get());
+    }
     QObject::connect(_camera.get(), &QCamera::errorOccurred, _context.get(), [this](QCamera::Error error, const QString&) {
         if (error != QCamera::NoError) {
             _failed = true;
@@ -156,8 +160,10 @@ QtCamera::~QtCamera()
         _gate->context = nullptr;
     }
     _camera->stop();
-    _session->setVideoSink(nullptr);
-    _session->setCamera(nullptr);
+    if (_session) {
+        _session->setVideoSink(nullptr);
+        _session->setCamera(nullptr);
+    }
 }
 
 void QtCamera::requestMode(int width, int height, int fps, bool favorSize)
@@ -183,6 +189,8 @@ void QtCamera::attach(display::VideoElement& video)
     const bool known = std::any_of(_videos.begin(), _videos.end(), [&](const auto& ref) { return ref == &video; });
     if (!known)
         _videos.emplace_back(&video);
+    if (_trace)
+        _trace->line(platform::connectTraceLine(*this));
     if (!_failed && !_camera->isActive())
         _camera->start();
 }

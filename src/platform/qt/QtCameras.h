@@ -89,7 +89,7 @@ private:
     bool _failed = false;
     std::unique_ptr<QObject> _context; // lives in the main thread; queued frames die with it
     std::unique_ptr<QCamera> _camera;
-    std::unique_ptr<QMediaCaptureSession> _session;
+    std::unique_ptr<QMediaCaptureSession> _session; // only for a camera that could be opened
     std::unique_ptr<QVideoSink> _sink;
     std::shared_ptr<Gate> _gate;
     std::vector<display::ElementRef<display::VideoElement>> _videos;

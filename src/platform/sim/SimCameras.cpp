@@ -152,6 +152,8 @@ void SimCamera::attach(display::VideoElement& video)
     const bool known = std::any_of(_videos.begin(), _videos.end(), [&](const auto& ref) { return ref == &video; });
     if (!known)
         _videos.emplace_back(&video);
+    if (_owner.trace())
+        _owner.trace()->line(platform::connectTraceLine(*this));
     _owner.videoAttached();
 }
 
@@ -163,7 +165,7 @@ bool SimCamera::hasLiveVideo()
 
 void SimCamera::tick()
 {
-    if (_stalled || !hasLiveVideo())
+    if (_stalled || _unplugged || !hasLiveVideo())
         return;
     if (!_pattern)
         _pattern = std::make_unique<TestPattern>(_mode.width, _mode.height);
@@ -190,13 +192,14 @@ SimCamera* SimCameras::cameraAt(int index)
 {
     if (index < 0 || index >= count())
         return nullptr;
-    return _cameras[static_cast<size_t>(index)].get();
+    SimCamera* camera = _cameras[static_cast<size_t>(index)].get();
+    return camera && !camera->unplugged() ? camera : nullptr;
 }
 
 SimCamera* SimCameras::defaultCamera()
 {
     for (const auto& camera : _cameras) {
-        if (camera)
+        if (camera && !camera->unplugged())
             return camera.get();
     }
     return nullptr;

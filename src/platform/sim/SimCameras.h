@@ -5,9 +5,10 @@
 //               a short list of native modes per camera and the closest-mode choice; a moving test
 //               pattern delivered to every live attached video by an explicit tick or by timers that
 //               run only while some camera has a live video; a stall that stops delivery; a
-//               "camera.mode" trace line for each mode request
+//               camera unplugged while the app runs; a "camera.mode" trace line for each mode
+//               request
 //   Not         focus, zoom, torch, mirroring, rotation of the sensor, frame rates above 30, cameras
-//               that appear or disappear while the app runs
+//               that appear while the app runs
 
 #include "platform/Cameras.h"
 #include "platform/Timers.h"
@@ -90,6 +91,10 @@ public:
     // A camera that stops delivering frames, as a device does when another app takes it over.
     void simulateStall(bool stalled) { _stalled = stalled; }
     bool stalled() const { return _stalled; }
+    // A camera that goes away, as a plugged-in one does when it is pulled out: it delivers no more
+    // frames and the device no longer offers it, but the object lives on for whoever still holds it.
+    void simulateUnplug() { _unplugged = true; }
+    bool unplugged() const { return _unplugged; }
 
 private:
     SimCameras& _owner;
@@ -100,6 +105,7 @@ private:
     std::unique_ptr<TestPattern> _pattern; // made for the current mode on the first frame
     int64_t _framesDelivered = 0;
     bool _stalled = false;
+    bool _unplugged = false;
 };
 
 class SimCameras final : public platform::Cameras {
