@@ -10,18 +10,6 @@
 
 namespace qtplatform {
 
-namespace {
-
-    template<class Handler>
-    void addOnce(std::vector<std::pair<const void*, Handler>>& list, const void* owner, Handler handler)
-    {
-        const bool known = std::any_of(list.begin(), list.end(), [owner](const auto& entry) { return entry.first == owner; });
-        if (!known)
-            list.emplace_back(owner, std::move(handler));
-    }
-
-}
-
 FileDialogCameraRoll::FileDialogCameraRoll(QWidget* parent, bool nativeDialog)
     : _parent(parent)
     , _nativeDialog(nativeDialog)
@@ -38,10 +26,10 @@ FileDialogCameraRoll::~FileDialogCameraRoll()
 
 void FileDialogCameraRoll::subscribeSelected(const void* owner, std::function<void(const platform::PickedFile&)> handler)
 {
-    addOnce(_selected, owner, std::move(handler));
+    _selected.add(owner, std::move(handler));
 }
 
-void FileDialogCameraRoll::subscribeError(const void* owner, std::function<void()> handler) { addOnce(_errors, owner, std::move(handler)); }
+void FileDialogCameraRoll::subscribeError(const void* owner, std::function<void()> handler) { _errors.add(owner, std::move(handler)); }
 
 QStringList FileDialogCameraRoll::imageNameFilters()
 {
@@ -99,17 +87,12 @@ void FileDialogCameraRoll::fileChosen(const QString& path)
 
 void FileDialogCameraRoll::notifySelected(const platform::PickedFile& file)
 {
-    // A copy, so a handler that subscribes while the notice runs does not disturb the walk.
-    const auto handlers = _selected;
-    for (const auto& [owner, handler] : handlers)
-        handler(file);
+    _selected.notify(file);
 }
 
 void FileDialogCameraRoll::notifyError()
 {
-    const auto handlers = _errors;
-    for (const auto& [owner, handler] : handlers)
-        handler();
+    _errors.notify();
 }
 
 }

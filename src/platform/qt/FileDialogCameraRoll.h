@@ -50,8 +50,8 @@ private:
     bool _nativeDialog;
     QPointer<QFileDialog> _dialog;
     std::unique_ptr<QObject> _context; // the dialog's connections end with it
-    std::vector<std::pair<const void*, std::function<void(const platform::PickedFile&)>>> _selected;
-    std::vector<std::pair<const void*, std::function<void()>>> _errors;
+    platform::Subscribers<const platform::PickedFile&> _selected;
+    platform::Subscribers<> _errors;
 };
 
 }

@@ -37,8 +37,8 @@ private:
 
     bool _open = false;
     int _opens = 0;
-    std::vector<std::pair<const void*, std::function<void(const platform::PickedFile&)>>> _selected;
-    std::vector<std::pair<const void*, std::function<void()>>> _errors;
+    platform::Subscribers<const platform::PickedFile&> _selected;
+    platform::Subscribers<> _errors;
 };
 
 }
