@@ -10,7 +10,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins libqt6svg6 \
 	libgl-dev libgtest-dev libbenchmark-dev \
-	xvfb xauth xdotool
+	xvfb xauth xdotool pulseaudio pulseaudio-utils \
+	gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goexif-dev golang-github-disintegration-imaging-dev
 
 .PHONY: all deps build run demo test test-long test-sanitize bench clean
 

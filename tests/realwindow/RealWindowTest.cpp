@@ -1,0 +1,291 @@
+// The real program in a real X window on a private Xvfb server, pressed with the X pointer as a
+// person would press it. The app reads its script from a pipe that the test feeds step by step:
+// the script only lets time pass and reports the state, and every press comes through X.
+
+#include "ChildProcess.h"
+#include "TraceWatcher.h"
+#include "XvfbServer.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QRect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int TOOL_TIMEOUT_MS = 15000;
+constexpr int DUMP_TIMEOUT_MS = 30000;
+constexpr int SETTLE_MS = 300;
+constexpr int SCAN_DEADLINE_MS = 40000;
+constexpr int FIRST_RESULT_FRAME = 4;
+constexpr double STAGE_W = 640;
+constexpr double STAGE_H = 1136;
+// The rate prompt's answers sit at fixed places inside its panel (see artwork/README.md).
+constexpr double YES_IN_MENU_X = 40 + 105;
+constexpr double YES_IN_MENU_Y = 270 + 50;
+// The screen and the app's own picture are compared at this reduced width, where the scaling
+// evens out single-pixel differences; a channel may differ by this much on average.
+constexpr int COMPARE_WIDTH = 90;
+constexpr double MEAN_DIFFERENCE_LIMIT = 3.0;
+constexpr int PIXEL_DIFFERENCE_LIMIT = 48;
+
+struct WindowGeometry {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _xdotool = QStandardPaths::findExecutable("xdotool");
+        if (_xdotool.isEmpty())
+            GTEST_SKIP() << "xdotool is not installed";
+        QString why;
+        if (!_x.start(why))
+            GTEST_SKIP() << why.toStdString();
+        ASSERT_TRUE(_folder.isValid());
+        _clock.start();
+        _trace = std::make_unique<TraceWatcher>(_folder.filePath("trace.txt"), _clock);
+        _app.setProcessEnvironment(_x.clientEnvironment());
+        _app.start(SCANBOOTH_BINARY, { "--camera", "back:640x480", "--camera", "front:640x480", "--seed", "5",
+                                         "--trace", _folder.filePath("trace.txt"), "--script", "-" });
+        ASSERT_TRUE(_app.waitForStarted(TOOL_TIMEOUT_MS));
+    }
+
+    void TearDown() override
+    {
+        if (_app.state() != QProcess::NotRunning) {
+            _app.write("quit\n");
+            _app.closeWriteChannel();
+            if (!_app.waitForFinished(TOOL_TIMEOUT_MS))
+                ADD_FAILURE() << "scanbooth did not quit";
+        }
+        stopChild(_app);
+        stopChild(_thief);
+    }
+
+    // Lets the app run for `ms` (real input is handled meanwhile) and returns its state.
+    QJsonObject stateAfter(int ms)
+    {
+        _app.write(QByteArray("wait ") + QByteArray::number(ms) + "\ndump\n");
+        QString line;
+        if (!readLineFrom(_app, line, DUMP_TIMEOUT_MS + ms)) {
+            ADD_FAILURE() << "no state from scanbooth: " << _app.readAllStandardError().toStdString();
+            return {};
+        }
+        _trace->poll();
+        return QJsonDocument::fromJson(line.toUtf8()).object();
+    }
+
+    ChildResult xdotool(const QStringList& arguments)
+    {
+        ChildResult result = runChild(_xdotool, arguments, _x.clientEnvironment(), TOOL_TIMEOUT_MS);
+        EXPECT_EQ(result.exitCode, 0) << "xdotool " << arguments.join(' ').toStdString() << ": "
+                                      << result.err.toStdString();
+        return result;
+    }
+
+    // The first visible window whose title is exactly `title`.
+    QString findWindow(const QString& title)
+    {
+        return xdotool({ "search", "--sync", "--onlyvisible", "--name", "^" + title + "$" }).out.split('\n').first().trimmed();
+    }
+
+    WindowGeometry geometryOf(const QString& window)
+    {
+        WindowGeometry g;
+        for (const QString& line : xdotool({ "getwindowgeometry", "--shell", window }).out.split('\n')) {
+            const QString value = line.section('=', 1);
+            if (line.startsWith("X="))
+                g.x = value.toInt();
+            else if (line.startsWith("Y="))
+                g.y = value.toInt();
+            else if (line.startsWith("WIDTH="))
+                g.w = value.toInt();
+            else if (line.startsWith("HEIGHT="))
+                g.h = value.toInt();
+        }
+        return g;
+    }
+
+    // The window shows the stage scaled uniformly to fit and centred.
+    QPoint toScreen(double stageX, double stageY) const
+    {
+        const double scale = std::min(_window.w / STAGE_W, _window.h / STAGE_H);
+        const double left = (_window.w - STAGE_W * scale) / 2;
+        const double top = (_window.h - STAGE_H * scale) / 2;
+        return { _window.x + int(std::lround(left + stageX * scale)), _window.y + int(std::lround(top + stageY * scale)) };
+    }
+
+    void clickAt(double stageX, double stageY)
+    {
+        const QPoint p = toScreen(stageX, stageY);
+        xdotool({ "mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1" });
+    }
+
+    // Presses the centre of an element as the last state placed it, and returns the new state.
+    QJsonObject press(const QJsonObject& state, const QString& name)
+    {
+        const QJsonObject e = element(state, name);
+        EXPECT_TRUE(e["shown"].toBool()) << name.toStdString() << " is not shown";
+        clickAt(e["x"].toDouble() + e["w"].toDouble() / 2, e["y"].toDouble() + e["h"].toDouble() / 2);
+        return stateAfter(SETTLE_MS);
+    }
+
+    static QJsonObject element(const QJsonObject& state, const QString& name)
+    {
+        return state["elements"].toObject()[name].toObject();
+    }
+
+    // Lets the scan run until a result shows, checking twice a second.
+    QJsonObject waitForResult()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        QJsonObject state;
+        while (waited.elapsed() < SCAN_DEADLINE_MS) {
+            state = stateAfter(500);
+            if (element(state, "scanBtn")["frame"].toInt() >= FIRST_RESULT_FRAME)
+                return state;
+        }
+        ADD_FAILURE() << "the scan never reached a result";
+        return state;
+    }
+
+    bool traced(const QString& text, size_t fromLine = 0)
+    {
+        _trace->poll();
+        const auto& lines = _trace->lines();
+        for (size_t i = fromLine; i < lines.size(); ++i) {
+            if (lines[i].text == text || lines[i].text.startsWith(text + " "))
+                return true;
+        }
+        return false;
+    }
+
+    // Compares the window on the X screen with the app's own picture of the same moment; the
+    // `masked` stage rectangle (live video) is left out of the comparison.
+    void expectScreenMatchesShot(const char* what, QRectF masked = {})
+    {
+        const QString shotPath = _folder.filePath(QString(what) + "-shot.png");
+        const QString screenPath = _folder.filePath(QString(what) + "-screen.png");
+        _app.write(("shot " + shotPath + "\n").toUtf8());
+        stateAfter(0);
+        ChildResult grab = runChild(SCREEN_TOOL_BINARY, { "grab", screenPath }, _x.clientEnvironment(), TOOL_TIMEOUT_MS);
+        ASSERT_EQ(grab.exitCode, 0) << grab.err.toStdString();
+        QImage shot(shotPath);
+        QImage screen = QImage(screenPath).copy(_window.x, _window.y, _window.w, _window.h);
+        ASSERT_FALSE(shot.isNull());
+        ASSERT_EQ(shot.size(), screen.size());
+        if (!masked.isEmpty()) {
+            const QPoint origin(_window.x, _window.y);
+            const QRect hidden(toScreen(masked.left(), masked.top()) - origin, toScreen(masked.right(), masked.bottom()) - origin);
+            for (QImage* image : { &shot, &screen }) {
+                QPainter painter(image);
+                painter.fillRect(hidden, Qt::black);
+            }
+        }
+        const QSize small(COMPARE_WIDTH, COMPARE_WIDTH * shot.height() / shot.width());
+        const QImage s = shot.convertToFormat(QImage::Format_RGB32).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage x = screen.convertToFormat(QImage::Format_RGB32).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double total = 0;
+        int worst = 0;
+        for (int row = 0; row < small.height(); ++row) {
+            for (int col = 0; col < small.width(); ++col) {
+                const QRgb p = s.pixel(col, row), q = x.pixel(col, row);
+                for (int d : { qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q) }) {
+                    total += std::abs(d);
+                    worst = std::max(worst, std::abs(d));
+                }
+            }
+        }
+        const double mean = total / (small.width() * small.height() * 3);
+        std::printf("figures: %s screen against shot: mean difference %.2f, largest %d\n", what, mean, worst);
+        EXPECT_LE(mean, MEAN_DIFFERENCE_LIMIT) << what;
+        EXPECT_LE(worst, PIXEL_DIFFERENCE_LIMIT) << what;
+    }
+
+    XvfbServer _x;
+    QString _xdotool;
+    QTemporaryDir _folder;
+    QElapsedTimer _clock;
+    std::unique_ptr<TraceWatcher> _trace;
+    QProcess _app;
+    QProcess _thief;
+    WindowGeometry _window;
+};
+
+TEST_F(RealWindow, aPersonScansSharesRatesAndGoesBackWithThePointerAndTheFocusMutesTheApp)
+{
+    QJsonObject state = stateAfter(SETTLE_MS);
+    ASSERT_EQ(state["screen"].toInt(), 1);
+    const QString app = findWindow("scanbooth");
+    ASSERT_FALSE(app.isEmpty());
+    _window = geometryOf(app);
+    ASSERT_GT(_window.w, 0);
+    xdotool({ "windowfocus", "--sync", app });
+
+    state = press(state, "maleBtn");
+    ASSERT_EQ(state["screen"].toInt(), 2);
+    state = press(state, "makeBtn");
+    ASSERT_TRUE(element(state, "scanBtn")["shown"].toBool());
+    state = press(state, "scanBtn");
+    EXPECT_EQ(element(state, "scanBtn")["frame"].toInt(), 3) << "the scan did not start";
+    state = waitForResult();
+    const int result = element(state, "scanBtn")["frame"].toInt();
+    EXPECT_GE(result, 16) << "a male result";
+    EXPECT_LE(result, 27) << "a male result";
+    // The still of the face covers the live video, but the picture area is left out anyway.
+    const QJsonObject area = element(state, "videoCont");
+    expectScreenMatchesShot("result", QRectF(area["x"].toDouble(), area["y"].toDouble(), area["w"].toDouble(), area["h"].toDouble()));
+
+    size_t before = _trace->lines().size();
+    state = press(state, "shareBtn");
+    EXPECT_TRUE(traced("share.share", before));
+
+    state = press(state, "newBtn");
+    const QJsonObject menu = element(state, "feedback.feedbackMenu");
+    ASSERT_TRUE(menu["shown"].toBool()) << "no rate prompt after a new scan";
+    before = _trace->lines().size();
+    clickAt(menu["x"].toDouble() + YES_IN_MENU_X, menu["y"].toDouble() + YES_IN_MENU_Y);
+    state = stateAfter(SETTLE_MS);
+    EXPECT_TRUE(traced("browser.open", before)) << "the prompt's yes opened nothing";
+    EXPECT_FALSE(element(state, "feedback.feedbackMenu")["shown"].toBool());
+
+    if (!element(state, "sexBtn")["shown"].toBool()) {
+        // A new scan starts over from the picture choice; going back needs a result again.
+        state = press(state, "makeBtn");
+        state = press(state, "scanBtn");
+        state = waitForResult();
+    }
+    state = press(state, "sexBtn");
+    ASSERT_EQ(state["screen"].toInt(), 1) << "back did not reach the gender screen";
+    expectScreenMatchesShot("gender");
+
+    // Another program takes the focus and gives it back.
+    _thief.setProcessEnvironment(_x.clientEnvironment());
+    _thief.start(SCREEN_TOOL_BINARY, { "window", "focusthief" });
+    const QString thief = findWindow("focusthief");
+    ASSERT_FALSE(thief.isEmpty());
+    before = _trace->lines().size();
+    xdotool({ "windowfocus", "--sync", thief });
+    state = stateAfter(SETTLE_MS);
+    EXPECT_TRUE(traced("volume 0", before)) << "losing the focus did not mute";
+    EXPECT_EQ(state["volume"].toDouble(), 0.0);
+    before = _trace->lines().size();
+    xdotool({ "windowfocus", "--sync", app });
+    state = stateAfter(SETTLE_MS);
+    EXPECT_TRUE(traced("volume 1", before)) << "getting the focus back did not unmute";
+    EXPECT_EQ(state["volume"].toDouble(), 1.0);
+}
+
+}
