@@ -1,0 +1,148 @@
+// Files made here for dangers the packaged corpora lack: a PNG whose text chunk claims about a
+// gigabyte, which libpng would allocate while reading the header, and HEIC photos, which no Qt 6
+// reader on Debian decodes.
+
+#include "CorpusApp.h"
+#include "HeapMeter.h"
+
+#include "platform/qt/PictureDecoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace corpus {
+namespace {
+
+    constexpr uint32_t GIGABYTE_CLAIM = 0x3FFFFFF0;
+    // Enough to tell apart from anything a 218-byte file needs, small enough not to burden a test
+    // run: libpng fills what it allocates for a chunk.
+    constexpr uint32_t MODEST_CLAIM = 48u << 20;
+    constexpr int LIAR_FILE_SIZE = 218;
+
+    uint32_t crc32(const QByteArray& bytes)
+    {
+        uint32_t crc = 0xFFFFFFFF;
+        for (char byte : bytes) {
+            crc ^= uint8_t(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+        return ~crc;
+    }
+
+    QByteArray bigEndian(uint32_t value)
+    {
+        const char bytes[] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
+        return QByteArray(bytes, 4);
+    }
+
+    // A chunk with a correct checksum, so libpng trusts it as far as its length.
+    QByteArray chunk(const char* type, const QByteArray& data, uint32_t claimedLength)
+    {
+        const QByteArray typed = QByteArray(type) + data;
+        return bigEndian(claimedLength) + typed + bigEndian(crc32(typed));
+    }
+
+    QByteArray ihdr(uint32_t width, uint32_t height)
+    {
+        const QByteArray data = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+        return chunk("IHDR", data, 13);
+    }
+
+    // A small PNG header followed by a chunk of `type` that claims about a gigabyte and holds only
+    // what is left of the 218 bytes.
+    QByteArray pngWithLyingChunk(const char* type, uint32_t claim = GIGABYTE_CLAIM)
+    {
+        QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + ihdr(64, 48);
+        bytes += bigEndian(claim) + type;
+        bytes += QByteArray(LIAR_FILE_SIZE - bytes.size(), 'a');
+        return bytes;
+    }
+
+    // An ISO media file as phones write HEIC photos: a file-type box naming the brand, then the
+    // start of the metadata box that would describe the image items.
+    QByteArray heifFile(const char* brand)
+    {
+        QByteArray ftyp = QByteArray("ftyp") + brand + QByteArray(4, '\0') + "mif1" + brand;
+        QByteArray meta = QByteArray("meta") + QByteArray(4, '\0') + bigEndian(33) + "hdlr" + QByteArray(8, '\0') + "pict"
+            + QByteArray(13, '\0');
+        return bigEndian(uint32_t(ftyp.size() + 4)) + ftyp + bigEndian(uint32_t(meta.size() + 4)) + meta;
+    }
+
+    std::string writeFile(const QTemporaryDir& folder, const std::string& name, const QByteArray& bytes)
+    {
+        const std::string path = folder.filePath(QString::fromStdString(name)).toStdString();
+        std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+        return path;
+    }
+
+    struct Made {
+        const char* name;
+        QByteArray bytes;
+        const char* reasonContains;
+    };
+
+    TEST(ConstructedFiles, areRefusedBeforeDecodingAndChangeNothing)
+    {
+        const Made files[] = {
+            { "text-claims-a-gigabyte.png", pngWithLyingChunk("tEXt"), "claims" },
+            { "profile-claims-a-gigabyte.png", pngWithLyingChunk("iCCP"), "claims" },
+            { "compressed-text-claims-a-gigabyte.png", pngWithLyingChunk("zTXt"), "claims" },
+            { "photo.heic", heifFile("heic"), "not a picture in a readable format" },
+            { "photo.heif", heifFile("heix"), "not a picture in a readable format" },
+        };
+        QTemporaryDir folder;
+        qtplatform::QtPictureLoader loader;
+        for (const Made& made : files) {
+            SCOPED_TRACE(made.name);
+            const std::string path = writeFile(folder, made.name, made.bytes);
+            for (bool async : { false, true }) {
+                CorpusApp app(loader);
+                app.press("maleBtn");
+                app.press("insertBtn");
+                HeapMeter::restart();
+                app.cameraRoll.simulateSelect(path, async);
+                loader.waitForDecodes();
+                QCoreApplication::processEvents();
+                app.advance(10);
+                ASSERT_NE(app.pictures.latest(), nullptr);
+                EXPECT_NE(app.pictures.latest()->error().find(made.reasonContains), std::string::npos) << app.pictures.latest()->error();
+                EXPECT_EQ(app.placedPicture(), nullptr);
+                EXPECT_TRUE(app.shown("insertBtn"));
+                EXPECT_TRUE(app.shown("makeBtn"));
+                EXPECT_FALSE(app.shown("scanBtn"));
+                if (HeapMeter::available()) {
+                    EXPECT_LT(HeapMeter::largestRequest(), 16 << 20) << "something allocated for the lie";
+                }
+            }
+        }
+    }
+
+    // The premise of the test above: the made PNG is the dangerous kind, and without the decoder's
+    // walk over the chunks the reader asks for whatever the chunk claims (here a smaller lie, since
+    // a gigabyte would really be taken).
+    TEST(ConstructedFiles, withoutTheWalkTheReaderAllocatesWhatTheChunkClaims)
+    {
+        if (!HeapMeter::available())
+            GTEST_SKIP() << "the heap cannot be measured in this build";
+        const QByteArray bytes = pngWithLyingChunk("tEXt", MODEST_CLAIM);
+        ASSERT_EQ(bytes.size(), LIAR_FILE_SIZE);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        HeapMeter::restart();
+        QImage image;
+        EXPECT_FALSE(reader.read(&image));
+        EXPECT_GE(HeapMeter::largestRequest(), int64_t(MODEST_CLAIM));
+    }
+
+}
+}
