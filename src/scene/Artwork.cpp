@@ -125,6 +125,7 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
             return fail("artwork: SVG '" + path + "' of symbol '" + id + "': " + why);
         symbol.frames.push_back(std::move(graphic));
     }
+    symbol.clip = object.value("clip").toBool(false);
     if (object.contains("children") && !readInstances(object.value("children"), "symbol '" + id + "'", symbol.children))
         return false;
     _artwork->symbols.emplace(id, std::move(symbol));

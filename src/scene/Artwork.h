@@ -23,6 +23,7 @@ struct SymbolDef {
     std::string className; // "Clip" unless the artwork names a class with logic of its own
     std::vector<std::shared_ptr<display::Graphic>> frames; // an entry per frame; null where a frame draws nothing
     std::vector<InstanceDef> children; // on every frame, bottom to top
+    bool clip = false; // shows its children only within its first frame's rectangle
 };
 
 // The artwork, loaded and checked: symbols with their frames, the main clip's two screens, sounds

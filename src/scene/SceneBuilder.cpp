@@ -43,6 +43,7 @@ std::unique_ptr<display::Element> SceneBuilder::build(const InstanceDef& instanc
         parts.adoptInto(*clip);
         element = std::move(clip);
     }
+    element->setClipsToGraphic(symbol->clip);
     element->setPosition(instance.x, instance.y);
     element->setScale(instance.scaleX, instance.scaleY);
     element->setRotation(instance.rotation);

@@ -253,3 +253,32 @@ TEST(OpaqueCover, hidesOnlyWhatItCoversEntirely)
 }
 
 }
+
+namespace {
+
+TEST(ClippingElement, showsAndTakesPressesOnlyWithinItsGraphicYetMeasuresItAll)
+{
+    Stage stage(100, 100);
+    Element* area = stage.addChild(boxElement("area", { 0, 0, 10, 10 }, 0xFF0000FF));
+    area->setPosition(20, 20);
+    area->setClipsToGraphic(true);
+    Element* spill = area->addChild(boxElement("spill", { -5, -5, 30, 30 }, 0xFF00FF00));
+    Recorder r;
+    spill->addPressHandler(&r, &Recorder::onPress);
+
+    EXPECT_EQ(area->width(), 30); // measured whole
+    Picture screen(100, 100, 0xFF000000);
+    drawInto(screen, stage);
+    EXPECT_EQ(screen.pixel(25, 25), 0xFF00FF00u);
+    EXPECT_EQ(screen.pixel(35, 25), 0xFF000000u); // beyond the window: not drawn
+    stage.press({ 35, 25 });
+    EXPECT_EQ(r.presses, 0);
+    stage.press({ 25, 25 });
+    EXPECT_EQ(r.presses, 1);
+
+    Picture still(30, 30, 0xFFFFFFFF); // drawn by itself, it holds everything
+    drawInto(still, *area);
+    EXPECT_EQ(still.pixel(15, 15), 0xFF00FF00u);
+}
+
+}

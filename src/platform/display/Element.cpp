@@ -187,6 +187,14 @@ void Element::setGraphic(std::shared_ptr<Graphic> graphic)
     changed();
 }
 
+void Element::setClipsToGraphic(bool clips)
+{
+    if (_clipsToGraphic == clips)
+        return;
+    _clipsToGraphic = clips;
+    changed();
+}
+
 void Element::addPressHandler(const HandlerKey& key, std::function<void(const Press&)> handler)
 {
     if (hasPressHandler(key))
@@ -221,6 +229,8 @@ void Element::runPressHandlers(const Press& press)
 Element* Element::hitTest(Point point)
 {
     if (!_visible)
+        return nullptr;
+    if (_clipsToGraphic && _graphic && !_graphic->bounds().contains(point))
         return nullptr;
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         Element* child = it->get();
@@ -264,6 +274,10 @@ void Element::paintContent(QPainter& painter) const
         painter.save();
         const Transform t = child->transform();
         painter.setTransform(QTransform(t.a, t.b, t.c, t.d, t.tx, t.ty), true);
+        if (child->_clipsToGraphic && child->_graphic) {
+            const Rect r = child->_graphic->bounds();
+            painter.setClipRect(QRectF(r.x, r.y, r.w, r.h), Qt::IntersectClip);
+        }
         child->paintContent(painter);
         painter.restore();
     }

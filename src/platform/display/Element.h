@@ -110,6 +110,12 @@ public:
     const std::shared_ptr<Graphic>& graphic() const { return _graphic; }
     void setGraphic(std::shared_ptr<Graphic> graphic);
 
+    // A window onto its content: shown inside its parent, the element draws and takes presses only
+    // within its own graphic's rectangle. Its measured bounds, and a picture drawn of the element
+    // itself, still hold everything it shows.
+    bool clipsToGraphic() const { return _clipsToGraphic; }
+    void setClipsToGraphic(bool clips);
+
     // Press handlers. A second registration of the same handler, or the removal of one that is not
     // registered, changes nothing.
     template<class T>
@@ -170,6 +176,7 @@ private:
     std::vector<Subscription> _addedToStage;
     int _nextSubscription = 1;
     bool _visible = true;
+    bool _clipsToGraphic = false;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
