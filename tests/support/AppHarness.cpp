@@ -12,6 +12,8 @@ namespace fixture {
 AppHarness::AppHarness(HarnessOptions options)
     : cameras(std::make_unique<sim::SimCameras>(options.cameras))
     , device(options.language, options.manufacturer)
+    , _share(options.share ? options.share : &share)
+    , _browser(options.browser ? options.browser : &browser)
 {
     log.forward = [this](std::string_view line) { events.push_back("log " + std::string(line)); };
     browser.forward = [this](std::string_view address) { events.push_back("browser.open " + std::string(address)); };
@@ -23,14 +25,16 @@ AppHarness::AppHarness(HarnessOptions options)
     _artwork = std::move(load.artwork);
     _builder = std::make_unique<scene::SceneBuilder>(*_artwork);
     _builder->registerClass("ShareButton", [this](scene::ElementParts parts) -> std::unique_ptr<display::Element> {
-        return std::make_unique<share::ShareButton>(std::move(parts), share::ShareButtonServices { share, device, log });
+        return std::make_unique<share::ShareButton>(std::move(parts), share::ShareButtonServices { *_share, device, log });
     });
     _builder->registerClass("feedbackcopy_4", [this](scene::ElementParts parts) -> std::unique_ptr<display::Element> {
-        return std::make_unique<share::feedbackcopy_4>(std::move(parts), share::OverlayServices { clock, device, browser });
+        return std::make_unique<share::feedbackcopy_4>(std::move(parts), share::OverlayServices { clock, device, *_browser });
     });
     _stage = std::make_unique<display::Stage>(_artwork->stageWidth, _artwork->stageHeight);
 
-    app::MainServices services { clock, random, sounds, lifecycle, log, *cameras, cameraRoll, pictures, ads };
+    platform::SoundSystem& soundSystem = options.sounds ? *options.sounds : sounds;
+    ads::AdService& adService = options.ads ? *options.ads : ads;
+    app::MainServices services { clock, random, soundSystem, lifecycle, log, *cameras, cameraRoll, pictures, adService };
     if (options.addToStageFirst) {
         // Made in place on the display, which owns it.
         _main = new app::Main(*_builder, services, _stage.get());

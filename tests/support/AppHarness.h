@@ -26,6 +26,12 @@ struct HarnessOptions {
     bool addToStageFirst = false; // the main clip is on the display before it is made
     std::string language = "en";
     std::string manufacturer = "Simulated Phone";
+    // Devices that take the place of the harness's own fakes, for tests of devices that fail or are
+    // missing; each must outlive the harness. Null keeps the fake.
+    platform::SoundSystem* sounds = nullptr;
+    ads::AdService* ads = nullptr;
+    share::ShareService* share = nullptr;
+    platform::Browser* browser = nullptr;
 };
 
 class AppHarness {
@@ -72,6 +78,8 @@ private:
     std::unique_ptr<display::Stage> _stage;
     app::Main* _main = nullptr;
     size_t _taken = 0;
+    share::ShareService* _share = nullptr;
+    platform::Browser* _browser = nullptr;
 };
 
 }
