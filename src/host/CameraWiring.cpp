@@ -30,17 +30,17 @@ CameraWiring makeCameraWiring(const HostOptions& options, platform::Timers& time
 {
     CameraWiring wiring;
     if (options.camerasGiven) {
-        std::vector<sim::CameraSpec> specs;
+        std::vector<sim::CameraOption> cameraOptions;
         for (const std::string& text : options.cameras) {
-            sim::ParsedCameraSpec parsed = sim::parseCameraSpec(text);
+            sim::ParsedCameraOption parsed = sim::parseCameraOption(text);
             if (!parsed.ok()) {
                 wiring.error = "--camera: " + parsed.error;
                 return wiring;
             }
-            if (parsed.spec)
-                specs.push_back(*parsed.spec);
+            if (parsed.camera)
+                cameraOptions.push_back(*parsed.camera);
         }
-        auto cameras = std::make_unique<sim::SimCameras>(specs, &trace);
+        auto cameras = std::make_unique<sim::SimCameras>(cameraOptions, &trace);
         cameras->startFeeding(timers, SIMULATED_FPS);
         wiring.cameras = std::move(cameras);
     } else {

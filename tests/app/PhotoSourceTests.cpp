@@ -8,13 +8,13 @@ namespace {
 
 using fixture::AppHarness;
 using platform::CameraPosition;
-using sim::CameraSpec;
+using sim::CameraOption;
 
-constexpr CameraSpec BACK { false, CameraPosition::Back, 640, 480 };
-constexpr CameraSpec BACK_SMALL { false, CameraPosition::Back, 320, 240 };
-constexpr CameraSpec FRONT { false, CameraPosition::Front, 640, 480 };
-constexpr CameraSpec OTHER { false, CameraPosition::Other, 640, 480 };
-constexpr CameraSpec BROKEN { true, CameraPosition::Other, 0, 0 };
+constexpr CameraOption BACK { false, CameraPosition::Back, 640, 480 };
+constexpr CameraOption BACK_SMALL { false, CameraPosition::Back, 320, 240 };
+constexpr CameraOption FRONT { false, CameraPosition::Front, 640, 480 };
+constexpr CameraOption OTHER { false, CameraPosition::Other, 640, 480 };
+constexpr CameraOption BROKEN { true, CameraPosition::Other, 0, 0 };
 
 std::vector<std::string> contentKinds(AppHarness& app)
 {
@@ -42,7 +42,7 @@ TEST(CameraChoice, picksTheLowestMatchingIndexElseTheDefault)
 {
     struct Case {
         const char* what;
-        std::vector<CameraSpec> cameras;
+        std::vector<CameraOption> cameras;
         bool expectCamera;
         CameraPosition expectedPosition;
         double expectedRotation;

@@ -9,17 +9,17 @@ namespace {
 
     struct GoodCamera {
         std::string text;
-        CameraSpec expected;
+        CameraOption expected;
     };
 
     class ParsesCameraOption : public ::testing::TestWithParam<GoodCamera> { };
 
     TEST_P(ParsesCameraOption, IntoItsPositionAndSize)
     {
-        const ParsedCameraSpec parsed = parseCameraSpec(GetParam().text);
+        const ParsedCameraOption parsed = parseCameraOption(GetParam().text);
         ASSERT_TRUE(parsed.ok()) << parsed.error;
-        ASSERT_TRUE(parsed.spec.has_value());
-        EXPECT_EQ(*parsed.spec, GetParam().expected);
+        ASSERT_TRUE(parsed.camera.has_value());
+        EXPECT_EQ(*parsed.camera, GetParam().expected);
     }
 
     INSTANTIATE_TEST_SUITE_P(CameraOption, ParsesCameraOption,
@@ -32,18 +32,18 @@ namespace {
 
     TEST(CameraOption, NoneIsAcceptedAndGivesNoCamera)
     {
-        const ParsedCameraSpec parsed = parseCameraSpec("none");
+        const ParsedCameraOption parsed = parseCameraOption("none");
         EXPECT_TRUE(parsed.ok());
-        EXPECT_FALSE(parsed.spec.has_value());
+        EXPECT_FALSE(parsed.camera.has_value());
     }
 
     class RejectsCameraOption : public ::testing::TestWithParam<std::string> { };
 
     TEST_P(RejectsCameraOption, WithAMessageNamingTheText)
     {
-        const ParsedCameraSpec parsed = parseCameraSpec(GetParam());
+        const ParsedCameraOption parsed = parseCameraOption(GetParam());
         EXPECT_FALSE(parsed.ok());
-        EXPECT_FALSE(parsed.spec.has_value());
+        EXPECT_FALSE(parsed.camera.has_value());
         EXPECT_NE(parsed.error.find("'" + GetParam() + "'"), std::string::npos) << parsed.error;
     }
 

@@ -13,12 +13,12 @@ namespace {
 
     using platform::CameraPosition;
 
-    CameraSpec camera(CameraPosition position, int width, int height)
+    CameraOption camera(CameraPosition position, int width, int height)
     {
         return { false, position, width, height };
     }
 
-    const CameraSpec BROKEN { true };
+    const CameraOption BROKEN { true };
 
     class RecordingTrace final : public platform::Trace {
     public:
@@ -56,7 +56,7 @@ namespace {
 
     struct NoDefaultCase {
         const char* name;
-        std::vector<CameraSpec> cameras;
+        std::vector<CameraOption> cameras;
     };
 
     class HasNoDefaultCamera : public ::testing::TestWithParam<NoDefaultCase> { };

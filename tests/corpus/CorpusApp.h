@@ -55,7 +55,7 @@ public:
     fixture::FakeSounds sounds { events };
     sim::SimLifecycle lifecycle;
     sim::RecordingLog log;
-    sim::SimCameras cameras { std::vector<sim::CameraSpec> {} };
+    sim::SimCameras cameras { std::vector<sim::CameraOption> {} };
     sim::ScriptedCameraRoll cameraRoll;
     WatchedPictureLoader pictures;
     fixture::FakeAds ads { events };

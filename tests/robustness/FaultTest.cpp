@@ -21,10 +21,10 @@ namespace {
 using fixture::AppHarness;
 using platform::CameraPosition;
 using robustness::PhotoState;
-using sim::CameraSpec;
+using sim::CameraOption;
 
-constexpr CameraSpec BACK { false, CameraPosition::Back, 160, 120 };
-constexpr CameraSpec FRONT { false, CameraPosition::Front, 160, 120 };
+constexpr CameraOption BACK { false, CameraPosition::Back, 160, 120 };
+constexpr CameraOption FRONT { false, CameraPosition::Front, 160, 120 };
 constexpr int FEED_FPS = 30;
 constexpr int SCAN_MS = 5000;
 
@@ -138,7 +138,7 @@ enum class CameraFault { Stall, Unplug };
 
 struct CameraFaultCase {
     const char* what;
-    std::vector<CameraSpec> cameras;
+    std::vector<CameraOption> cameras;
     CameraFault fault;
     Moment when;
     bool switchCameraAfter; // press the camera switch once the fault has struck

@@ -13,7 +13,7 @@ namespace robustness {
 namespace {
 
     using platform::CameraPosition;
-    using sim::CameraSpec;
+    using sim::CameraOption;
 
     constexpr int MAX_WAIT_MS = 1000;
     constexpr int RAISE_MS = 300; // the overlay raises itself this often
@@ -41,7 +41,7 @@ namespace {
     constexpr const char* UNREADABLE = "unreadable.png";
 
     // The camera sets a run can get, chosen by its seed.
-    const std::vector<std::vector<CameraSpec>> CAMERA_SETS = {
+    const std::vector<std::vector<CameraOption>> CAMERA_SETS = {
         {},
         { { false, CameraPosition::Back, 640, 480 } },
         { { false, CameraPosition::Back, 640, 480 }, { false, CameraPosition::Front, 320, 240 } },

@@ -22,7 +22,7 @@ namespace fixture {
 
 struct HarnessOptions {
     ArtworkOptions artwork;
-    std::vector<sim::CameraSpec> cameras; // none by default
+    std::vector<sim::CameraOption> cameras; // none by default
     bool addToStageFirst = false; // the main clip is on the display before it is made
     std::string language = "en";
     std::string manufacturer = "Simulated Phone";

@@ -36,7 +36,7 @@ namespace {
         return std::nullopt;
     }
 
-    ParsedCameraSpec failure(const std::string& text, const std::string& why)
+    ParsedCameraOption failure(const std::string& text, const std::string& why)
     {
         return { std::nullopt, why + ", got '" + text + "'" };
     }
@@ -68,12 +68,12 @@ namespace {
 
 }
 
-ParsedCameraSpec parseCameraSpec(const std::string& text)
+ParsedCameraOption parseCameraOption(const std::string& text)
 {
     if (text == "none")
         return {};
     if (text == "broken")
-        return { CameraSpec { true }, {} };
+        return { CameraOption { true }, {} };
     const auto colon = text.find(':');
     const std::string kinds = "a camera is front:WxH, back:WxH, other:WxH, broken or none";
     if (colon == std::string::npos)
@@ -87,7 +87,7 @@ ParsedCameraSpec parseCameraSpec(const std::string& text)
     const auto height = x == std::string::npos ? std::nullopt : parseSide(size.substr(x + 1));
     if (!width || !height)
         return failure(text, "a camera's size is WxH with sides from 1 to " + std::to_string(MAX_SENSOR_SIDE));
-    return { CameraSpec { false, *position, *width, *height }, {} };
+    return { CameraOption { false, *position, *width, *height }, {} };
 }
 
 std::vector<CameraMode> nativeModes(int sensorWidth, int sensorHeight)
@@ -130,7 +130,7 @@ CameraMode chooseMode(const std::vector<CameraMode>& modes, int width, int heigh
     return best ? *best : CameraMode {};
 }
 
-SimCamera::SimCamera(SimCameras& owner, const CameraSpec& described)
+SimCamera::SimCamera(SimCameras& owner, const CameraOption& described)
     : _owner(owner)
     , _position(described.position)
     , _modes(nativeModes(described.width, described.height))
@@ -179,10 +179,10 @@ void SimCamera::tick()
     }
 }
 
-SimCameras::SimCameras(const std::vector<CameraSpec>& described, platform::Trace* trace)
+SimCameras::SimCameras(const std::vector<CameraOption>& described, platform::Trace* trace)
     : _trace(trace)
 {
-    for (const CameraSpec& camera : described)
+    for (const CameraOption& camera : described)
         _cameras.push_back(camera.broken ? nullptr : std::make_unique<SimCamera>(*this, camera));
 }
 

@@ -25,13 +25,13 @@
 namespace sim {
 
 // One simulated camera, as the host's --camera option describes it.
-struct CameraSpec {
+struct CameraOption {
     bool broken = false; // cannot be opened; position and size mean nothing then
     platform::CameraPosition position = platform::CameraPosition::Other;
     int width = 0; // the sensor's size: the largest native mode
     int height = 0;
 
-    bool operator==(const CameraSpec&) const = default;
+    bool operator==(const CameraOption&) const = default;
 };
 
 // The largest sensor side the --camera option accepts. Larger frames would cost the host more
@@ -39,14 +39,14 @@ struct CameraSpec {
 constexpr int MAX_SENSOR_SIDE = 4096;
 
 // What one --camera value reads as. "none" is accepted and gives no camera: a device without cameras.
-struct ParsedCameraSpec {
-    std::optional<CameraSpec> spec;
+struct ParsedCameraOption {
+    std::optional<CameraOption> camera;
     std::string error; // non-empty: a one-line message naming the text
     bool ok() const { return error.empty(); }
 };
 
 // Reads "front:WxH", "back:WxH", "other:WxH", "broken" or "none".
-ParsedCameraSpec parseCameraSpec(const std::string& text);
+ParsedCameraOption parseCameraOption(const std::string& text);
 
 // A native capture mode: its size and the highest frame rate it runs at.
 struct CameraMode {
@@ -72,7 +72,7 @@ class SimCameras;
 
 class SimCamera final : public platform::Camera {
 public:
-    SimCamera(SimCameras& owner, const CameraSpec& described);
+    SimCamera(SimCameras& owner, const CameraOption& described);
 
     platform::CameraPosition position() const override { return _position; }
     void requestMode(int width, int height, int fps, bool favorSize) override;
@@ -111,7 +111,7 @@ private:
 class SimCameras final : public platform::Cameras {
 public:
     // The cameras in index order. `trace` may be null, and must otherwise outlive this object.
-    explicit SimCameras(const std::vector<CameraSpec>& described, platform::Trace* trace = nullptr);
+    explicit SimCameras(const std::vector<CameraOption>& described, platform::Trace* trace = nullptr);
     ~SimCameras() override;
 
     int count() const override { return static_cast<int>(_cameras.size()); }
