@@ -32,6 +32,7 @@ struct HarnessOptions {
     ads::AdService* ads = nullptr;
     share::ShareService* share = nullptr;
     platform::Browser* browser = nullptr;
+    platform::PictureLoader* pictures = nullptr; // the real decoder, say, in place of the fake
 };
 
 class AppHarness {
