@@ -48,6 +48,7 @@ public:
     display::Stage& stage() { return *_stage; }
     app::Main& main() { return *_main; }
     bool virtualTime() const { return _virtualClock != nullptr; }
+    platform::Trace& trace() { return *_trace; }
 
     // What a person does.
     void pointerDown(double displayX, double displayY);

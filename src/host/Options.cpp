@@ -29,6 +29,8 @@ The scanbooth app on a simulated phone. Qt's own options (-platform offscreen) w
   --trace FILE          one line per platform call worth checking
   --script FILE         run the commands in FILE ('-' for standard input), then exit
   --demo DIR            run the built-in tour headless and write its pictures into DIR
+  --exit-after-first-frame
+                        print the milliseconds from launch to the window's first frame, then exit
   --version             print the version and exit
   --help                print this help and exit
 
@@ -90,6 +92,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
             return parsed;
         } else if (option == "--virtual-time") {
             o.virtualTime = true;
+        } else if (option == "--exit-after-first-frame") {
+            o.exitAfterFirstFrame = true;
         } else if (option == "--size") {
             if (!value(v))
                 return parsed;

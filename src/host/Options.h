@@ -24,6 +24,7 @@ struct HostOptions {
     bool simulatedAds = false;
     int adFetchDelayMs = 1000;
     std::string shareFolder; // empty: shares are logged only
+    bool exitAfterFirstFrame = false; // for start-up measurements: quit once the window has drawn
 };
 
 struct ParsedOptions {

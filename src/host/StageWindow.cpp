@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace host {
 
 StageWindow::StageWindow(Host& host)
@@ -25,6 +27,11 @@ void StageWindow::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawImage(0, 0, _frame);
+    painter.end();
+    // One line per frame, so a measurement can tell an idle window from one that keeps drawing.
+    _host.trace().line("frame");
+    if (_firstFrame)
+        std::exchange(_firstFrame, nullptr)();
 }
 
 void StageWindow::mousePressEvent(QMouseEvent* event)

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace host {
 
 class Host;
@@ -13,6 +15,9 @@ class StageWindow final : public QWidget {
 public:
     explicit StageWindow(Host& host);
 
+    // Called once, right after the first frame has been drawn; start-up measurements stop there.
+    void setFirstFrameCallback(std::function<void()> callback) { _firstFrame = std::move(callback); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -21,6 +26,7 @@ protected:
 private:
     Host& _host;
     QImage _frame;
+    std::function<void()> _firstFrame;
 };
 
 }

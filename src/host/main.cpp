@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+    const auto launched = std::chrono::steady_clock::now();
     QApplication application(argc, argv);
     QApplication::setApplicationName("scanbooth");
 
@@ -59,6 +61,14 @@ int main(int argc, char** argv)
         return host::runDemo(host, options.demoFolder);
 
     host::StageWindow window(host);
+    if (options.exitAfterFirstFrame) {
+        window.setFirstFrameCallback([launched] {
+            const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - launched;
+            std::cout << "first-frame " << elapsed.count() << " ms" << std::endl;
+            // Queued, so the frame just drawn still reaches the screen before the program ends.
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        });
+    }
     window.show();
     if (!script)
         return application.exec();

@@ -1,0 +1,130 @@
+// In-process figures of the real host pieces on a 1080x1920 display: a whole frame of the photo
+// screen with a live video, the still the scan captures of the picture area, and the screenshot a
+// share takes of the whole display. The host runs on virtual time, so the simulated camera delivers
+// a new frame exactly when a benchmark asks for one; making that frame is the camera's work, not
+// the app's, and is left out of the timing.
+
+#include "InProcessApp.h"
+
+#include "platform/display/Render.h"
+#include "platform/display/Stage.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int CAMERA_FRAME_MS = 34; // a little more than one frame at 30 frames a second
+constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
+constexpr uint32_t TRANSPARENT_WHITE = 0x00FFFFFF;
+
+// Made on first use and let go before the application object, which the host's pieces need.
+std::unique_ptr<bench::InProcessApp> photoApp;
+std::unique_ptr<bench::InProcessApp> resultApp;
+
+// The photo screen with the back camera's video live in the picture area.
+bench::InProcessApp& photoScreen()
+{
+    if (!photoApp) {
+        auto made = std::make_unique<bench::InProcessApp>(bench::InProcessApp::phoneOptions(true), false);
+        made->runFor(1000);
+        made->press("maleBtn");
+        made->runFor(200);
+        made->press("makeBtn");
+        made->runFor(200);
+        photoApp = std::move(made);
+    }
+    return *photoApp;
+}
+
+// The result screen after a scan of the live video, where the share button takes its screenshot.
+bench::InProcessApp& resultScreen()
+{
+    if (!resultApp) {
+        auto made = std::make_unique<bench::InProcessApp>(bench::InProcessApp::phoneOptions(true), false);
+        made->runFor(1000);
+        made->press("maleBtn");
+        made->runFor(200);
+        made->press("makeBtn");
+        made->runFor(200);
+        made->press("scanBtn");
+        made->runFor(10000);
+        if (!made->element("shareBtn").visible())
+            bench::fail("the scan did not reach its result");
+        resultApp = std::move(made);
+    }
+    return *resultApp;
+}
+
+void nextCameraFrame(benchmark::State& state, bench::InProcessApp& app)
+{
+    state.PauseTiming();
+    app.runFor(CAMERA_FRAME_MS);
+    state.ResumeTiming();
+}
+
+// What the window asks for each time the display changed: the whole display as one picture.
+void photoScreenFrame(benchmark::State& state)
+{
+    bench::InProcessApp& app = photoScreen();
+    for (auto _ : state) {
+        nextCameraFrame(state, app);
+        QImage frame = app.host().renderDisplay();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+// What the scan does when it starts: the picture area, video included, drawn into a still.
+void stillCapture(benchmark::State& state)
+{
+    bench::InProcessApp& app = photoScreen();
+    display::Element& area = app.element("videoCont");
+    const int width = int(std::floor(area.width()));
+    const int height = int(std::floor(area.height()));
+    for (auto _ : state) {
+        nextCameraFrame(state, app);
+        display::Picture still(width, height, OPAQUE_WHITE);
+        display::drawInto(still, area);
+        benchmark::DoNotOptimize(still.premultipliedData());
+    }
+    state.counters["width"] = width;
+    state.counters["height"] = height;
+}
+
+// What the share button does when pressed: the whole display drawn into a screenshot.
+void screenshot(benchmark::State& state)
+{
+    bench::InProcessApp& app = resultScreen();
+    display::Stage& stage = app.host().stage();
+    for (auto _ : state) {
+        display::Picture shot(stage.displayWidth(), stage.displayHeight(), TRANSPARENT_WHITE);
+        display::drawInto(shot, stage, true);
+        benchmark::DoNotOptimize(shot.premultipliedData());
+    }
+}
+
+}
+
+BENCHMARK(photoScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(stillCapture)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(screenshot)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    photoApp.reset();
+    resultApp.reset();
+    return 0;
+}

@@ -1,0 +1,333 @@
+// Runs every benchmark of scanbooth and prints one table: each figure, its target, its measured
+// median and whether it passes. The machine is shared and noisy, so each figure is the median of
+// several runs, and the figures with a baseline (start-up and memory against a bare Qt window) are
+// measured side by side, alternating, in the same run.
+
+#include "BenchTable.h"
+#include "ChildProcess.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int RUNS = 5;
+constexpr int START_TIMEOUT_MS = 30000;
+constexpr int SETTLE_MS = 2000;
+constexpr int CAMERA_WINDOW_MS = 2000;
+constexpr double SCAN_STEP_MS = 500;
+
+const std::string OUT = BENCH_OUTPUT_DIR;
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return NAN;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void progress(const std::string& what) { std::cerr << "bench: " << what << std::endl; }
+
+std::string logPath(const std::string& name) { return OUT + "/" + name + ".log"; }
+
+double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+int countLines(const std::string& path, const std::string& text)
+{
+    std::ifstream file(path);
+    int count = 0;
+    for (std::string line; std::getline(file, line);)
+        count += line == text;
+    return count;
+}
+
+bool waitForLine(const std::string& path, const std::string& text, int timeoutMs)
+{
+    const auto start = Clock::now();
+    while (countLines(path, text) == 0) {
+        if (msSince(start) > timeoutMs)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Seconds of the idle run; a shorter run may be asked for through BENCH_IDLE_SECONDS.
+int idleSeconds()
+{
+    const char* text = std::getenv("BENCH_IDLE_SECONDS");
+    const int seconds = text ? std::atoi(text) : 30;
+    return std::max(5, seconds);
+}
+
+// --- Start-up and memory against the bare window ---------------------------------------------
+
+struct LaunchSample {
+    double firstFrameMs = NAN;
+    double peakMiB = NAN;
+};
+
+// From the moment the program is started until it reports its first frame drawn: the whole start,
+// loading the program and its libraries included. The peak resident memory is the kernel's figure
+// for the whole life of a program that exits right after that frame.
+LaunchSample launchOnce(const std::string& program, const std::vector<std::string>& arguments, const std::string& log)
+{
+    LaunchSample sample;
+    const auto start = Clock::now();
+    bench::ChildProcess child(program, arguments, logPath(log));
+    while (auto line = child.readLine(START_TIMEOUT_MS)) {
+        if (line->rfind("first-frame", 0) == 0) {
+            sample.firstFrameMs = msSince(start);
+            break;
+        }
+    }
+    const bench::ChildProcess::Ending ending = child.wait();
+    if (ending.exitCode == 0)
+        sample.peakMiB = ending.peakKiB / 1024.0;
+    else
+        sample.firstFrameMs = NAN;
+    return sample;
+}
+
+void measureStartUp(bench::BenchTable& table)
+{
+    progress("start-up and memory, " + std::to_string(RUNS) + " launches each of the bare window and the app");
+    std::vector<double> bareMs, appMs, bareMiB, appMiB;
+    for (int run = 0; run < RUNS; ++run) {
+        LaunchSample bare = launchOnce(BARE_WINDOW_PROGRAM, { "-platform", "offscreen" }, "bare-window");
+        LaunchSample app = launchOnce(SCANBOOTH_PROGRAM, { "-platform", "offscreen", "--exit-after-first-frame" }, "startup");
+        if (std::isnan(bare.firstFrameMs) || std::isnan(app.firstFrameMs)) {
+            table.addMissing("start-up to first frame", "<= 1.5 x bare window", "a launch failed, see " + logPath("startup"));
+            table.addMissing("peak memory after start-up", "<= 1.5 x bare window + 20 MB", "a launch failed");
+            return;
+        }
+        bareMs.push_back(bare.firstFrameMs);
+        appMs.push_back(app.firstFrameMs);
+        bareMiB.push_back(bare.peakMiB);
+        appMiB.push_back(app.peakMiB);
+    }
+    const double bareTime = median(bareMs), appTime = median(appMs);
+    table.add("start-up to first frame, -platform offscreen", "<= 1.5 x bare window = " + bench::fixed(1.5 * bareTime, 0) + " ms",
+        bench::fixed(appTime, 0) + " ms (bare " + bench::fixed(bareTime, 0) + " ms, " + bench::fixed(appTime / bareTime, 2) + " x)",
+        appTime <= 1.5 * bareTime);
+    const double bareMemory = median(bareMiB), appMemory = median(appMiB);
+    const double memoryLimit = 1.5 * bareMemory + 20;
+    table.add("peak memory after start-up", "<= 1.5 x bare window + 20 MB = " + bench::fixed(memoryLimit, 1) + " MB",
+        bench::fixed(appMemory, 1) + " MB (bare " + bench::fixed(bareMemory, 1) + " MB)", appMemory <= memoryLimit);
+}
+
+// --- In-process drawing figures (Google Benchmark) --------------------------------------------
+
+void measureDrawing(bench::BenchTable& table)
+{
+    progress("drawing at 1080x1920, " + std::to_string(RUNS) + " repetitions each");
+    bench::ChildProcess child(HOST_BENCH_PROGRAM,
+        { "-platform", "offscreen", "--benchmark_repetitions=" + std::to_string(RUNS), "--benchmark_report_aggregates_only=true",
+            "--benchmark_format=json" },
+        logPath("host-bench"));
+    const std::string output = child.readAll();
+    const bench::ChildProcess::Ending ending = child.wait();
+    std::map<std::string, double> medians;
+    const QJsonArray runs = QJsonDocument::fromJson(QByteArray::fromStdString(output)).object()["benchmarks"].toArray();
+    for (const auto& value : runs) {
+        const QJsonObject run = value.toObject();
+        if (run["aggregate_name"].toString() != "median")
+            continue;
+        const double scale = run["time_unit"].toString() == "ms" ? 1 : run["time_unit"].toString() == "us" ? 1e-3 : 1e-6;
+        // The processor time of the whole process per iteration: what one core spends on it, however
+        // busy the shared machine is with other work.
+        medians[run["run_name"].toString().section('/', 0, 0).toStdString()] = run["cpu_time"].toDouble() * scale;
+    }
+    auto row = [&](const std::string& name, const std::string& figure, double limitMs, int decimals) {
+        const std::string target = "<= " + bench::fixed(limitMs, 1) + " ms";
+        if (ending.exitCode != 0 || !medians.count(name)) {
+            table.addMissing(figure, target, "see " + logPath("host-bench"));
+            return;
+        }
+        table.add(figure, target, bench::fixed(medians[name], decimals) + " ms", medians[name] <= limitMs);
+    };
+    row("photoScreenFrame", "photo screen frame with live video, 1080x1920", 4, 2);
+    row("stillCapture", "still capture of the picture area", 0.3, 3);
+    row("screenshot", "whole-display screenshot, 1080x1920", 3, 2);
+}
+
+// --- The 12-megapixel pick --------------------------------------------------------------------
+
+void measurePick(bench::BenchTable& table)
+{
+    progress("12-megapixel JPEG pick, " + std::to_string(RUNS) + " runs");
+    const std::string picture = OUT + "/pick-4000x3000.jpg";
+    std::vector<double> placed, stall, growth, baselineStall;
+    {
+        bench::ChildProcess writer(PICK_BENCH_PROGRAM, { "-platform", "offscreen", "--write-jpeg", picture }, logPath("pick-bench"));
+        if (writer.wait().exitCode != 0) {
+            table.addMissing("12 MP JPEG pick to placed", "<= 150 ms", "the test picture could not be written");
+            return;
+        }
+    }
+    for (int run = 0; run < RUNS; ++run) {
+        bench::ChildProcess child(PICK_BENCH_PROGRAM, { "-platform", "offscreen", picture }, logPath("pick-bench"));
+        std::istringstream lines(child.readAll());
+        if (child.wait().exitCode != 0)
+            break;
+        std::string key;
+        double value = 0;
+        while (lines >> key >> value) {
+            if (key == "placed-ms")
+                placed.push_back(value);
+            else if (key == "stall-ms")
+                stall.push_back(value);
+            else if (key == "growth-kib")
+                growth.push_back(value / 1024);
+            else if (key == "baseline-stall-ms")
+                baselineStall.push_back(value);
+        }
+    }
+    if (placed.size() != size_t(RUNS)) {
+        table.addMissing("12 MP JPEG pick to placed", "<= 150 ms", "a pick failed, see " + logPath("pick-bench"));
+        return;
+    }
+    table.add("12 MP JPEG pick to placed", "<= 150 ms", bench::fixed(median(placed), 0) + " ms", median(placed) <= 150);
+    table.add("12 MP JPEG pick: longest main-thread stall", "<= 16 ms", bench::fixed(median(stall), 1) + " ms (" + bench::fixed(median(baselineStall), 1) + " ms with no pick)", median(stall) <= 16);
+    table.add("12 MP JPEG pick: memory growth", "<= 8 MB", bench::fixed(median(growth), 1) + " MB", median(growth) <= 8);
+}
+
+// --- Whole-program CPU ------------------------------------------------------------------------
+
+struct CpuWindows {
+    std::vector<double> percent; // of one core, per window
+    int frames = -1; // drawn over all the windows
+    std::string error;
+};
+
+// Runs the real program, lets it settle after its first frame, then reads its CPU time over
+// `windows` consecutive windows of `windowMs` and counts the frames its window drew meanwhile.
+CpuWindows measureCpu(const std::string& name, std::vector<std::string> arguments, int windows, int windowMs)
+{
+    CpuWindows result;
+    const std::string trace = OUT + "/" + name + "-trace.txt";
+    std::filesystem::remove(trace);
+    arguments.insert(arguments.begin(), { "-platform", "offscreen", "--trace", trace });
+    bench::ChildProcess child(SCANBOOTH_PROGRAM, arguments, logPath(name));
+    if (!waitForLine(trace, "frame", START_TIMEOUT_MS)) {
+        result.error = "no first frame, see " + logPath(name);
+        return result;
+    }
+    sleepMs(SETTLE_MS);
+    const int framesBefore = countLines(trace, "frame");
+    long long cpu = child.liveCpuNs();
+    for (int window = 0; window < windows; ++window) {
+        const auto start = Clock::now();
+        sleepMs(windowMs);
+        const long long now = child.liveCpuNs();
+        result.percent.push_back(100.0 * (now - cpu) / 1e6 / msSince(start));
+        cpu = now;
+    }
+    result.frames = countLines(trace, "frame") - framesBefore;
+    child.terminate();
+    child.wait();
+    return result;
+}
+
+void addIdleRows(bench::BenchTable& table, const CpuWindows& idle, int seconds)
+{
+    const std::string figure = "CPU idle on the gender screen, " + std::to_string(seconds) + " s";
+    if (!idle.error.empty()) {
+        table.addMissing(figure, "<= 0.2 % of one core", idle.error);
+        table.addMissing("frames drawn while idle", "0", idle.error);
+        return;
+    }
+    const double cpu = median(idle.percent);
+    table.add(figure, "<= 0.2 % of one core", bench::fixed(cpu, 3) + " %", cpu <= 0.2);
+    table.add("frames drawn while idle, " + std::to_string(seconds) + " s", "0", std::to_string(idle.frames), idle.frames == 0);
+}
+
+void measureCamera(bench::BenchTable& table)
+{
+    progress("CPU with a 640x480 camera at 30 fps, " + std::to_string(RUNS * CAMERA_WINDOW_MS / 1000) + " s");
+    const std::string script = OUT + "/camera-script.txt";
+    // A person presses once the first screen is shown, so the script waits as long.
+    std::ofstream(script) << "wait 1000\npress maleBtn\nwait 600000\nquit\n";
+    const std::string figure = "CPU, 640x480 camera at 30 fps (450x800 window)";
+    CpuWindows camera = measureCpu("camera", { "--camera", "back:640x480", "--script", script }, RUNS, CAMERA_WINDOW_MS);
+    if (!camera.error.empty()) {
+        table.addMissing(figure, "<= 10 % of one core", camera.error);
+        return;
+    }
+    const double fps = camera.frames * 1000.0 / (RUNS * CAMERA_WINDOW_MS);
+    const double cpu = median(camera.percent);
+    table.add(figure, "<= 10 % of one core", bench::fixed(cpu, 1) + " % (" + bench::fixed(fps, 0) + " frames/s drawn)", cpu <= 10);
+}
+
+// --- The scan timeline ------------------------------------------------------------------------
+
+void measureScan(bench::BenchTable& table)
+{
+    bench::ChildProcess child(SCAN_BENCH_PROGRAM, { "-platform", "offscreen", std::to_string(RUNS) }, logPath("scan-bench"));
+    std::vector<double> elapsed;
+    int steps = 0;
+    std::istringstream lines(child.readAll());
+    const bool ok = child.wait().exitCode == 0;
+    std::string scanKey, stepsKey;
+    double ms = 0;
+    while (lines >> scanKey >> ms >> stepsKey >> steps)
+        elapsed.push_back(ms);
+    const std::string figure = "scan timeline on real time";
+    if (!ok || elapsed.size() != size_t(RUNS)) {
+        table.addMissing(figure, "within 20 ms of 500 x N ms", "see " + logPath("scan-bench"));
+        return;
+    }
+    const double expected = SCAN_STEP_MS * steps;
+    const double measured = median(elapsed);
+    const double worst = *std::max_element(elapsed.begin(), elapsed.end(), [&](double a, double b) { return std::abs(a - expected) < std::abs(b - expected); });
+    table.add(figure, "within 20 ms of 500 x " + std::to_string(steps) + " = " + bench::fixed(expected, 0) + " ms",
+        bench::fixed(measured, 1) + " ms (" + (measured >= expected ? "+" : "") + bench::fixed(measured - expected, 1) + ", worst "
+            + (worst >= expected ? "+" : "") + bench::fixed(worst - expected, 1) + ")",
+        std::abs(measured - expected) <= 20);
+}
+
+}
+
+int main()
+{
+    std::filesystem::create_directories(OUT);
+    bench::BenchTable table;
+    measureStartUp(table);
+    measureDrawing(table);
+    measurePick(table);
+
+    // The idle run and the scans are bound by the clock, not by the processor, so they run at the
+    // same time; neither is a noticeable load on the other.
+    const int seconds = idleSeconds();
+    progress("idle for " + std::to_string(seconds) + " s, meanwhile " + std::to_string(RUNS) + " scans on real time");
+    CpuWindows idle;
+    std::thread idleRun([&] { idle = measureCpu("idle", {}, RUNS, seconds * 1000 / RUNS); });
+    bench::BenchTable scanTable;
+    measureScan(scanTable);
+    idleRun.join();
+    addIdleRows(table, idle, seconds);
+    measureCamera(table);
+    table.merge(scanTable);
+
+    table.print();
+    return 0;
+}

@@ -1,0 +1,76 @@
+// The scan's timeline on real time, in the real host with its window shown and the back camera's
+// video running: from the press of the scan button until the result is shown, and how many steps of
+// the net animation (each one timer of 500 ms) lay between. Prints one line per scan:
+//   scan-ms MS steps N
+// Usage: scan-bench [SCANS [WxH]]; the display is 1080x1920 unless another size is given, so the
+// timeline can be compared at a display that costs less to draw.
+
+#include "InProcessApp.h"
+
+#include "platform/display/Clip.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <tuple>
+
+namespace {
+
+constexpr int SCAN_TIMEOUT_MS = 30000;
+
+void scanOnce(const host::HostOptions& options)
+{
+    bench::InProcessApp app(options, true);
+    app.runFor(500);
+    app.press("maleBtn");
+    app.runFor(300);
+    app.press("makeBtn");
+    app.runFor(300);
+    auto* net = dynamic_cast<display::Clip*>(&app.element("net"));
+    if (!net)
+        bench::fail("the net is not an animation");
+    display::Element& shareBtn = app.element("shareBtn");
+
+    int steps = 0;
+    int netFrame = net->currentFrame();
+    QElapsedTimer clock;
+    clock.start();
+    app.press("scanBtn");
+    // Every step of the scan moves the net on, and the last one puts it back at rest with the result.
+    const bool done = app.runUntil(
+        [&] {
+            if (net->currentFrame() != netFrame) {
+                netFrame = net->currentFrame();
+                ++steps;
+            }
+            return shareBtn.visible();
+        },
+        SCAN_TIMEOUT_MS);
+    const double elapsedMs = clock.nsecsElapsed() / 1e6;
+    if (!done)
+        bench::fail("the scan did not reach its result");
+    std::cout << "scan-ms " << elapsedMs << " steps " << steps << std::endl;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int scans = argc > 1 ? std::atoi(argv[1]) : 1;
+    host::HostOptions options = bench::InProcessApp::phoneOptions(false);
+    if (argc > 2) {
+        auto size = host::parseSize(argv[2], 8192);
+        if (!size)
+            bench::fail(std::string("a display size is WxH, not ") + argv[2]);
+        std::tie(options.width, options.height) = *size;
+    }
+    for (int i = 0; i < scans; ++i)
+        scanOnce(options);
+    return 0;
+}
