@@ -289,38 +289,43 @@ void Host::presentInterstitial(const std::string& tag)
     });
 }
 
-void Host::drawInterstitial(QImage& image) const
+void Host::drawInterstitial(QPainter& painter) const
 {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(image.rect(), QColor(12, 16, 32, 235));
+    const QRect area(0, 0, _stage->displayWidth(), _stage->displayHeight());
+    painter.fillRect(area, QColor(12, 16, 32, 235));
     QFont title("DejaVu Sans");
     title.setBold(true);
-    title.setPixelSize(std::max(12, image.width() / 14));
+    title.setPixelSize(std::max(12, area.width() / 14));
     painter.setFont(title);
     painter.setPen(Qt::white);
-    QRect upper(0, image.height() / 3, image.width(), image.height() / 6);
+    QRect upper(0, area.height() / 3, area.width(), area.height() / 6);
     painter.drawText(upper, Qt::AlignCenter, "Advertisement");
     QFont label("DejaVu Sans");
-    label.setPixelSize(std::max(10, image.width() / 22));
+    label.setPixelSize(std::max(10, area.width() / 22));
     painter.setFont(label);
-    QRect middle(0, image.height() / 2, image.width(), image.height() / 10);
+    QRect middle(0, area.height() / 2, area.width(), area.height() / 10);
     painter.drawText(middle, Qt::AlignCenter, QString::fromStdString(*_interstitialTag));
-    QRect lower(0, image.height() * 2 / 3, image.width(), image.height() / 10);
+    QRect lower(0, area.height() * 2 / 3, area.width(), area.height() / 10);
     painter.setPen(QColor(200, 210, 230));
     painter.drawText(lower, Qt::AlignCenter, "tap to close");
 }
 
+void Host::paintDisplay(QPainter& painter) const
+{
+    painter.fillRect(QRect(0, 0, _stage->displayWidth(), _stage->displayHeight()), Qt::black);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    _stage->paintContent(painter);
+    if (_interstitialTag)
+        drawInterstitial(painter);
+}
+
 QImage Host::renderDisplay() const
 {
-    display::Picture picture(_stage->displayWidth(), _stage->displayHeight(), 0xFF000000);
-    display::drawInto(picture, *_stage, true);
-    QImage image(reinterpret_cast<const uchar*>(picture.premultipliedData()), picture.width(), picture.height(),
-        picture.width() * 4, QImage::Format_ARGB32_Premultiplied);
-    QImage copy = image.copy();
-    if (_interstitialTag)
-        drawInterstitial(copy);
-    return copy;
+    QImage image(_stage->displayWidth(), _stage->displayHeight(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    paintDisplay(painter);
+    return image;
 }
 
 namespace {

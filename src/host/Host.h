@@ -10,6 +10,7 @@
 #include "scene/SceneBuilder.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <memory>
 #include <optional>
@@ -66,7 +67,9 @@ public:
     // The simulated picker, when the host runs a script or the tour; null with the real one.
     sim::ScriptedCameraRoll* scriptedCameraRoll() { return _scriptedRoll; }
 
-    // The whole display as the window shows it, interstitial included.
+    // The whole display as the window shows it, interstitial included: painted onto `painter`
+    // (the window's own surface), or into a new picture.
+    void paintDisplay(QPainter& painter) const;
     QImage renderDisplay() const;
     // The app's state as one line of JSON.
     std::string dump() const;
@@ -80,7 +83,7 @@ private:
     void layoutMainClip();
     void presentInterstitial(const std::string& tag);
     void settleBackgroundWork();
-    void drawInterstitial(QImage& image) const;
+    void drawInterstitial(QPainter& painter) const;
 
     HostOptions _options;
     std::unique_ptr<platform::Trace> _trace;

@@ -20,14 +20,11 @@ StageWindow::StageWindow(Host& host)
 
 void StageWindow::paintEvent(QPaintEvent*)
 {
-    display::Stage& stage = _host.stage();
-    if (stage.dirty() || _frame.size() != size()) {
-        _frame = _host.renderDisplay();
-        stage.clearDirty();
-    }
+    // Straight onto the window's own surface: no picture in between to fill and copy.
     QPainter painter(this);
-    painter.drawImage(0, 0, _frame);
+    _host.paintDisplay(painter);
     painter.end();
+    _host.stage().clearDirty();
     // One line per frame, so a measurement can tell an idle window from one that keeps drawing.
     _host.trace().line("frame");
     if (_firstFrame)

@@ -25,7 +25,6 @@ protected:
 
 private:
     Host& _host;
-    QImage _frame;
     std::function<void()> _firstFrame;
 };
 

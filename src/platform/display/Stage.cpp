@@ -37,9 +37,9 @@ Element* Stage::press(Point point)
 
 void Stage::markDirty()
 {
-    if (_dirty)
-        return;
     _dirty = true;
+    // Told on every change, not only the first after a clean frame: a window that drops a request
+    // (one made before it was first exposed) would otherwise never hear of the display again.
     if (_dirtyCallback)
         _dirtyCallback();
 }

@@ -24,7 +24,7 @@ public:
     bool dirty() const { return _dirty; }
     void clearDirty() { _dirty = false; }
     void markDirty();
-    // Called on the first change after a clean frame, so a window can schedule one redraw.
+    // Called on every change, so a window can schedule a redraw (requests are cheap to repeat).
     void setDirtyCallback(std::function<void()> callback) { _dirtyCallback = std::move(callback); }
 
 private:

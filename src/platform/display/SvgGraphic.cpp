@@ -69,9 +69,18 @@ void SvgGraphic::draw(QPainter& painter) const
         _impl->cacheScaleX = t.m11();
         _impl->cacheScaleY = t.m22();
     }
+    // The raster was made at this very scale, so it goes out snapped to the nearest whole pixel as a
+    // plain copy (the cheapest thing a painter does) rather than resampled for a fraction of a pixel.
+    const QPointF origin = t.map(target.topLeft());
+    const bool sameSize = std::abs(r.w * t.m11() - _impl->cache.width()) < 1 && std::abs(r.h * t.m22() - _impl->cache.height()) < 1;
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, _impl->cache);
+    if (sameSize) {
+        painter.resetTransform();
+        painter.drawImage(QPoint(int(std::lround(origin.x())), int(std::lround(origin.y()))), _impl->cache);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, _impl->cache);
+    }
     painter.restore();
 }
 

@@ -23,7 +23,9 @@ namespace qtplatform {
 
 namespace {
 
-    constexpr int NULL_OUTPUT_INTERVAL_MS = 20;
+    // Without a device nothing is heard, so the clock only has to bring voices to their ends about
+    // on time; a slow tick keeps an idle app from waking fifty times a second for nothing.
+    constexpr int NULL_OUTPUT_INTERVAL_MS = 250;
     // The mixer is read this many frames at a time when the device's format needs converting.
     constexpr int64_t SOURCE_BLOCK_FRAMES = 256;
     // About 80 ms of sound queued in the device: short enough that a stop or a mute is heard at
