@@ -15,7 +15,14 @@ StageWindow::StageWindow(Host& host)
     setWindowTitle("scanbooth");
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(host.stage().displayWidth(), host.stage().displayHeight());
-    host.stage().setDirtyCallback([this] { update(); });
+    host.stage().setDirtyCallback([this](const display::Rect* area) {
+        if (!area) {
+            update();
+            return;
+        }
+        // A pixel of margin for the smoothing at the edges of a scaled or turned picture.
+        update(QRectF(area->x, area->y, area->w, area->h).toAlignedRect().adjusted(-1, -1, 1, 1));
+    });
 }
 
 void StageWindow::paintEvent(QPaintEvent*)

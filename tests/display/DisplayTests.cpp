@@ -282,3 +282,33 @@ TEST(ClippingElement, showsAndTakesPressesOnlyWithinItsGraphicYetMeasuresItAll)
 }
 
 }
+
+#include "platform/display/VideoElement.h"
+
+namespace {
+
+TEST(Redraw, aNewVideoFrameAsksForItsOwnRectangleAndOtherChangesForEverything)
+{
+    Stage stage(200, 200);
+    Element* area = stage.addChild(boxElement("area", { 0, 0, 100, 100 }));
+    area->setPosition(10, 20);
+    auto* video = area->addChild(std::make_unique<VideoElement>(40, 30));
+    video->setRotation(90);
+    video->setPosition(50, 0);
+    std::vector<std::optional<Rect>> asked;
+    stage.setDirtyCallback([&](const Rect* r) { asked.push_back(r ? std::optional<Rect>(*r) : std::nullopt); });
+
+    video->setFrame(Picture(40, 30, 0xFF00FF00));
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_TRUE(asked[0].has_value());
+    EXPECT_DOUBLE_EQ(asked[0]->x, 30); // turned a quarter: 30 wide, 40 high, its left edge at 50 - 30 + 10
+    EXPECT_DOUBLE_EQ(asked[0]->y, 20);
+    EXPECT_DOUBLE_EQ(asked[0]->w, 30);
+    EXPECT_DOUBLE_EQ(asked[0]->h, 40);
+
+    video->setPosition(0, 0);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(asked[1].has_value()); // it moved: everything is drawn again
+}
+
+}

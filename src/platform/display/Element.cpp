@@ -283,6 +283,18 @@ void Element::paintContent(QPainter& painter) const
     }
 }
 
+void Element::graphicChanged()
+{
+    Stage* s = stage();
+    if (!s)
+        return;
+    if (!_graphic) {
+        s->markDirty();
+        return;
+    }
+    s->markDirty(transformTo(nullptr).mapRect(_graphic->bounds()));
+}
+
 void Element::changed()
 {
     if (Stage* s = stage())

@@ -153,6 +153,9 @@ public:
 protected:
     // Something that changes what the display shows; the stage redraws on the next frame.
     void changed();
+    // Only what the element's own graphic shows changed, not where it is or what it holds: just its
+    // rectangle on the display is drawn again.
+    void graphicChanged();
 
 private:
     void notifyAddedToStage();

@@ -41,7 +41,14 @@ void Stage::markDirty()
     // Told on every change, not only the first after a clean frame: a window that drops a request
     // (one made before it was first exposed) would otherwise never hear of the display again.
     if (_dirtyCallback)
-        _dirtyCallback();
+        _dirtyCallback(nullptr);
+}
+
+void Stage::markDirty(const Rect& area)
+{
+    _dirty = true;
+    if (_dirtyCallback)
+        _dirtyCallback(&area);
 }
 
 }

@@ -23,15 +23,19 @@ public:
     // Whether anything shown has changed since the last clearDirty(); the window draws only then.
     bool dirty() const { return _dirty; }
     void clearDirty() { _dirty = false; }
+    // Something changed somewhere: the whole display is to be drawn again.
     void markDirty();
-    // Called on every change, so a window can schedule a redraw (requests are cheap to repeat).
-    void setDirtyCallback(std::function<void()> callback) { _dirtyCallback = std::move(callback); }
+    // Only what lies within `area` (display pixels) changed, as when a live video shows a new frame.
+    void markDirty(const Rect& area);
+    // Called on every change with the area to draw again, or with nothing for the whole display, so
+    // a window can schedule a redraw (requests are cheap to repeat).
+    void setDirtyCallback(std::function<void(const Rect* area)> callback) { _dirtyCallback = std::move(callback); }
 
 private:
     int _width;
     int _height;
     bool _dirty = true;
-    std::function<void()> _dirtyCallback;
+    std::function<void(const Rect*)> _dirtyCallback;
 };
 
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
+
 namespace display {
 
 class VideoElement::VideoGraphic final : public Graphic {
@@ -22,7 +24,16 @@ public:
         }
         QImage image(reinterpret_cast<const uchar*>(frame.premultipliedData()), frame.width(), frame.height(),
             frame.width() * 4, QImage::Format_ARGB32_Premultiplied);
+        // A frame that lands pixel for pixel (a quarter turn at scale 1, as in a still) needs no
+        // smoothing, and drawing it without is several times cheaper.
+        const QTransform t = painter.worldTransform();
+        const bool quarterTurn = (t.m11() == 0 && t.m22() == 0 && std::abs(t.m12()) == 1 && std::abs(t.m21()) == 1)
+            || (t.m12() == 0 && t.m21() == 0 && std::abs(t.m11()) == 1 && std::abs(t.m22()) == 1);
+        const bool pixelForPixel = quarterTurn && frame.width() == _owner._width && frame.height() == _owner._height;
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel);
         painter.drawImage(target, image);
+        painter.restore();
     }
 
 private:
@@ -41,7 +52,7 @@ void VideoElement::setFrame(Picture frame)
 {
     _frame = std::move(frame);
     ++_framesReceived;
-    changed();
+    graphicChanged();
 }
 
 }
