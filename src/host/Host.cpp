@@ -72,7 +72,8 @@ bool Host::makeServices(std::string& error)
     else
         _random = std::make_unique<qtplatform::SystemRandom>();
 
-    _mixer = std::make_unique<audio::Mixer>();
+    // Every sound of the artwork is mono; a mono mix costs half the memory and half the work.
+    _mixer = std::make_unique<audio::Mixer>(audio::Mixer::DEFAULT_SAMPLE_RATE, 1);
     _sounds = std::make_unique<audio::MixerSoundSystem>(*_mixer, *_trace);
     if (_virtualClock)
         _mixerClock = std::make_unique<audio::MixerClock>(*_mixer);

@@ -44,6 +44,12 @@ Clip Clip::fromWav(const Wav& wav, int sampleRate, int channels)
         return clip;
     const int64_t outFrames = wav.sampleRate == sampleRate ? inFrames : resampledFrames(inFrames, wav.sampleRate, sampleRate);
     clip.samples.resize(size_t(outFrames * channels));
+    if (wav.sampleRate == sampleRate) {
+        // The usual case, and the one start-up waits for: only the channels may need changing.
+        for (int64_t i = 0; i < outFrames; ++i)
+            frameAt(wav, i, channels, clip.samples.data() + i * channels);
+        return clip;
+    }
     std::vector<float> a(size_t(channels), 0.0f);
     std::vector<float> b(size_t(channels), 0.0f);
     const double step = double(wav.sampleRate) / sampleRate;
