@@ -4,17 +4,46 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace display {
 
+// Two rasters are kept: the picture area is drawn at the screen's scale in every frame and at its
+// own scale into every still, and one raster alone would be made again for each in turn.
 struct SvgGraphic::Impl {
-    QSvgRenderer renderer;
+    struct Raster {
+        QImage image;
+        double scaleX = 0;
+        double scaleY = 0;
+    };
+    mutable QSvgRenderer renderer;
     Rect rect;
-    mutable QImage cache;
-    mutable double cacheScaleX = 0;
-    mutable double cacheScaleY = 0;
+    mutable std::array<Raster, 2> rasters; // the one used last first
+
+    const QImage& rasterAt(double scaleX, double scaleY) const;
 };
+
+const QImage& SvgGraphic::Impl::rasterAt(double scaleX, double scaleY) const
+{
+    if (rasters[1].scaleX == scaleX && rasters[1].scaleY == scaleY && !rasters[1].image.isNull())
+        std::swap(rasters[0], rasters[1]);
+    Raster& front = rasters[0];
+    if (front.image.isNull() || front.scaleX != scaleX || front.scaleY != scaleY) {
+        std::swap(rasters[0], rasters[1]);
+        QSize pixels(std::max(1, int(std::ceil(rect.w * scaleX))), std::max(1, int(std::ceil(rect.h * scaleY))));
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter raster(&image);
+        raster.setRenderHint(QPainter::Antialiasing);
+        raster.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&raster, QRectF(0, 0, pixels.width(), pixels.height()));
+        raster.end();
+        rasters[0] = { std::move(image), scaleX, scaleY };
+    }
+    return rasters[0].image;
+}
 
 std::shared_ptr<SvgGraphic> SvgGraphic::fromData(std::string_view svg, Point offset, std::string* error)
 {
@@ -56,30 +85,18 @@ void SvgGraphic::draw(QPainter& painter) const
         _impl->renderer.render(&painter, target);
         return;
     }
-    if (_impl->cache.isNull() || _impl->cacheScaleX != t.m11() || _impl->cacheScaleY != t.m22()) {
-        QSize pixels(std::max(1, int(std::ceil(r.w * t.m11()))), std::max(1, int(std::ceil(r.h * t.m22()))));
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter raster(&image);
-        raster.setRenderHint(QPainter::Antialiasing);
-        raster.setRenderHint(QPainter::SmoothPixmapTransform);
-        _impl->renderer.render(&raster, QRectF(0, 0, pixels.width(), pixels.height()));
-        raster.end();
-        _impl->cache = std::move(image);
-        _impl->cacheScaleX = t.m11();
-        _impl->cacheScaleY = t.m22();
-    }
+    const QImage& cache = _impl->rasterAt(t.m11(), t.m22());
     // The raster was made at this very scale, so it goes out snapped to the nearest whole pixel as a
     // plain copy (the cheapest thing a painter does) rather than resampled for a fraction of a pixel.
     const QPointF origin = t.map(target.topLeft());
-    const bool sameSize = std::abs(r.w * t.m11() - _impl->cache.width()) < 1 && std::abs(r.h * t.m22() - _impl->cache.height()) < 1;
+    const bool sameSize = std::abs(r.w * t.m11() - cache.width()) < 1 && std::abs(r.h * t.m22() - cache.height()) < 1;
     painter.save();
     if (sameSize) {
         painter.resetTransform();
-        painter.drawImage(QPoint(int(std::lround(origin.x())), int(std::lround(origin.y()))), _impl->cache);
+        painter.drawImage(QPoint(int(std::lround(origin.x())), int(std::lround(origin.y()))), cache);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, _impl->cache);
+        painter.drawImage(target, cache);
     }
     painter.restore();
 }
