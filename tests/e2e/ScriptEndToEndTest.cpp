@@ -218,6 +218,20 @@ TEST(ScanboothScript, yesOnAnAndroidDeviceOpensThePlayStore)
     EXPECT_FALSE(run.lastDump()["elements"].toObject()["feedback.feedbackMenu"].toObject()["shown"].toBool());
 }
 
+TEST(ScanboothProgram, exitsAfterItsFirstFrameWhenAskedAndSaysWhen)
+{
+    QProcess process;
+    QStringList environment = QProcess::systemEnvironment();
+    environment << "QT_QPA_PLATFORM=offscreen";
+    process.setEnvironment(environment);
+    process.start(SCANBOOTH_BINARY, { "--exit-after-first-frame", "--camera", "none" });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(out.startsWith("first-frame ")) << out.toStdString();
+    EXPECT_TRUE(out.trimmed().endsWith(" ms")) << out.toStdString();
+}
+
 TEST(ScanboothScript, badInputIsAClearErrorAndANonZeroExit)
 {
     struct Case {
