@@ -178,3 +178,25 @@ namespace {
 
 }
 }
+
+namespace {
+
+TEST(TestPatternBuffers, aFrameStillHeldIsNeverWrittenOverByTheNext)
+{
+    sim::TestPattern pattern(64, 48);
+    sim::TestPattern reference(64, 48);
+    std::vector<display::Picture> held;
+    for (int64_t frame = 0; frame < 8; ++frame)
+        held.push_back(pattern.render(frame)); // every frame kept: no buffer may be reused
+    for (int64_t frame = 0; frame < 8; ++frame) {
+        display::Picture expected = reference.render(frame);
+        EXPECT_TRUE(std::equal(expected.premultipliedData(), expected.premultipliedData() + 64 * 48, held[frame].premultipliedData()))
+            << "frame " << frame;
+    }
+    // Once let go, a frame's buffer comes back for a later one.
+    const uint32_t* first = held[0].premultipliedData();
+    held.clear();
+    EXPECT_EQ(pattern.render(9).premultipliedData(), first);
+}
+
+}

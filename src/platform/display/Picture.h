@@ -15,6 +15,9 @@ public:
     // A width or height below 1 gives an empty picture.
     Picture(int width, int height, uint32_t argb);
 
+    // Whether this is the only handle on its pixels, so writing them affects nobody else.
+    bool soleHandle() const { return _pixels && _pixels.use_count() == 1; }
+
     int width() const { return _width; }
     int height() const { return _height; }
     bool empty() const { return !_pixels; }

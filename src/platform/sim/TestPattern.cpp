@@ -99,7 +99,22 @@ int TestPattern::bandTop(int64_t frame) const
 
 display::Picture TestPattern::render(int64_t frame) const
 {
-    display::Picture picture(_width, _height, 0);
+    display::Picture* free = nullptr;
+    for (display::Picture& buffer : _buffers) {
+        if (buffer.empty() || buffer.soleHandle()) {
+            free = &buffer;
+            break;
+        }
+    }
+    if (!free)
+        return renderInto(display::Picture(_width, _height, 0), frame);
+    if (free->empty())
+        *free = display::Picture(_width, _height, 0);
+    return renderInto(*free, frame);
+}
+
+display::Picture TestPattern::renderInto(display::Picture picture, int64_t frame) const
+{
     uint32_t* pixels = picture.premultipliedData();
     fillRows(pixels, frame);
     if (_topLeft.shown) {

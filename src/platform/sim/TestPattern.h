@@ -10,6 +10,7 @@
 
 #include "platform/display/Picture.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     int bandHeight() const { return _bandHeight; }
 
     // Frame number `frame` of the pattern; the same number always gives the same pixels.
+    // Reuses the buffer of a frame that nobody holds any more, so a running camera does not allocate
+    // a new frame thirty times a second.
     display::Picture render(int64_t frame) const;
 
 private:
@@ -63,6 +66,9 @@ private:
     MarkLayout _bottomRight;
     std::vector<uint32_t> _fStamp; // the plate with its glyph, ready to copy row by row
     std::vector<uint32_t> _arrowStamp;
+    // Writes every pixel of `picture` and hands it back.
+    display::Picture renderInto(display::Picture picture, int64_t frame) const;
+    mutable std::array<display::Picture, 3> _buffers; // frames handed out, recycled once let go
 };
 
 }
