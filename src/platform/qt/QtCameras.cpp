@@ -217,22 +217,40 @@ void QtCamera::deliver(const display::Picture& picture)
 }
 
 QtCameras::QtCameras(platform::Trace* trace)
-    : QtCameras(QMediaDevices::videoInputs(), QMediaDevices::defaultVideoInput(), trace)
+    : _trace(trace)
 {
 }
 
 QtCameras::QtCameras(QList<QCameraDevice> devices, QCameraDevice defaultDevice, platform::Trace* trace)
-    : _devices(std::move(devices))
+    : _listed(true)
+    , _devices(std::move(devices))
     , _default(std::move(defaultDevice))
     , _trace(trace)
     , _cameras(static_cast<size_t>(_devices.size()))
 {
 }
 
+void QtCameras::list() const
+{
+    if (_listed)
+        return;
+    _listed = true;
+    _devices = QMediaDevices::videoInputs();
+    _default = QMediaDevices::defaultVideoInput();
+    _cameras.resize(static_cast<size_t>(_devices.size()));
+}
+
+int QtCameras::count() const
+{
+    list();
+    return static_cast<int>(_devices.size());
+}
+
 QtCameras::~QtCameras() = default;
 
 platform::Camera* QtCameras::cameraAt(int index)
 {
+    list();
     if (index < 0 || index >= count())
         return nullptr;
     auto& camera = _cameras[static_cast<size_t>(index)];
@@ -243,6 +261,7 @@ platform::Camera* QtCameras::cameraAt(int index)
 
 platform::Camera* QtCameras::defaultCamera()
 {
+    list();
     if (_default.isNull())
         return nullptr;
     const auto found = std::find(_devices.begin(), _devices.end(), _default);

@@ -97,23 +97,27 @@ private:
 
 class QtCameras final : public platform::Cameras {
 public:
-    // The inputs QMediaDevices lists now, and its default input. Needs a QGuiApplication.
+    // The inputs QMediaDevices lists, and its default input, read on the first question: listing
+    // them loads the multimedia backend, which start-up need not wait for. Needs a QGuiApplication.
     explicit QtCameras(platform::Trace* trace = nullptr);
     // A given list, for tests and for hosts that choose inputs themselves. A null `defaultDevice`
     // means the device has no default camera.
     QtCameras(QList<QCameraDevice> devices, QCameraDevice defaultDevice, platform::Trace* trace = nullptr);
     ~QtCameras() override;
 
-    int count() const override { return static_cast<int>(_devices.size()); }
+    int count() const override;
     // Each camera is opened on the first ask and kept for the life of the service.
     platform::Camera* cameraAt(int index) override;
     platform::Camera* defaultCamera() override;
 
 private:
-    QList<QCameraDevice> _devices;
-    QCameraDevice _default;
+    void list() const;
+
+    mutable bool _listed = false;
+    mutable QList<QCameraDevice> _devices;
+    mutable QCameraDevice _default;
     platform::Trace* _trace;
-    std::vector<std::unique_ptr<QtCamera>> _cameras; // null until asked for
+    mutable std::vector<std::unique_ptr<QtCamera>> _cameras; // null until asked for
 };
 
 platform::CameraPosition positionOf(QCameraDevice::Position position);
