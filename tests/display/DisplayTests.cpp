@@ -312,3 +312,24 @@ TEST(Redraw, aNewVideoFrameAsksForItsOwnRectangleAndOtherChangesForEverything)
 }
 
 }
+
+namespace {
+
+TEST(PictureOpacity, survivesDrawingButNotAWriteThroughThePixels)
+{
+    Picture still(4, 4, 0xFFFFFFFF);
+    EXPECT_TRUE(still.knownOpaque());
+    Element half("half");
+    half.setGraphic(std::make_shared<Box>(Rect { 0, 0, 2, 2 }, 0x80FF0000));
+    drawInto(still, half);
+    EXPECT_TRUE(still.knownOpaque()); // blended onto opaque white: still opaque
+    EXPECT_EQ(still.pixel(0, 0) >> 24, 0xFFu);
+
+    Picture written(2, 2, 0xFFFFFFFF);
+    written.premultipliedData()[0] = 0; // anyone may write anything here
+    EXPECT_FALSE(written.knownOpaque());
+    EXPECT_FALSE(Picture(2, 2, 0x00FFFFFF).knownOpaque());
+    EXPECT_EQ(Picture(2, 2, 0x00FFFFFF).pixel(1, 1), 0u);
+}
+
+}

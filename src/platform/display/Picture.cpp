@@ -1,6 +1,7 @@
 #include "platform/display/Picture.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace display {
 
@@ -24,20 +25,46 @@ uint32_t unpremultiply(uint32_t premultiplied)
     return (alpha << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
 }
 
+Picture::Pixels::Pixels(size_t count)
+    : data(static_cast<uint32_t*>(std::calloc(count, sizeof(uint32_t))))
+{
+}
+
+Picture::Pixels::~Pixels()
+{
+    std::free(data);
+}
+
 Picture::Picture(int width, int height, uint32_t argb)
 {
     if (width < 1 || height < 1)
         return;
+    const size_t count = static_cast<size_t>(width) * height;
+    auto pixels = std::make_shared<Pixels>(count);
+    if (!pixels->data)
+        return; // no memory for it: an empty picture, which draws nothing
+    const uint32_t value = premultiply(argb);
+    if (value != 0)
+        std::fill_n(pixels->data, count, value);
+    pixels->opaque = (argb >> 24) == 0xFF;
     _width = width;
     _height = height;
-    _pixels = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(width) * height, premultiply(argb));
+    _pixels = std::move(pixels);
+}
+
+uint32_t* Picture::premultipliedData()
+{
+    if (!_pixels)
+        return nullptr;
+    _pixels->opaque = false;
+    return _pixels->data;
 }
 
 uint32_t Picture::pixel(int x, int y) const
 {
     if (!_pixels || x < 0 || y < 0 || x >= _width || y >= _height)
         return 0;
-    return unpremultiply((*_pixels)[static_cast<size_t>(y) * _width + x]);
+    return unpremultiply(_pixels->data[static_cast<size_t>(y) * _width + x]);
 }
 
 }

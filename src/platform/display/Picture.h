@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace display {
 
@@ -25,13 +24,35 @@ public:
     // Plain ARGB at (x, y); 0 outside the picture.
     uint32_t pixel(int x, int y) const;
 
-    uint32_t* premultipliedData() { return _pixels ? _pixels->data() : nullptr; }
-    const uint32_t* premultipliedData() const { return _pixels ? _pixels->data() : nullptr; }
+    // Writing through the pixels forgets that they were all opaque; a writer that keeps them so
+    // (blending onto them, as drawing does) says so again with keepOpaque().
+    uint32_t* premultipliedData();
+    const uint32_t* premultipliedData() const { return _pixels ? _pixels->data : nullptr; }
+
+    // Whether every pixel is known to be opaque without looking (a picture made opaque and only
+    // drawn onto since), which lets what lies beneath it go undrawn.
+    bool knownOpaque() const { return _pixels && _pixels->opaque; }
+    void keepOpaque()
+    {
+        if (_pixels)
+            _pixels->opaque = true;
+    }
 
 private:
+    // Zero-filled pixels come straight from the system's zeroed pages, so a transparent picture as
+    // large as the display costs no fill.
+    struct Pixels {
+        explicit Pixels(size_t count);
+        ~Pixels();
+        Pixels(const Pixels&) = delete;
+        Pixels& operator=(const Pixels&) = delete;
+        uint32_t* data;
+        bool opaque = false;
+    };
+
     int _width = 0;
     int _height = 0;
-    std::shared_ptr<std::vector<uint32_t>> _pixels;
+    std::shared_ptr<Pixels> _pixels;
 };
 
 uint32_t premultiply(uint32_t argb);

@@ -23,7 +23,7 @@ bool allOpaque(const Picture& picture)
 PictureGraphic::PictureGraphic(Picture picture, bool smoothing)
     : _picture(std::move(picture))
     , _smoothing(smoothing)
-    , _opaque(allOpaque(_picture))
+    , _opaque(_picture.knownOpaque() || allOpaque(_picture))
 {
 }
 

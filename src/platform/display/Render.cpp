@@ -9,6 +9,8 @@ void drawInto(Picture& picture, const Element& element, bool smoothing)
 {
     if (picture.empty())
         return;
+    // Drawing blends onto the pixels, so an opaque picture stays opaque.
+    const bool opaque = picture.knownOpaque();
     QImage target(reinterpret_cast<uchar*>(picture.premultipliedData()), picture.width(), picture.height(),
         picture.width() * 4, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&target);
@@ -16,6 +18,9 @@ void drawInto(Picture& picture, const Element& element, bool smoothing)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
     painter.setClipRect(0, 0, picture.width(), picture.height());
     element.paintContent(painter);
+    painter.end();
+    if (opaque)
+        picture.keepOpaque();
 }
 
 }
