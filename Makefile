@@ -10,8 +10,11 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins libqt6svg6 \
 	libgl-dev libgtest-dev libbenchmark-dev \
-	xvfb xauth xdotool pulseaudio pulseaudio-utils \
-	gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goexif-dev golang-github-disintegration-imaging-dev
+	xvfb xauth xdotool pulseaudio pulseaudio-utils
+# Broken and odd pictures written by others, for the corpus tests. Their names vary between
+# releases, so one that a release lacks is left out and the tests that need it report skipped.
+CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goexif-dev \
+	golang-github-disintegration-imaging-dev
 
 .PHONY: all deps build run demo test test-long test-sanitize bench clean
 
@@ -19,10 +22,16 @@ all: build
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	optional=$$(for p in $(CORPUS_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing$$optional" ]; then $(SUDO) apt-get update -qq; fi; \
 	if [ -n "$$missing" ]; then \
 		echo "Installing:" $$missing; \
-		$(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
-	fi
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing || exit 1; \
+	fi; \
+	for p in $$optional; do \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$p >/dev/null 2>&1 \
+			|| echo "Note: $$p is not available here; the tests that need it will report skipped."; \
+	done
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
