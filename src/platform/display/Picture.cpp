@@ -25,8 +25,8 @@ uint32_t unpremultiply(uint32_t premultiplied)
     return (alpha << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
 }
 
-Picture::Pixels::Pixels(size_t count)
-    : data(static_cast<uint32_t*>(std::calloc(count, sizeof(uint32_t))))
+Picture::Pixels::Pixels(size_t count, bool zeroed)
+    : data(static_cast<uint32_t*>(zeroed ? std::calloc(count, sizeof(uint32_t)) : std::malloc(count * sizeof(uint32_t))))
 {
 }
 
@@ -40,10 +40,10 @@ Picture::Picture(int width, int height, uint32_t argb)
     if (width < 1 || height < 1)
         return;
     const size_t count = static_cast<size_t>(width) * height;
-    auto pixels = std::make_shared<Pixels>(count);
+    const uint32_t value = premultiply(argb);
+    auto pixels = std::make_shared<Pixels>(count, value == 0);
     if (!pixels->data)
         return; // no memory for it: an empty picture, which draws nothing
-    const uint32_t value = premultiply(argb);
     if (value != 0)
         std::fill_n(pixels->data, count, value);
     pixels->opaque = (argb >> 24) == 0xFF;

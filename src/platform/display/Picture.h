@@ -42,7 +42,7 @@ private:
     // Zero-filled pixels come straight from the system's zeroed pages, so a transparent picture as
     // large as the display costs no fill.
     struct Pixels {
-        explicit Pixels(size_t count);
+        Pixels(size_t count, bool zeroed);
         ~Pixels();
         Pixels(const Pixels&) = delete;
         Pixels& operator=(const Pixels&) = delete;
