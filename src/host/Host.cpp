@@ -72,8 +72,9 @@ bool Host::makeServices(std::string& error)
     else
         _random = std::make_unique<qtplatform::SystemRandom>();
 
-    // Every sound of the artwork is mono; a mono mix costs half the memory and half the work.
-    _mixer = std::make_unique<audio::Mixer>(audio::Mixer::DEFAULT_SAMPLE_RATE, 1);
+    // A stereo mix, though every sound of the artwork is mono: sound servers size their buffers in
+    // bytes, and a mono stream measured as twice the delay between a mute and its silence.
+    _mixer = std::make_unique<audio::Mixer>(audio::Mixer::DEFAULT_SAMPLE_RATE, 2);
     _sounds = std::make_unique<audio::MixerSoundSystem>(*_mixer, *_trace);
     if (_virtualClock)
         _mixerClock = std::make_unique<audio::MixerClock>(*_mixer);
