@@ -38,8 +38,8 @@ Element* Stage::press(Point point)
 void Stage::markDirty()
 {
     _dirty = true;
-    // Told on every change, not only the first after a clean frame: a window that drops a request
-    // (one made before it was first exposed) would otherwise never hear of the display again.
+    // Told on every change, not only the first after a clean frame: each change may concern another
+    // part of the display, and the window gathers them into one redraw.
     if (_dirtyCallback)
         _dirtyCallback(nullptr);
 }
