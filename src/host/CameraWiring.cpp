@@ -1,7 +1,5 @@
 #include "host/CameraWiring.h"
 
-#include <QFileDialog>
-
 #include "platform/qt/FileDialogCameraRoll.h"
 #include "platform/qt/QtCameras.h"
 #include "platform/qt/QtPictureLoader.h"

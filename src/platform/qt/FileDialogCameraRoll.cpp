@@ -10,6 +10,11 @@
 
 namespace qtplatform {
 
+QFileDialog* FileDialogCameraRoll::dialog() const
+{
+    return _dialog.data();
+}
+
 FileDialogCameraRoll::FileDialogCameraRoll(QWidget* parent, bool nativeDialog)
     : _parent(parent)
     , _nativeDialog(nativeDialog)

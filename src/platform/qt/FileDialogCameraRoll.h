@@ -36,7 +36,7 @@ public:
     void browseForImage() override;
 
     // The dialog, made at the first browse; null before it or once its parent window is gone.
-    QFileDialog* dialog() const { return _dialog.data(); }
+    QFileDialog* dialog() const;
     // "Images (*.bmp *.BMP *.jpeg *.JPEG ...)".
     static QStringList imageNameFilters();
 
