@@ -27,18 +27,22 @@ constexpr uint32_t TRANSPARENT_WHITE = 0x00FFFFFF;
 std::unique_ptr<bench::InProcessApp> photoApp;
 std::unique_ptr<bench::InProcessApp> resultApp;
 
-// The photo screen with the back camera's video live in the picture area.
+// A new app on the photo screen with the back camera's video live in the picture area.
+std::unique_ptr<bench::InProcessApp> onLiveCamera()
+{
+    auto made = std::make_unique<bench::InProcessApp>(bench::InProcessApp::phoneOptions(true), false);
+    made->runFor(1000);
+    made->press("maleBtn");
+    made->runFor(200);
+    made->press("makeBtn");
+    made->runFor(200);
+    return made;
+}
+
 bench::InProcessApp& photoScreen()
 {
-    if (!photoApp) {
-        auto made = std::make_unique<bench::InProcessApp>(bench::InProcessApp::phoneOptions(true), false);
-        made->runFor(1000);
-        made->press("maleBtn");
-        made->runFor(200);
-        made->press("makeBtn");
-        made->runFor(200);
-        photoApp = std::move(made);
-    }
+    if (!photoApp)
+        photoApp = onLiveCamera();
     return *photoApp;
 }
 
@@ -46,12 +50,7 @@ bench::InProcessApp& photoScreen()
 bench::InProcessApp& resultScreen()
 {
     if (!resultApp) {
-        auto made = std::make_unique<bench::InProcessApp>(bench::InProcessApp::phoneOptions(true), false);
-        made->runFor(1000);
-        made->press("maleBtn");
-        made->runFor(200);
-        made->press("makeBtn");
-        made->runFor(200);
+        auto made = onLiveCamera();
         made->press("scanBtn");
         made->runFor(10000);
         if (!made->element("shareBtn").visible())

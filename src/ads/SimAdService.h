@@ -28,7 +28,6 @@ public:
     void show(std::string_view tag) override;
 
     void setPresenter(std::function<void(const std::string& tag)> presenter) { _presenter = std::move(presenter); }
-    bool started() const { return _started; }
 
 private:
     platform::Timers& _timers;

@@ -48,7 +48,6 @@ public:
     const HostOptions& options() const { return _options; }
     display::Stage& stage() { return *_stage; }
     app::Main& main() { return *_main; }
-    bool virtualTime() const { return _virtualClock != nullptr; }
     platform::Trace& trace() { return *_trace; }
 
     // What a person does.
@@ -75,7 +74,6 @@ public:
     std::string dump() const;
 
     display::Element* elementAtPath(const std::string& path) const;
-    bool interstitialShown() const { return _interstitialTag.has_value(); }
 
 private:
     bool makeServices(std::string& error);

@@ -6,26 +6,6 @@
 
 namespace host {
 
-FileTrace::FileTrace(const std::string& path)
-    : _file(std::fopen(path.c_str(), "w"))
-{
-}
-
-FileTrace::~FileTrace()
-{
-    if (_file)
-        std::fclose(_file);
-}
-
-void FileTrace::line(std::string_view text)
-{
-    if (!_file)
-        return;
-    std::fwrite(text.data(), 1, text.size(), _file);
-    std::fputc('\n', _file);
-    std::fflush(_file);
-}
-
 void TracingTimers::start(int delayMs, std::function<void()> callback)
 {
     _trace.line("timer.start " + std::to_string(delayMs));

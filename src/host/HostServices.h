@@ -6,23 +6,26 @@
 #include "platform/CameraRoll.h"
 #include "platform/Timers.h"
 #include "platform/Trace.h"
+#include "platform/qt/QtServices.h"
 #include "share/ShareService.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 namespace host {
 
+// Trace lines into a file, written as the debug log writes its lines.
 class FileTrace final : public platform::Trace {
 public:
-    explicit FileTrace(const std::string& path);
-    ~FileTrace() override;
-    bool ok() const { return _file != nullptr; }
-    void line(std::string_view text) override;
+    explicit FileTrace(const std::string& path)
+        : _file(path)
+    {
+    }
+    bool ok() const { return _file.ok(); }
+    void line(std::string_view text) override { _file.write(text); }
 
 private:
-    FILE* _file = nullptr;
+    qtplatform::StreamLog _file;
 };
 
 class TracingTimers final : public platform::Timers {

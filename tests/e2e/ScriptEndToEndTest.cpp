@@ -28,15 +28,20 @@ struct ProgramRun {
     }
 };
 
+void startScanbooth(QProcess& process, const QStringList& arguments)
+{
+    QStringList environment = QProcess::systemEnvironment();
+    environment << "QT_QPA_PLATFORM=offscreen";
+    process.setEnvironment(environment);
+    process.start(SCANBOOTH_BINARY, arguments);
+}
+
 ProgramRun runScanbooth(QStringList arguments, const std::string& script)
 {
     QProcess process;
     arguments.prepend("--virtual-time");
     arguments << "--script" << "-";
-    QStringList environment = QProcess::systemEnvironment();
-    environment << "QT_QPA_PLATFORM=offscreen";
-    process.setEnvironment(environment);
-    process.start(SCANBOOTH_BINARY, arguments);
+    startScanbooth(process, arguments);
     process.write(script.data(), qint64(script.size()));
     process.closeWriteChannel();
     ProgramRun run;
@@ -221,10 +226,7 @@ TEST(ScanboothScript, yesOnAnAndroidDeviceOpensThePlayStore)
 TEST(ScanboothProgram, exitsAfterItsFirstFrameWhenAskedAndSaysWhen)
 {
     QProcess process;
-    QStringList environment = QProcess::systemEnvironment();
-    environment << "QT_QPA_PLATFORM=offscreen";
-    process.setEnvironment(environment);
-    process.start(SCANBOOTH_BINARY, { "--exit-after-first-frame", "--camera", "none" });
+    startScanbooth(process, { "--exit-after-first-frame", "--camera", "none" });
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0);
     const QString out = QString::fromUtf8(process.readAllStandardOutput());

@@ -42,19 +42,6 @@ std::unique_ptr<Element> Element::removeChild(Element* child)
     return removed;
 }
 
-void Element::removeAllChildren()
-{
-    if (_children.empty())
-        return;
-    // Detach first: a child's destructor must not see a half-emptied parent.
-    auto discarded = std::move(_children);
-    _children.clear();
-    for (auto& child : discarded)
-        child->_parent = nullptr;
-    discarded.clear();
-    changed();
-}
-
 bool Element::contains(const Element* child) const
 {
     return childIndex(child) >= 0;

@@ -68,7 +68,6 @@ public:
     T* addChild(std::unique_ptr<T> child) { return static_cast<T*>(addChild(std::unique_ptr<Element>(std::move(child)))); }
     // Takes `child` out and hands it back; null when it is not a child of this element.
     std::unique_ptr<Element> removeChild(Element* child);
-    void removeAllChildren();
     bool contains(const Element* child) const;
     int childIndex(const Element* child) const; // -1 when absent
     Element* childByName(std::string_view name) const;
@@ -127,11 +126,6 @@ public:
     void removePressHandler(T* owner, void (T::*member)(const Press&))
     {
         removePressHandler(HandlerKey::of(owner, member));
-    }
-    template<class T>
-    bool hasPressHandler(T* owner, void (T::*member)(const Press&)) const
-    {
-        return hasPressHandler(HandlerKey::of(owner, member));
     }
     void addPressHandler(const HandlerKey& key, std::function<void(const Press&)> handler);
     void removePressHandler(const HandlerKey& key);

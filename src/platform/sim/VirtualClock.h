@@ -18,8 +18,6 @@ public:
 
     // Moves the clock forward by `ms`, running every timer that falls due on the way.
     void advance(int64_t ms);
-    // Runs the timers due now without moving the clock.
-    void runDue() { advance(0); }
 
     int64_t now() const { return _now; }
     size_t pending() const { return _timers.size(); }
