@@ -23,13 +23,13 @@ all: build
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	optional=$$(for p in $(CORPUS_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
-	if [ -n "$$missing$$optional" ]; then $(SUDO) apt-get update -qq; fi; \
+	if [ -n "$$missing$$optional" ]; then $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq; fi; \
 	if [ -n "$$missing" ]; then \
 		echo "Installing:" $$missing; \
-		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing || exit 1; \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing || exit 1; \
 	fi; \
 	for p in $$optional; do \
-		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$p >/dev/null 2>&1 \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$p >/dev/null 2>&1 \
 			|| echo "Note: $$p is not available here; the tests that need it will report skipped."; \
 	done
 
