@@ -1,6 +1,7 @@
 #include "host/Options.h"
 
 #include "BuildConfig.h"
+#include "platform/sim/SimCameras.h"
 
 #include <charconv>
 #include <cstdio>
@@ -124,8 +125,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
             if (!value(v))
                 return parsed;
             o.camerasGiven = true;
-            if (v != "none")
-                o.cameras.push_back(v);
+            if (v == "none")
+                continue;
+            if (sim::ParsedCameraOption camera = sim::parseCameraOption(v); !camera.ok()) {
+                parsed.error = "--camera: " + camera.error;
+                return parsed;
+            }
+            o.cameras.push_back(v);
         } else if (option == "--ads") {
             if (!value(v))
                 return parsed;

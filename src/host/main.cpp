@@ -1,6 +1,7 @@
 #include "host/Demo.h"
 #include "host/Host.h"
 #include "host/Options.h"
+#include "host/QtArguments.h"
 #include "host/ScriptRunner.h"
 #include "host/StageWindow.h"
 
@@ -14,19 +15,17 @@
 int main(int argc, char** argv)
 {
     const auto launched = std::chrono::steady_clock::now();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("scanbooth");
-
-    std::vector<std::string> arguments;
-    for (const QString& argument : QApplication::arguments().mid(1))
-        arguments.push_back(argument.toStdString());
-    host::ParsedOptions parsed = host::parseOptions(arguments);
+    // The options come first: --help, --version and a bad option need no display, and making the
+    // application aborts where none can be opened.
+    host::ParsedOptions parsed = host::parseOptions(host::hostArguments(argc, argv));
     if (parsed.exitNow)
         return 0;
     if (!parsed.error.empty()) {
         std::cerr << "scanbooth: " << parsed.error << std::endl;
         return 2;
     }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("scanbooth");
     host::HostOptions options = parsed.options;
     if (!options.demoFolder.empty()) {
         // The tour is the same on every machine: virtual time, a fixed seed, simulated devices.

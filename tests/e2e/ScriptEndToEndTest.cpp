@@ -248,7 +248,7 @@ TEST(ScanboothScript, badInputIsAClearErrorAndANonZeroExit)
         { {}, "pick /tmp/x.jpg\n", 1, "script:1: pick: no picker is open" },
         { {}, "wait soon\n", 1, "script:1: wait wants milliseconds" },
         { { "--size", "0x100" }, "", 2, "--size wants WxH" },
-        { { "--camera", "side:640x480" }, "", 1, "--camera" },
+        { { "--camera", "side:640x480" }, "", 2, "--camera" },
         { { "--ads", "real" }, "", 2, "--ads wants sim" },
         { { "--bogus" }, "", 2, "unknown option '--bogus'" },
     };
