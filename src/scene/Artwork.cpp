@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <set>
 
 namespace scene {
@@ -55,6 +56,8 @@ private:
     bool checkCatalogue();
     bool checkOverlay();
     bool checkPictureArea();
+    bool checkNames();
+    const SymbolDef* symbolAt(std::string_view path) const;
 
     const ArtworkFiles& _files;
     std::unique_ptr<Artwork> _artwork = std::make_unique<Artwork>();
@@ -108,11 +111,13 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
         }
         std::string path;
         display::Point offset;
+        std::string frameName;
         if (frame.isString()) {
             path = frame.toString().toStdString();
         } else if (frame.isObject()) {
             path = frame.toObject().value("svg").toString().toStdString();
             offset = { frame.toObject().value("x").toDouble(0), frame.toObject().value("y").toDouble(0) };
+            frameName = frame.toObject().value("accessibleName").toString().simplified().toStdString();
         }
         if (path.empty())
             return fail("artwork: symbol '" + id + "' has a frame that names no SVG");
@@ -124,7 +129,11 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
         if (!graphic)
             return fail("artwork: SVG '" + path + "' of symbol '" + id + "': " + why);
         symbol.frames.push_back(std::move(graphic));
+        symbol.frameAccessibleNames.push_back(std::move(frameName));
     }
+    symbol.frameAccessibleNames.resize(symbol.frames.size());
+    symbol.accessibleName = object.value("accessibleName").toString().simplified().toStdString();
+    symbol.accessibleDescription = object.value("accessibleDescription").toString().simplified().toStdString();
     symbol.clip = object.value("clip").toBool(false);
     if (object.contains("children") && !readInstances(object.value("children"), "symbol '" + id + "'", symbol.children))
         return false;
@@ -213,6 +222,41 @@ bool Loader::checkPictureArea()
     return true;
 }
 
+// The symbol of the instance at a dot path from the main clip, on whichever screen places it.
+const SymbolDef* Loader::symbolAt(std::string_view path) const
+{
+    for (const auto& screen : _artwork->mainFrames) {
+        const std::vector<InstanceDef>* level = &screen;
+        const SymbolDef* symbol = nullptr;
+        std::string_view rest = path;
+        while (level) {
+            const size_t dot = rest.find('.');
+            const std::string_view part = rest.substr(0, dot);
+            auto it = std::find_if(level->begin(), level->end(), [&](const InstanceDef& i) { return i.name == part; });
+            symbol = it == level->end() ? nullptr : _artwork->symbol(it->symbol);
+            if (!symbol || dot == std::string_view::npos)
+                break;
+            level = &symbol->children;
+            rest = rest.substr(dot + 1);
+        }
+        if (symbol && rest.find('.') == std::string_view::npos)
+            return symbol;
+    }
+    return nullptr;
+}
+
+// A screen reader finds controls by name, so a control without one would be an unnamed button
+// to a blind user.
+bool Loader::checkNames()
+{
+    for (auto path : PRESSABLE_ELEMENTS) {
+        const SymbolDef* symbol = symbolAt(path);
+        if (symbol && symbol->accessibleName.empty())
+            return fail("artwork: '" + std::string(path) + "' takes presses but has no accessibleName");
+    }
+    return true;
+}
+
 ArtworkLoad Loader::run()
 {
     auto manifest = read("scene.json", "manifest");
@@ -258,8 +302,8 @@ ArtworkLoad Loader::run()
     for (size_t i = 0; i < _artwork->mainFrames.size() && _error.empty(); ++i)
         checkReferences("main frame " + std::to_string(i + 1), _artwork->mainFrames[i], path);
 
-    if (_error.empty() && checkCatalogue() && checkOverlay())
-        checkPictureArea();
+    if (_error.empty() && checkCatalogue() && checkOverlay() && checkPictureArea())
+        checkNames();
     if (!_error.empty())
         return { nullptr, _error };
     return { std::move(_artwork), {} };

@@ -44,6 +44,12 @@ inline constexpr std::string_view FEEDBACK_CLASS = "feedbackcopy_4";
 inline constexpr std::array GENDER_ELEMENTS = { MALE_BTN, FEMALE_BTN, TOP_BANNER };
 inline constexpr std::array PHOTO_ELEMENTS = { VIDEO_CONT, MAKE_BTN, INSERT_BTN, CAMERA_BTN, SCAN_BTN, NET, SHARE_BTN, NEW_BTN, SEX_BTN };
 
+// Every element the logic registers press handlers on, as a dot path from the main clip. Each is
+// a control a screen reader or a keyboard user must be able to find, so each needs a name.
+inline constexpr std::array<std::string_view, 13> PRESSABLE_ELEMENTS = { "maleBtn", "femaleBtn", "topBanner", "makeBtn",
+    "insertBtn", "cameraBtn", "scanBtn", "sexBtn", "newBtn", "shareBtn", "feedback.feedbackButton", "feedback.feedbackMenu.yes",
+    "feedback.feedbackMenu.no" };
+
 // scanBtn's frames.
 inline constexpr int SCAN_FRAMES = 27;
 inline constexpr int SCAN_READY = 1;

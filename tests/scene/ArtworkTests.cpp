@@ -58,6 +58,8 @@ TEST(ArtworkLoader, refusesArtworkTheLogicCannotRunOn)
         { "a share control of another class", [](Files& f) { replace(f["scene.json"], "\"class\": \"ShareButton\"", "\"class\": \"Clip\""); }, "ShareButton" },
         { "an unknown class", [](Files& f) { replace(f["scene.json"], "\"class\": \"ShareButton\"", "\"class\": \"Gadget\""); }, "Gadget" },
         { "a symbol that holds itself", [](Files& f) { replace(f["scene.json"], "\"symbol\": \"yes\"", "\"symbol\": \"feedbackMenu\""); }, "itself" },
+        { "a control without a name", [](Files& f) { replace(f["scene.json"], "\"accessibleName\": \"maleBtn\"", "\"accessibleName\": \"  \""); }, "maleBtn" },
+        { "an answer of the prompt without a name", [](Files& f) { replace(f["scene.json"], "\"accessibleName\": \"no\", ", ""); }, "feedback.feedbackMenu.no" },
         { "two instances of one name", [](Files& f) { replace(f["scene.json"], "\"name\": \"background1\"", "\"name\": \"topBanner\""); }, "two instances" },
     };
     for (const Case& c : cases) {

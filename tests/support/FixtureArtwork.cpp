@@ -88,7 +88,10 @@ Files artworkFiles(const ArtworkOptions& options)
     for (auto name : { "ClickSnd", "ScanSnd", "ColorSnd", "BackSnd" })
         files[std::string("sounds/") + name + ".wav"] = wavBytes();
 
-    auto clip = [](const std::string& name) { return "\"" + name + "\": {\"frames\": [\"svg/" + name + ".svg\"]}"; };
+    // Every symbol is named after itself, as a screen reader would read it.
+    auto clip = [](const std::string& name) {
+        return "\"" + name + "\": {\"accessibleName\": \"" + name + "\", \"frames\": [\"svg/" + name + ".svg\"]}";
+    };
     auto place = [](const std::string& name, int x, int y) {
         return "{\"name\": \"" + name + "\", \"symbol\": \"" + name + "\", \"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + "}";
     };
@@ -102,9 +105,9 @@ Files artworkFiles(const ArtworkOptions& options)
         + clip("cameraBtn") + ",\n" + clip("newBtn") + ",\n" + clip("sexBtn") + ",\n" + clip("net2") + ",\n"
         + clip("feedbackButton") + ",\n" + clip("yes") + ",\n" + clip("no") + ",\n"
         + "\"net\": {\"frames\": [" + frames("net", options.netFrames) + "]},\n"
-        + "\"scanBtn\": {\"frames\": [" + frames("scanBtn", options.scanFrames) + "]},\n"
-        + "\"shareBtn\": {\"class\": \"ShareButton\", \"frames\": [\"svg/shareBtn.svg\"]},\n"
-        + "\"feedbackMenu\": {\"frames\": [\"svg/feedbackMenu.svg\"], \"children\": [" + place("yes", 40, 180) + ", " + place("no", 280, 180) + "]},\n"
+        + "\"scanBtn\": {\"accessibleName\": \"scanBtn\", \"frames\": [" + frames("scanBtn", options.scanFrames) + "]},\n"
+        + "\"shareBtn\": {\"class\": \"ShareButton\", \"accessibleName\": \"shareBtn\", \"frames\": [\"svg/shareBtn.svg\"]},\n"
+        + "\"feedbackMenu\": {\"accessibleName\": \"feedbackMenu\", \"frames\": [\"svg/feedbackMenu.svg\"], \"children\": [" + place("yes", 40, 180) + ", " + place("no", 280, 180) + "]},\n"
         + "\"feedback\": {\"class\": \"feedbackcopy_4\", \"frames\": [null], \"children\": [" + place("feedbackButton", 0, 0) + ", "
         + "{\"name\": \"feedbackMenu\", \"symbol\": \"feedbackMenu\", \"x\": -460, \"y\": 700}]}\n"
         + "},\n"
