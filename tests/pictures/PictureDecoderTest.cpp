@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <functional>
+#include <stdexcept>
 
 namespace pictures::test {
 namespace {
@@ -189,7 +190,8 @@ namespace {
     const BadFileCase BAD_FILES[] = {
         { "Empty", [](const FixtureDir& d) { return d.write("empty.jpg", {}); } },
         { "RandomBytes", [](const FixtureDir& d) { return d.write("noise.jpg", randomBytes(4096)); } },
-        { "TruncatedJpeg", [](const FixtureDir& d) { return d.write("cut.jpg", firstHalf(encode(quadrants(400, 300), "jpeg"))); }, "truncated" },
+        { "TruncatedJpeg", [](const FixtureDir& d) { return d.write("cut.jpg", firstHalf(encode(quadrants(400, 300), "jpeg"))); },
+            "ends before its declared size" },
         { "TruncatedProgressiveJpeg",
             [](const FixtureDir& d) { return d.write("cut.jpg", firstHalf(encode(quadrants(400, 300), "jpeg", { .progressive = true }))); } },
         { "JpegWithoutItsEndMarker",
@@ -204,6 +206,15 @@ namespace {
         { "PngClaimingAHugeSide", [](const FixtureDir& d) { return d.write("wide.png", pngClaimingSize(40000, 10)); }, "too large (" },
         { "PngClaimingTooManyPixels", [](const FixtureDir& d) { return d.write("many.png", pngClaimingSize(20000, 20000)); }, "too many pixels" },
         { "BmpTooLargeToDecodeWhole", [](const FixtureDir& d) { return d.write("big.bmp", bmpHeaderClaimingSize(6000, 5000)); }, "too large to decode" },
+        { "JpegCutInsideItsHeader", [](const FixtureDir& d) { return d.write("head.jpg", encode(quadrants(40, 30), "jpeg").left(40)); } },
+        { "JpegWithAnEmbeddedEndBeforeItsScan",
+            [](const FixtureDir& d) {
+                // An APP segment holding a thumbnail's end marker must not count as the end.
+                QByteArray jpeg = encode(quadrants(400, 300), "jpeg");
+                jpeg.insert(2, QByteArray("\xFF\xE2\x00\x06\xFF\xD9\x00\x00", 8));
+                return d.write("embedded.jpg", jpeg.left(jpeg.size() / 2));
+            },
+            "ends before its declared size" },
         { "TextNamedJpg", [](const FixtureDir& d) { return d.write("notes.jpg", "These are not the pixels you are looking for.\n"); } },
         { "HeicContainer",
             [](const FixtureDir& d) { return d.write("photo.heic", QByteArray("\x00\x00\x00\x18" "ftypheic\x00\x00\x00\x00mif1heic", 24) + randomBytes(256)); } },
@@ -242,23 +253,66 @@ namespace {
             qtplatform::pngStructureError, false },
         { "PngChunkLongerThanTheFile", [] { return pngWithLyingTextChunk(1000); }, qtplatform::pngStructureError, false },
         { "PngChunkBeyondTheFormatsLimit", [] { return pngWithLyingTextChunk(0x80000000u); }, qtplatform::pngStructureError, false },
-        { "WholeJpeg", [] { return encode(quadrants(40, 30), "jpeg"); }, qtplatform::jpegStructureError, true },
-        { "WholeProgressiveJpeg", [] { return encode(quadrants(40, 30), "jpeg", { .progressive = true }); }, qtplatform::jpegStructureError, true },
-        { "ExifJpeg", [] { return withExifOrientation(encode(quadrants(40, 30), "jpeg"), 6); }, qtplatform::jpegStructureError, true },
-        { "JpegCutInsideItsHeader", [] { return encode(quadrants(40, 30), "jpeg").left(40); }, qtplatform::jpegStructureError, false },
-        { "JpegWithAnEmbeddedEndBeforeItsScan",
-            [] {
-                // An APP segment holding a thumbnail's end marker must not count as the end.
-                QByteArray jpeg = encode(quadrants(40, 30), "jpeg");
-                const QByteArray app("\xFF\xE2\x00\x06\xFF\xD9\x00\x00", 8);
-                jpeg.insert(2, app);
-                return jpeg.left(jpeg.size() / 2);
-            },
-            qtplatform::jpegStructureError, false },
     };
 
     INSTANTIATE_TEST_SUITE_P(Walkers, Structure, testing::ValuesIn(STRUCTURES),
         [](const testing::TestParamInfo<StructureCase>& info) { return std::string(info.param.name); });
+
+    // A JPEG whose frame header declares more pixels than its data hold: the decoder itself finds
+    // its data ending early, where a look for the end marker alone would show a flat grey picture.
+
+    // The JPEG with its frame header's size replaced.
+    QByteArray withDeclaredSize(QByteArray jpeg, int width, int height)
+    {
+        for (qsizetype i = 2; i + 9 < jpeg.size(); ++i) {
+            const auto marker = uint8_t(jpeg[i + 1]);
+            if (uint8_t(jpeg[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
+                jpeg[i + 5] = char(height >> 8);
+                jpeg[i + 6] = char(height & 0xFF);
+                jpeg[i + 7] = char(width >> 8);
+                jpeg[i + 8] = char(width & 0xFF);
+                return jpeg;
+            }
+        }
+        throw std::runtime_error("no frame header");
+    }
+
+    struct DeclaredCase {
+        const char* name;
+        bool progressive;
+        int width;
+        int height;
+        // The progressive ones this large would need more than the budget for their coefficients,
+        // which the header alone tells, so they are refused before any data is read.
+        const char* reason;
+    };
+
+    class DeclaredLargerThanItsData : public testing::TestWithParam<DeclaredCase> { };
+
+    TEST_P(DeclaredLargerThanItsData, IsALoadFailure)
+    {
+        const DeclaredCase c = GetParam();
+        const QByteArray jpeg = withDeclaredSize(encode(quadrants(160, 120), "jpeg", { .progressive = c.progressive }), c.width, c.height);
+        const DecodedPicture result = PictureDecoder(BOUND).decodeBytes(jpeg);
+        expectFailure(result);
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Jpegs, DeclaredLargerThanItsData,
+        testing::Values(DeclaredCase { "Square", false, 10000, 10000, "ends before its declared size" },
+            DeclaredCase { "Wide", false, 30000, 3333, "ends before its declared size" },
+            DeclaredCase { "Slightly", false, 160, 240, "ends before its declared size" },
+            DeclaredCase { "ProgressiveSlightly", true, 320, 120, "ends before its declared size" },
+            DeclaredCase { "ProgressiveSquare", true, 10000, 10000, "memory budget" },
+            DeclaredCase { "ProgressiveWide", true, 30000, 3333, "memory budget" }),
+        [](const testing::TestParamInfo<DeclaredCase>& info) { return std::string(info.param.name); });
+
+    TEST(PictureDecoder, AJpegDeclaringItsOwnSizeStillLoads)
+    {
+        // The premise of the cases above: only the declared size was changed.
+        const QByteArray jpeg = withDeclaredSize(encode(quadrants(160, 120), "jpeg"), 160, 120);
+        EXPECT_TRUE(PictureDecoder(BOUND).decodeBytes(jpeg).ok());
+    }
 
     TEST(PictureDecoder, ABoundBelowOnePixelStillDecodesOne)
     {
@@ -285,7 +339,7 @@ namespace {
         const PictureDecoder decoder(BOUND);
         AllocationLimit restore(0);
         decoder.applyAllocationLimit();
-        EXPECT_EQ(QImageReader::allocationLimit(), decoder.memoryBudgetMb());
+        EXPECT_EQ(QImageReader::allocationLimit(), decoder.wholeDecodeLimitMb());
         const DecodedPicture result = decoder.decodeBytes(encode(quadrants(6400, 4800), "jpeg"));
         ASSERT_TRUE(result.ok()) << result.error;
         EXPECT_EQ(result.image.size(), QSize(1024, 768));
@@ -294,20 +348,21 @@ namespace {
 
     TEST(PictureDecoder, RefusesAWholeDecodeBeyondItsBudget)
     {
-        // A BMP cannot be decoded at a reduced size; 4200 x 4000 at four bytes a pixel needs 67 MB.
-        // Qt's own limit is lifted so only the decoder's check stands in the way.
+        // A BMP cannot be decoded at a reduced size; 2000 x 2000 at four bytes a pixel needs 16 MB,
+        // more than a third of a 30 MB budget. Qt's own limit is lifted so only the decoder's check
+        // stands in the way.
         AllocationLimit restore(0);
-        const DecodedPicture result = PictureDecoder(BOUND).decodeBytes(encode(quadrants(4200, 4000), "bmp"));
+        const PictureDecoder decoder(BOUND, { .memoryBytes = int64_t(30) << 20 });
+        const DecodedPicture result = decoder.decodeBytes(encode(quadrants(2000, 2000), "bmp"));
         expectFailure(result);
-        EXPECT_NE(result.error.find("too large to decode"), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find("too large to decode in this format"), std::string::npos) << result.error;
+        EXPECT_TRUE(PictureDecoder(BOUND).decodeBytes(encode(quadrants(2000, 2000), "bmp")).ok());
     }
 
-    TEST(PictureDecoder, BudgetsForTheBound)
+    TEST(PictureDecoder, AWholeDecodeMayTakeAThirdOfTheBudget)
     {
-        EXPECT_EQ(PictureDecoder(1024).memoryBudgetMb(), PictureDecoder::MIN_BUDGET_MB);
-        // Twice the bound on each side, four bytes a pixel: 4096 x 4096 x 4 bytes.
-        EXPECT_EQ(PictureDecoder(2048).memoryBudgetMb(), 64);
-        EXPECT_EQ(PictureDecoder(4096).memoryBudgetMb(), 256);
+        EXPECT_EQ(PictureDecoder(BOUND).wholeDecodeLimitMb(), 85);
+        EXPECT_EQ(PictureDecoder(BOUND, { .memoryBytes = int64_t(64) << 20 }).wholeDecodeLimitMb(), 21);
     }
 
 }

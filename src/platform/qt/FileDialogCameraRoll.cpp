@@ -1,6 +1,7 @@
 #include "platform/qt/FileDialogCameraRoll.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -40,6 +41,9 @@ QStringList FileDialogCameraRoll::imageNameFilters()
 {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        // Vector drawings are not photos, and the decoder refuses them.
+        if (format == "svg" || format == "svgz")
+            continue;
         const QString extension = QString::fromLatin1(format).toLower();
         patterns << "*." + extension << "*." + extension.toUpper();
     }
@@ -86,8 +90,9 @@ void FileDialogCameraRoll::fileChosen(const QString& path)
         notifyError();
         return;
     }
-    // The picture is decoded off the app's thread: a large photo takes a noticeable moment.
-    notifySelected({ path.toStdString(), true });
+    // The picture is decoded off the app's thread: a large photo takes a noticeable moment. The
+    // path is handed on as the file system's own bytes, so a name that is not UTF-8 still opens.
+    notifySelected({ QFile::encodeName(path).toStdString(), true });
 }
 
 void FileDialogCameraRoll::notifySelected(const platform::PickedFile& file)

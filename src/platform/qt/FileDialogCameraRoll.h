@@ -1,7 +1,7 @@
 #pragma once
 
 // The desktop's camera roll: a file dialog for one existing picture.
-//   Supports  the formats QImageReader reads (each extension in lower and upper case, as cameras
+//   Supports  the raster formats QImageReader reads (each extension in lower and upper case, as cameras
 //             name their files "IMG_0001.JPG"); a dialog that does not block the event loop;
 //             reporting a dialog that cannot be shown (no QApplication) or a chosen path that is
 //             not an existing file

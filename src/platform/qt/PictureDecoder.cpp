@@ -1,9 +1,12 @@
 #include "platform/qt/PictureDecoder.h"
 
+#include "platform/qt/JpegDecoder.h"
+#include "platform/qt/PictureFile.h"
+#include "platform/qt/PngDecoder.h"
+
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -16,19 +19,21 @@ namespace {
     const char PNG_SIGNATURE[] = "\x89PNG\r\n\x1a\n";
     constexpr int PNG_SIGNATURE_SIZE = 8;
     constexpr uint32_t PNG_MAX_CHUNK_LENGTH = 0x7FFFFFFF;
+    // A whole decode by a Qt reader holds the full picture, then a reduced and a converted copy.
+    constexpr int WHOLE_DECODE_SHARE = 3;
 
     uint32_t bigEndian32(const unsigned char* p)
     {
         return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
     }
 
-    uint32_t bigEndian16(const unsigned char* p) { return (uint32_t(p[0]) << 8) | uint32_t(p[1]); }
-
     const unsigned char* bytesOf(const QByteArray& bytes) { return reinterpret_cast<const unsigned char*>(bytes.constData()); }
 
     bool isPng(const QByteArray& bytes) { return bytes.startsWith(QByteArray(PNG_SIGNATURE, PNG_SIGNATURE_SIZE)); }
 
     bool isJpeg(const QByteArray& bytes) { return bytes.size() >= 3 && bytesOf(bytes)[0] == 0xFF && bytesOf(bytes)[1] == 0xD8 && bytesOf(bytes)[2] == 0xFF; }
+
+    bool isVectorFormat(const QByteArray& format) { return format == "svg" || format == "svgz"; }
 
     DecodedPicture failure(std::string error)
     {
@@ -51,36 +56,45 @@ namespace {
     // A quarter turn in the orientation swaps the sides as shown.
     bool turnsAQuarter(QImageIOHandler::Transformations transformation) { return transformation.testFlag(QImageIOHandler::TransformationRotate90); }
 
-    // What the reader allocates for its pixels. JPEG and PNG decode straight to a reduced size (a JPEG
-    // first to the nearest eighth at or above it, so less than twice each side); other formats
-    // decode the whole picture and shrink it afterwards.
-    int64_t decodeBytesNeeded(QSize stored, QSize scaled, bool scalesWhileDecoding)
+    // The orientation applied as Qt's readers apply it: mirror and flip first, then a quarter turn
+    // clockwise.
+    QImage oriented(QImage image, QImageIOHandler::Transformations transformation)
     {
-        QSize decoded = stored;
-        if (scalesWhileDecoding)
-            decoded = QSize(std::min(stored.width(), 2 * scaled.width()), std::min(stored.height(), 2 * scaled.height()));
-        return int64_t(decoded.width()) * decoded.height() * 4;
+        const bool mirror = transformation.testFlag(QImageIOHandler::TransformationMirror);
+        const bool flip = transformation.testFlag(QImageIOHandler::TransformationFlip);
+        if (mirror || flip)
+            image = std::move(image).mirrored(mirror, flip);
+        if (turnsAQuarter(transformation))
+            image = image.transformed(QTransform().rotate(90));
+        return image;
     }
+
+    std::string sizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
 
     std::string sizeError(QSize stored)
     {
         if (!stored.isValid() || stored.isEmpty())
             return "the picture states no size";
         if (stored.width() > PictureDecoder::MAX_SIDE || stored.height() > PictureDecoder::MAX_SIDE)
-            return "the picture is too large (" + std::to_string(stored.width()) + "x" + std::to_string(stored.height()) + ")";
+            return "the picture is too large (" + sizeText(stored) + ", at most " + std::to_string(PictureDecoder::MAX_SIDE) + " a side)";
         if (int64_t(stored.width()) * stored.height() > PictureDecoder::MAX_PIXELS)
-            return "the picture has too many pixels (" + std::to_string(stored.width()) + "x" + std::to_string(stored.height()) + ")";
+            return "the picture has too many pixels (" + sizeText(stored) + ")";
         return {};
     }
 
-    std::string structureError(const QByteArray& bytes)
+    // What a Qt reader allocates for its pixels: those that scale while decoding (WebP) decode first
+    // to less than twice the reduced size on each side; the others decode the whole picture, at
+    // the depth of the format they decode to (16-bit TIFF takes eight bytes a pixel).
+    int64_t wholeDecodeBytes(QSize stored, QSize scaled, bool scalesWhileDecoding, QImage::Format format)
     {
-        if (isPng(bytes))
-            return pngStructureError(bytes);
-        if (isJpeg(bytes))
-            return jpegStructureError(bytes);
-        return {};
+        QSize decoded = stored;
+        if (scalesWhileDecoding)
+            decoded = QSize(std::min(stored.width(), 2 * scaled.width()), std::min(stored.height(), 2 * scaled.height()));
+        const int bits = format == QImage::Format_Invalid ? 32 : std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
+        return int64_t(decoded.width()) * decoded.height() * (bits / 8);
     }
+
+    std::string megabytes(int64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
 
 }
 
@@ -105,77 +119,35 @@ std::string pngStructureError(const QByteArray& bytes)
     }
 }
 
-std::string jpegStructureError(const QByteArray& bytes)
-{
-    if (!isJpeg(bytes))
-        return "not a JPEG";
-    const unsigned char* data = bytesOf(bytes);
-    const qsizetype size = bytes.size();
-    qsizetype pos = 2;
-    while (true) {
-        // The search for the next marker passes over a scan's entropy-coded data too: inside it a
-        // 0xFF byte is followed only by a stuffed zero or a restart marker, which have no length.
-        // Stray bytes between segments are passed over as well, as the decoder itself does.
-        const void* found = pos < size ? std::memchr(data + pos, 0xFF, size_t(size - pos)) : nullptr;
-        if (!found)
-            return "the JPEG is truncated (no end-of-image marker)";
-        pos = static_cast<const unsigned char*>(found) - data;
-        while (pos < size && data[pos] == 0xFF)
-            ++pos;
-        if (pos >= size)
-            return "the JPEG is truncated (no end-of-image marker)";
-        const unsigned char marker = data[pos++];
-        if (marker == 0xD9)
-            return {};
-        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01 || marker == 0x00)
-            continue; // markers without a length
-        if (size - pos < 2)
-            return "the JPEG is truncated";
-        const qsizetype length = bigEndian16(data + pos);
-        if (length < 2)
-            return "a JPEG segment has an impossible length";
-        if (length > size - pos)
-            return "a JPEG segment claims " + std::to_string(length) + " bytes, more than the file holds";
-        pos += length;
-    }
-}
-
-PictureDecoder::PictureDecoder(int maxDecodedSide)
+PictureDecoder::PictureDecoder(int maxDecodedSide, DecodeBudget budget)
     : _maxDecodedSide(std::max(1, maxDecodedSide))
+    , _budget(budget)
 {
-    const int64_t scaledBytes = int64_t(2 * _maxDecodedSide) * (2 * _maxDecodedSide) * 4;
-    const int64_t scaledMb = (scaledBytes + (1 << 20) - 1) >> 20;
-    _memoryBudgetMb = int(std::max<int64_t>(MIN_BUDGET_MB, scaledMb));
 }
 
-void PictureDecoder::applyAllocationLimit() const { QImageReader::setAllocationLimit(_memoryBudgetMb); }
+int PictureDecoder::wholeDecodeLimitMb() const { return int(std::max<int64_t>(1, (_budget.memoryBytes / WHOLE_DECODE_SHARE) >> 20)); }
 
-DecodedPicture PictureDecoder::decodeFile(const std::string& path) const
+void PictureDecoder::applyAllocationLimit() const { QImageReader::setAllocationLimit(wholeDecodeLimitMb()); }
+
+DecodedPicture PictureDecoder::decodeFile(const std::string& path, const std::atomic<bool>* cancelled) const
 {
-    const QString name = QString::fromStdString(path);
-    const QFileInfo info(name);
-    if (path.empty() || !info.exists())
-        return failure("no such file: " + path);
-    if (info.isDir())
-        return failure("a folder, not a picture: " + path);
-    if (info.size() > MAX_FILE_BYTES)
-        return failure("the file is too large: " + path);
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure("cannot open " + path + ": " + file.errorString().toStdString());
-    return decodeBytes(file.readAll());
+    FileBytes file = readRegularFile(path, MAX_FILE_BYTES);
+    if (!file.error.empty())
+        return failure(file.error);
+    return decodeBytes(file.bytes, cancelled);
 }
 
-DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes) const
+DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::atomic<bool>* cancelled) const
 {
     if (bytes.isEmpty())
         return failure("the file is empty");
-    // A truncated photo is refused rather than shown: Qt decodes what is there and paints the rest
-    // grey without reporting an error, and a half-grey face is worse than no picture, since the user
-    // would scan it believing it is the photo they chose. Checking the structure first also keeps a
-    // PNG chunk that lies about its length from making the decoder allocate for it.
-    if (std::string error = structureError(bytes); !error.empty())
-        return failure(error);
+    const DecodeWatch watch(_budget, cancelled);
+    // A PNG chunk that lies about its length would make a reader allocate for it while it reads
+    // the header, so the chunks are walked before any reader sees the bytes.
+    if (isPng(bytes)) {
+        if (std::string error = pngStructureError(bytes); !error.empty())
+            return failure(error);
+    }
 
     QBuffer buffer;
     buffer.setData(bytes);
@@ -184,24 +156,50 @@ DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes) const
     reader.setAutoTransform(true);
     if (!reader.canRead())
         return failure("not a picture in a readable format");
+    if (isVectorFormat(reader.format()))
+        return failure("a vector drawing, not a photo");
 
     const QSize stored = reader.size();
     if (std::string error = sizeError(stored); !error.empty())
         return failure(error);
+    const QImageIOHandler::Transformations transformation = reader.transformation();
     const QSize scaled = boundedSize(stored, _maxDecodedSide);
-    const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
-    if (decodeBytesNeeded(stored, scaled, scalesWhileDecoding) > (int64_t(_memoryBudgetMb) << 20))
-        return failure("the picture is too large to decode in this format");
+    const int64_t memoryLeft = _budget.memoryBytes - bytes.size();
 
-    // The orientation is applied after scaling, so the reduced size is given as stored.
-    const bool quarterTurn = turnsAQuarter(reader.transformation());
-    if (scaled != stored)
-        reader.setScaledSize(scaled);
     QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return failure("cannot decode the picture: " + reader.errorString().toStdString());
+    if (isJpeg(bytes) || isPng(bytes)) {
+        // The orientation is applied after decoding, so the reduced size is asked as stored.
+        const bool jpeg = isJpeg(bytes);
+        std::string error;
+        if (jpeg) {
+            JpegResult decoded = decodeJpeg(bytes, _maxDecodedSide, boundedSize, memoryLeft, watch);
+            error = std::move(decoded.error);
+            image = std::move(decoded.image);
+        } else {
+            PngResult decoded = decodePng(bytes, _maxDecodedSide, boundedSize, memoryLeft, watch);
+            error = std::move(decoded.error);
+            image = std::move(decoded.image);
+        }
+        if (!error.empty())
+            return failure(error);
+        image = oriented(std::move(image), transformation);
+    } else {
+        const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
+        const int64_t needed = wholeDecodeBytes(stored, scaled, scalesWhileDecoding, reader.imageFormat());
+        const int64_t limit = int64_t(wholeDecodeLimitMb()) << 20;
+        if (needed > limit || needed * WHOLE_DECODE_SHARE > memoryLeft)
+            return failure("the picture is too large to decode in this format (" + sizeText(stored) + " needs " + megabytes(needed)
+                + " decoded whole, at most " + megabytes(limit) + ")");
+        if (scaled != stored)
+            reader.setScaledSize(scaled);
+        if (!reader.read(&image) || image.isNull())
+            return failure("cannot decode the picture: " + reader.errorString().toStdString());
+    }
+    if (const char* reason = watch.stopReason(); reason == DECODE_CANCELLED)
+        return failure(reason);
 
     DecodedPicture result;
+    const bool quarterTurn = turnsAQuarter(transformation);
     result.fullWidth = quarterTurn ? stored.height() : stored.width();
     result.fullHeight = quarterTurn ? stored.width() : stored.height();
     // A reader that ignored the reduced size still must not hand on more pixels than allowed.

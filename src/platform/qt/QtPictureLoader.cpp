@@ -1,6 +1,7 @@
 #include "platform/qt/QtPictureLoader.h"
 
 #include "platform/display/Graphic.h"
+#include "platform/qt/PictureFile.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -65,7 +66,7 @@ void QtPictureLoad::load(const platform::PickedFile& file)
     _image = QImage();
     _error.clear();
     setGraphic(nullptr);
-    _shared->traceLine("picture.load " + file.path + (file.async ? " async" : " sync"));
+    _shared->traceLine("picture.load " + printablePath(file.path) + (file.async ? " async" : " sync"));
     if (file.async)
         startAsync(file.path);
     else
@@ -78,9 +79,11 @@ void QtPictureLoad::startAsync(const std::string& path)
     // is the element's own object, so no completion reaches an element that is gone.
     auto* watcher = new QFutureWatcher<DecodedPicture>();
     _watcher = watcher;
+    _cancelled = std::make_shared<std::atomic<bool>>(false);
     QObject::connect(watcher, &QFutureWatcherBase::finished, _context.get(), [this, watcher] { asyncFinished(watcher); });
     std::shared_ptr<const PictureDecoder> decoder = _shared->decoder;
-    watcher->setFuture(QtConcurrent::run(_shared->pool.get(), [decoder, path] { return decoder->decodeFile(path); }));
+    std::shared_ptr<const std::atomic<bool>> cancelled = _cancelled;
+    watcher->setFuture(QtConcurrent::run(_shared->pool.get(), [decoder, path, cancelled] { return decoder->decodeFile(path, cancelled.get()); }));
 }
 
 void QtPictureLoad::asyncFinished(QFutureWatcher<DecodedPicture>* watcher)
@@ -88,6 +91,7 @@ void QtPictureLoad::asyncFinished(QFutureWatcher<DecodedPicture>* watcher)
     // The watcher is in the middle of emitting, and a notice handler may discard this element, so it
     // is let go first and deleted once control is back in the event loop.
     _watcher = nullptr;
+    _cancelled.reset();
     watcher->disconnect(_context.get());
     watcher->deleteLater();
     const bool loaded = finish(watcher->result());
@@ -116,7 +120,10 @@ void QtPictureLoad::dropPending()
     if (!_watcher)
         return;
     // Not inside the watcher's own signal (asyncFinished lets it go first), so deleting it now is
-    // safe; the decode runs on and its result is dropped.
+    // safe. The decode is called off: it stops at its decoder's next row, or, in a reader that
+    // cannot be stopped, runs to its end, and either way its result is dropped.
+    _cancelled->store(true);
+    _cancelled.reset();
     delete _watcher;
     _watcher = nullptr;
 }

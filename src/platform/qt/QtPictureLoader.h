@@ -4,8 +4,10 @@
 //   Supports  loads on the calling thread (a file that is there at once) and on a worker thread
 //             (notices on the app's thread, never after the element is gone); one decode at a time,
 //             so quick re-picks do not stack up photos in memory; a trace line per load and outcome
-//   Not       cancelling a decode that is running (its result is dropped), progress, or decoding
-//             again when the display grows (the bound is fixed when the loader is made)
+//             a decode whose element is gone or loads again is called off (JPEG and PNG stop within a
+//             row; the rarer formats run to their end) and its result dropped
+//   Not       progress, or decoding again when the display grows (the bound is fixed when the
+//             loader is made)
 
 #include "platform/CameraRoll.h"
 #include "platform/Trace.h"
@@ -13,6 +15,7 @@
 
 #include <QImage>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -49,6 +52,7 @@ private:
     std::shared_ptr<PictureLoadShared> _shared;
     std::unique_ptr<QObject> _context; // completion connections end with it
     QFutureWatcher<DecodedPicture>* _watcher = nullptr;
+    std::shared_ptr<std::atomic<bool>> _cancelled; // the running decode's, while there is one
     QImage _image;
     std::string _error;
 };
