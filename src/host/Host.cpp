@@ -2,6 +2,7 @@
 
 #include "ads/SimAdService.h"
 #include "host/CameraWiring.h"
+#include "host/DesktopShareService.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/MixerClock.h"
 #include "platform/audio/MixerSoundSystem.h"
@@ -111,7 +112,7 @@ bool Host::makeServices(std::string& error)
         _baseAds = std::make_unique<ads::NoAdService>();
     }
     _ads = std::make_unique<ads::TracingAdService>(*_baseAds, *_trace);
-    _share = std::make_unique<DesktopShareService>(_options.shareFolder, _device->languageCode(), *_trace);
+    _share = std::make_unique<DesktopShareService>(_options.shareFolder, _device->languageCode(), *_trace, *_log);
 
     CameraWiring wiring = makeCameraWiring(_options, *_timers, *_trace, scripted);
     if (!wiring.error.empty()) {

@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "scene/Artwork.h"
 #include "scene/SceneBuilder.h"
+#include "share/ShareService.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,13 +1,12 @@
 #pragma once
 
-// Small pieces of the desktop host: trace to a file, traced timers, share services for the desktop.
+// Small pieces of the desktop host: trace to a file, traced timers, browser and picker.
 
 #include "platform/Browser.h"
 #include "platform/CameraRoll.h"
 #include "platform/Timers.h"
 #include "platform/Trace.h"
 #include "platform/qt/QtServices.h"
-#include "share/ShareService.h"
 
 #include <memory>
 #include <string>
@@ -77,22 +76,6 @@ public:
 private:
     std::unique_ptr<platform::CameraRoll> _inner;
     platform::Trace& _trace;
-};
-
-// The desktop's share sheet: writes each share as DIR/share-N.png (the screenshot) and
-// DIR/share-N.txt (message, link, title, options), or only traces it when no folder is given.
-class DesktopShareService final : public share::ShareService {
-public:
-    DesktopShareService(std::string folder, std::string language, platform::Trace& trace);
-    void prepare() override;
-    void share(std::string_view message, const display::Picture& screenshot, std::string_view link, const share::ShareOptions& options) override;
-    int shares() const { return _shares; }
-
-private:
-    std::string _folder;
-    std::string _language;
-    platform::Trace& _trace;
-    int _shares = 0;
 };
 
 }
