@@ -31,6 +31,16 @@ using Buffer = std::vector<double>;
 
 double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
 
+// The peak of each sound, chosen together: the app can play the music, the hum, a scan step and a
+// click at the same moment, and even with all four peaks lined up their sum (0.84 of full scale,
+// -1.5 dBFS) stays under the mixer's limiter ceiling of -1 dBFS. So the limiter only ever acts on
+// stacks the app makes by accident (a burst of presses), never during a normal scan. Change one
+// level and re-check the sum; tests/artwork checks it too.
+constexpr double CLICK_PEAK_DB = -13.0;
+constexpr double STEP_PEAK_DB = -11.0; // ColorSnd: the loudest, so each step reads over the hum
+constexpr double HUM_PEAK_DB = -13.0;
+constexpr double MUSIC_PEAK_DB = -19.0; // 6 dB under the quietest effect, so they carry over it
+
 // Small deterministic noise source (xorshift32); std distributions are not
 // guaranteed to produce the same numbers across standard libraries.
 class Noise {
@@ -116,7 +126,7 @@ Buffer makeClick()
         const double fadeOut = std::min(1.0, (n - 1 - i) / (0.005 * kRate));
         b[i] = (0.6 * tap + body) * fadeIn * fadeOut;
     }
-    normalise(b, -3.0);
+    normalise(b, CLICK_PEAK_DB);
     return b;
 }
 
@@ -138,7 +148,7 @@ Buffer makeColor()
         b[i] = (std::sin(phase) + 0.35 * std::sin(2.0 * phase) + 0.12 * std::sin(3.0 * phase))
              * env * fadeOut;
     }
-    normalise(b, -3.0);
+    normalise(b, STEP_PEAK_DB);
     return b;
 }
 
@@ -167,7 +177,7 @@ Buffer makeScan()
                              * sweep * sweep;
         b[i] = hum * throb + 0.35 * shimmer;
     }
-    normalise(b, -3.0);
+    normalise(b, HUM_PEAK_DB);
     return b;
 }
 
@@ -300,7 +310,7 @@ Buffer makeBack()
         b = out;
     }
 
-    normalise(b, -12.0);
+    normalise(b, MUSIC_PEAK_DB);
     return b;
 }
 

@@ -1,5 +1,6 @@
 #include "BuiltInArtwork.h"
 
+#include "platform/audio/MixerLimiter.h"
 #include "platform/audio/Wav.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +19,20 @@ struct SoundRule {
     double shortestMs;
     double longestMs;
     bool loops;
-    bool effect; // effects are mastered to -3 dBFS; the music sits clearly beneath them
+    bool effect; // the music sits clearly beneath the effects
+    double peakDb; // as the sound tool masters it
 };
 
 const SoundRule SOUNDS[] = {
-    { "ClickSnd", 40, 90, false, true },
-    { "ColorSnd", 120, 250, false, true },
-    { "ScanSnd", 1000, 3000, true, true },
-    { "BackSnd", 16000, std::numeric_limits<double>::infinity(), true, false },
+    { "ClickSnd", 40, 90, false, true, -13 },
+    { "ColorSnd", 120, 250, false, true, -11 },
+    { "ScanSnd", 1000, 3000, true, true, -13 },
+    { "BackSnd", 16000, std::numeric_limits<double>::infinity(), true, false, -19 },
 };
 
-constexpr double EFFECT_PEAK_DB = -3;
-constexpr double EFFECT_PEAK_TOLERANCE_DB = 0.5;
+constexpr double PEAK_TOLERANCE_DB = 0.5;
 // The music must leave room for the effects over it: its peak at least this far below theirs.
-constexpr double MUSIC_HEADROOM_DB = 6;
+constexpr double MUSIC_HEADROOM_DB = 5.95; // 6 dB, less what rounding to 16 bits may take
 
 struct Levels {
     double peakDb = -std::numeric_limits<double>::infinity();
@@ -63,6 +64,7 @@ TEST(ArtworkSounds, eachSoundHasItsLengthFormatLevelAndLoopsWithoutAClick)
 {
     const scene::Artwork& artwork = BuiltInArtwork::get().artwork();
     double quietestEffectDb = std::numeric_limits<double>::infinity();
+    double peakSum = 0;
     double loudestMusicDb = -std::numeric_limits<double>::infinity();
     for (const SoundRule& rule : SOUNDS) {
         auto bytes = artwork.sounds.find(rule.name);
@@ -80,8 +82,9 @@ TEST(ArtworkSounds, eachSoundHasItsLengthFormatLevelAndLoopsWithoutAClick)
             EXPECT_LE(levels.loopStep, levels.largestStep)
                 << rule.name << " clicks where it loops: a step of " << levels.loopStep << " across the join, at most " << levels.largestStep << " inside";
         }
+        EXPECT_NEAR(levels.peakDb, rule.peakDb, PEAK_TOLERANCE_DB) << rule.name << " peaks at " << std::setprecision(3) << levels.peakDb << " dBFS";
+        peakSum += std::pow(10, levels.peakDb / 20);
         if (rule.effect) {
-            EXPECT_NEAR(levels.peakDb, EFFECT_PEAK_DB, EFFECT_PEAK_TOLERANCE_DB) << rule.name << " peaks at " << std::setprecision(3) << levels.peakDb << " dBFS";
             quietestEffectDb = std::min(quietestEffectDb, levels.peakDb);
         } else {
             loudestMusicDb = std::max(loudestMusicDb, levels.peakDb);
@@ -89,6 +92,9 @@ TEST(ArtworkSounds, eachSoundHasItsLengthFormatLevelAndLoopsWithoutAClick)
     }
     EXPECT_LE(loudestMusicDb, quietestEffectDb - MUSIC_HEADROOM_DB)
         << "the music peaks at " << std::setprecision(3) << loudestMusicDb << " dBFS, too close to the quietest effect at " << quietestEffectDb << " dBFS";
+    // The app can play every sound at once; with their peaks lined up they must still leave the
+    // limiter nothing to do.
+    EXPECT_LE(peakSum, audio::MixerLimiter::CEILING) << "the four sounds' peaks add up to " << peakSum << " of full scale";
 }
 
 }

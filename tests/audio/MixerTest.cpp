@@ -273,35 +273,6 @@ namespace {
         EXPECT_EQ(renderFrames(mixer, 4), (std::vector<float> { 0.375f, 0.5f, 0.375f, 0.0f }));
     }
 
-    struct ClipCase {
-        float a;
-        float b;
-        float mixed;
-        int16_t mixed16;
-    };
-
-    class MixerClipping : public testing::TestWithParam<ClipCase> { };
-
-    TEST_P(MixerClipping, HoldsTheSumToFullScale)
-    {
-        const ClipCase c = GetParam();
-        Mixer floats(RATE, 1);
-        Mixer ints(RATE, 1);
-        for (Mixer* mixer : { &floats, &ints }) {
-            mixer->play(constantClip(1, c.a), "A", 0, 1);
-            mixer->play(constantClip(1, c.b), "B", 0, 1);
-        }
-        EXPECT_FLOAT_EQ(renderFrames(floats, 1)[0], c.mixed);
-        int16_t out = 0;
-        ints.render(&out, 1);
-        EXPECT_EQ(out, c.mixed16);
-    }
-
-    INSTANTIATE_TEST_SUITE_P(Cases, MixerClipping,
-        testing::Values(ClipCase { 0.8f, 0.8f, 1.0f, 32767 }, ClipCase { -0.8f, -0.8f, -1.0f, -32767 },
-            ClipCase { 0.8f, -0.8f, 0.0f, 0 }, ClipCase { 0.25f, 0.25f, 0.5f, 16384 },
-            ClipCase { 1.0f, 0.0f, 1.0f, 32767 }));
-
     TEST(Mixer, StereoOutputInterleavesBothSides)
     {
         Mixer mixer(RATE, 2);

@@ -33,6 +33,8 @@ constexpr double MUSIC_RMS = 0.01;
 constexpr double HUM_HZ = 110.0;
 constexpr double HUM_CONTRAST = 8.0;
 constexpr double MUSIC_ONLY_QUANTILE = 0.3;
+// A sample this close to full scale is clipped somewhere on the way out, and heard as a crackle.
+constexpr float CLIPPED_LEVEL = 0.99f;
 
 // Music, a mute, the music again, then a whole scan and a little of its result.
 const char* SCRIPT = R"(wait 2500
@@ -175,9 +177,15 @@ TEST_F(RealAudio, musicMutesWhileInTheBackgroundAndTheHumLastsExactlyAsLongAsThe
     const double musicAfter = median(run.sound.blockRms(humStop + 500, humStop + 4500, 50));
     EXPECT_GT(musicAfter, MUSIC_RMS) << "the music stopped with the hum";
 
+    // The whole recording: the music, the presses, the hum and every step of the scan.
+    const size_t clipped = run.sound.countAtOrAbove(CLIPPED_LEVEL);
+    EXPECT_EQ(clipped, 0u) << "samples at or above " << CLIPPED_LEVEL << " of full scale; the loudest is " << run.sound.peak();
+
     std::printf("figures: music rms %.4f, muted after %lld ms, music again rms %.4f, "
-                "110 Hz before/during/after the scan %.4f/%.4f/%.4f, music after the result rms %.4f\n",
-        musicLevel, static_cast<long long>(muteLatency), backLevel, humBefore, humDuring, humAfter, musicAfter);
+                "110 Hz before/during/after the scan %.4f/%.4f/%.4f, music after the result rms %.4f, "
+                "loudest sample %.3f, %zu at or above %.2f\n",
+        musicLevel, static_cast<long long>(muteLatency), backLevel, humBefore, humDuring, humAfter, musicAfter,
+        run.sound.peak(), clipped, CLIPPED_LEVEL);
 }
 
 }

@@ -50,6 +50,19 @@ double SoundRecording::rms(size_t begin, size_t end) const
     return std::sqrt(sum / double(end - begin));
 }
 
+size_t SoundRecording::countAtOrAbove(float level) const
+{
+    return size_t(std::count_if(_samples.begin(), _samples.end(), [level](float s) { return std::abs(s) >= level; }));
+}
+
+float SoundRecording::peak() const
+{
+    float loudest = 0;
+    for (float s : _samples)
+        loudest = std::max(loudest, std::abs(s));
+    return loudest;
+}
+
 double SoundRecording::toneLevel(size_t begin, size_t end, double hz) const
 {
     end = std::min(end, _samples.size());

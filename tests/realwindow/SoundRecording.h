@@ -22,6 +22,9 @@ public:
     qint64 arrivalOf(size_t index) const;
 
     double rms(size_t begin, size_t end) const;
+    // Samples as loud as `level` or louder, either way, over the whole recording; and the loudest.
+    size_t countAtOrAbove(float level) const;
+    float peak() const;
     // The amplitude of the `hz` component over the range (a single-bin Goertzel filter).
     double toneLevel(size_t begin, size_t end, double hz) const;
 

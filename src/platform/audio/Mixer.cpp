@@ -23,6 +23,7 @@ namespace {
 Mixer::Mixer(int sampleRate, int channels)
     : _sampleRate(std::max(sampleRate, 1))
     , _channels(std::clamp(channels, 1, 2))
+    , _limiter(_sampleRate, _channels)
 {
 }
 
@@ -47,21 +48,22 @@ Mixer::VoiceId Mixer::play(std::shared_ptr<const Clip> clip, std::string name, d
     Playing playing;
     playing.voice.name = std::move(name);
     playing.voice.loops = loops;
-    playing.passesLeft = std::max(loops, 1);
-    playing.position = std::clamp(framesForMs(startMs), int64_t(0), length);
+    Cursor& cursor = playing.cursor;
+    cursor.passesLeft = std::max(loops, 1);
+    cursor.position = std::clamp(framesForMs(startMs), int64_t(0), length);
     playing.clip = std::move(clip);
     // A first pass that starts at the end has nothing in it, so it is over before it begins.
-    if (playing.position == length) {
-        playing.position = 0;
-        --playing.passesLeft;
+    if (cursor.position == length) {
+        cursor.position = 0;
+        --cursor.passesLeft;
     }
     if (length == 0)
-        playing.passesLeft = 0;
+        cursor.passesLeft = 0;
 
     std::lock_guard lock(_mutex);
     playing.voice.id = _nextId++;
     const VoiceId id = playing.voice.id;
-    if (playing.passesLeft > 0)
+    if (playing.cursor.passesLeft > 0)
         _playing.push_back(std::move(playing));
     return id;
 }
@@ -108,24 +110,24 @@ double Mixer::volume() const
 
 // Moves one voice on by up to `frames`, adding its samples into `out` when there is one. Without
 // output, whole passes are skipped by arithmetic, so advancing hours of virtual time stays cheap.
-void Mixer::step(Playing& playing, int64_t frames, float* out) const
+void Mixer::step(const Clip& clip, Cursor& cursor, int64_t frames, float* out) const
 {
-    const int64_t length = playing.clip->frames();
-    const float* samples = playing.clip->samples.data();
+    const int64_t length = clip.frames();
+    const float* samples = clip.samples.data();
     int64_t done = 0;
-    while (done < frames && playing.passesLeft > 0) {
-        const int64_t take = std::min(frames - done, length - playing.position);
+    while (done < frames && cursor.passesLeft > 0) {
+        const int64_t take = std::min(frames - done, length - cursor.position);
         if (out)
-            addInto(out + done * _channels, samples + playing.position * _channels, take * _channels);
-        playing.position += take;
+            addInto(out + done * _channels, samples + cursor.position * _channels, take * _channels);
+        cursor.position += take;
         done += take;
-        if (playing.position < length)
+        if (cursor.position < length)
             break;
-        playing.position = 0;
-        --playing.passesLeft;
+        cursor.position = 0;
+        --cursor.passesLeft;
         if (!out) {
-            const int64_t whole = std::min((frames - done) / length, playing.passesLeft);
-            playing.passesLeft -= whole;
+            const int64_t whole = std::min((frames - done) / length, cursor.passesLeft);
+            cursor.passesLeft -= whole;
             done += whole * length;
         }
     }
@@ -133,18 +135,28 @@ void Mixer::step(Playing& playing, int64_t frames, float* out) const
 
 void Mixer::dropFinished()
 {
-    std::erase_if(_playing, [](const Playing& p) { return p.passesLeft <= 0; });
+    std::erase_if(_playing, [](const Playing& p) { return p.cursor.passesLeft <= 0; });
 }
 
 void Mixer::mix(float* out, int64_t frames)
 {
     std::fill(out, out + frames * _channels, 0.0f);
-    const float gain = float(_volume);
-    for (Playing& playing : _playing)
-        step(playing, frames, out);
+    const int64_t aheadFrames = _limiter.lookahead();
+    _ahead.assign(size_t(aheadFrames * _channels), 0.0f);
+    for (Playing& playing : _playing) {
+        step(*playing.clip, playing.cursor, frames, out);
+        // What the voice will play next, as far as it is known now, so that the limiter can ease
+        // the gain down before a peak instead of at it. The voice itself stays where it is.
+        Cursor peek = playing.cursor;
+        step(*playing.clip, peek, aheadFrames, _ahead.data());
+    }
     dropFinished();
+    const float gain = float(_volume);
     for (int64_t i = 0; i < frames * _channels; ++i)
-        out[i] = std::clamp(out[i] * gain, -1.0f, 1.0f);
+        out[i] *= gain;
+    for (float& sample : _ahead)
+        sample *= gain;
+    _limiter.process(out, frames, _ahead.data());
 }
 
 void Mixer::render(float* out, int64_t frames)
@@ -172,8 +184,16 @@ void Mixer::advance(int64_t frames)
         return;
     std::lock_guard lock(_mutex);
     for (Playing& playing : _playing)
-        step(playing, frames, nullptr);
+        step(*playing.clip, playing.cursor, frames, nullptr);
     dropFinished();
+    // The gain the limiter was holding belonged to sound nobody heard.
+    _limiter.reset();
+}
+
+float Mixer::lowestLimiterGain() const
+{
+    std::lock_guard lock(_mutex);
+    return _limiter.lowestGain();
 }
 
 }

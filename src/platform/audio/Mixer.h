@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/Clip.h"
+#include "platform/audio/MixerLimiter.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +16,9 @@ struct Wav;
 // Sums every voice in progress into one output at a fixed rate and channel count.
 //
 // Does: voices with a start position and a loop count, stop, one global volume applied at mix
-// time, clipping to full scale, float or 16-bit output, and advancing time without output (for a
-// virtual clock, or a machine with no audio device).
+// time, a limiter at the output (MixerLimiter: the sum never reaches full scale, and a sum below
+// its ceiling comes out unchanged), float or 16-bit output, and advancing time without output (for
+// a virtual clock, or a machine with no audio device).
 // Does not: per-voice volume or panning, resampling while mixing (clips are converted when they
 // are made), or fades.
 //
@@ -68,15 +70,23 @@ public:
     // Moves every voice on by `frames`, exactly as render() would, without producing output.
     void advance(int64_t frames);
 
+    // The lowest gain the output stage has applied so far (1: the sum never needed limiting).
+    float lowestLimiterGain() const;
+
 private:
-    struct Playing {
-        Voice voice;
-        std::shared_ptr<const Clip> clip;
+    // Where a voice is in its clip: the frame of the pass under way and the passes still to play.
+    struct Cursor {
         int64_t position = 0;
         int64_t passesLeft = 0;
     };
 
-    void step(Playing& playing, int64_t frames, float* out) const;
+    struct Playing {
+        Voice voice;
+        std::shared_ptr<const Clip> clip;
+        Cursor cursor;
+    };
+
+    void step(const Clip& clip, Cursor& cursor, int64_t frames, float* out) const;
     void dropFinished();
     void mix(float* out, int64_t frames);
 
@@ -86,7 +96,9 @@ private:
     std::vector<Playing> _playing;
     VoiceId _nextId = 1;
     double _volume = 1.0;
+    MixerLimiter _limiter;
     std::vector<float> _scratch;
+    std::vector<float> _ahead;
 };
 
 }
