@@ -16,7 +16,12 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goexif-dev \
 	golang-github-disintegration-imaging-dev
 
-.PHONY: all deps build run demo test test-long test-sanitize bench clean
+# What building and checking the packages needs on this machine. The arm64 libraries go only into
+# the build root in the user's cache folder (packaging/chroot.sh), never onto this machine.
+DEB_PACKAGES := debootstrap debhelper dpkg-dev fakeroot help2man librsvg2-bin \
+	desktop-file-utils appstream lintian
+
+.PHONY: all deps deb-deps build run demo test test-long test-sanitize bench deb clean-chroot clean
 
 all: build
 
@@ -68,5 +73,19 @@ bench: deps
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	$(BUILD)-bench/bench/run-bench
 
+deb-deps: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="$(DEB_PACKAGES)" CORPUS_PACKAGES=
+
+# scanbooth_VERSION_amd64.deb built here and scanbooth_VERSION_arm64.deb cross-built in the build
+# root, both into out/deb/ and both checked with desktop-file-validate, appstreamcli and lintian.
+deb: deb-deps
+	JOBS=$(JOBS) packaging/deb.sh amd64
+	packaging/chroot.sh ensure
+	JOBS=$(JOBS) packaging/deb.sh arm64
+
+# Deletes the build root (several GB in the user's cache folder); the next deb or test-arm64 makes it again.
+clean-chroot:
+	packaging/chroot.sh remove
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) out
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-deb out

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The throwaway amd64 build root in which the arm64 build is cross-compiled and its tests run
+# under emulation. Installing the :arm64 libraries on the machine itself would make apt upgrade the
+# machine's own libc and much else to match, so they only ever go into this root.
+#
+#   chroot.sh path            print the root's folder
+#   chroot.sh ensure          make the root (or finish making it) and install what it lacks
+#   chroot.sh run CMD...      run CMD inside the root, with the clone mounted at /src
+#   chroot.sh remove          unmount and delete the root
+#
+# The root lives in the user's cache folder, outside the clone, so later runs and fresh clones
+# reuse it. The archive it is made from is read from this machine's own apt sources.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+src=$(cd "$here/.." && pwd)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/scanbooth
+root=${SCANBOOTH_CHROOT:-$cache/chroot-$(. /etc/os-release && echo "${VERSION_CODENAME}")-amd64}
+sudo=""
+[ "$(id -u)" = 0 ] || sudo=sudo
+
+# What the root holds: the cross compiler, the amd64 Qt tools (moc, rcc) that QT_HOST_PATH points
+# at, the arm64 libraries the app links with, and the packaging tools for the arm64 package.
+HOST_PACKAGES="build-essential cmake ninja-build g++ g++-aarch64-linux-gnu pkg-config dpkg-dev fakeroot file
+debhelper help2man librsvg2-bin
+qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev"
+# The libraries are the Makefile's PACKAGES that the program and the tests link with; keep the two
+# lists in step.
+ARM64_PACKAGES="qt6-base-dev:arm64 qt6-svg-dev:arm64 qt6-multimedia-dev:arm64 libgl-dev:arm64
+libgtest-dev:arm64 libjpeg62-turbo-dev:arm64 libpng-dev:arm64 libqt6svg6:arm64
+qt6-image-formats-plugins:arm64 qt6-wayland:arm64 qt6-qpa-plugins:arm64"
+# qemu 7.2 in the release cannot start a child process of an arm64 program (clone with the pidfd
+# flag fails), so the emulator comes from the release's backports.
+BACKPORTS_PACKAGES="qemu-user qemu-user-static"
+
+codename() { . /etc/os-release && echo "$VERSION_CODENAME"; }
+
+# The first archive in this machine's apt sources that carries the release itself (not its
+# security updates), in either the one-line or the deb822 form.
+archive() {
+    local rel; rel=$(codename)
+    {
+        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
+            | awk -v rel="$rel" '$1 == "deb" {
+                  i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+                  if ($(i + 1) == rel) print $i }' || true
+        for f in /etc/apt/sources.list.d/*.sources; do
+            [ -f "$f" ] || continue
+            awk -v rel="$rel" '
+                function flush() { if (types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " rel " ")) print uris
+                                   types = uris = suites = "" }
+                /^[ \t]*$/ { flush(); next }
+                /^Types:/  { sub(/^Types:[ \t]*/, "");  types = $0 }
+                /^URIs:/   { sub(/^URIs:[ \t]*/, "");   uris = $1 }
+                /^Suites:/ { sub(/^Suites:[ \t]*/, ""); suites = $0 }
+                END { flush() }' "$f"
+        done
+    } | head -n1
+}
+
+mounted() { mountpoint -q "$1"; }
+
+mount_all() {
+    mounted "$root/proc" || $sudo mount -t proc proc "$root/proc"
+    mounted "$root/dev" || $sudo mount --rbind /dev "$root/dev"
+    $sudo mkdir -p "$root/src"
+    mounted "$root/src" || $sudo mount --bind "$src" "$root/src"
+}
+
+umount_all() {
+    for m in src dev proc; do
+        if mounted "$root/$m"; then $sudo umount -R "$root/$m" 2>/dev/null || $sudo umount -lR "$root/$m"; fi
+    done
+}
+
+in_root() {
+    $sudo env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+        DEBIAN_FRONTEND=noninteractive chroot "$root" "$@"
+}
+
+apt_in_root() { in_root apt-get -o DPkg::Lock::Timeout=600 -y -qq "$@"; }
+
+ensure() {
+    local mirror rel; rel=$(codename); mirror=$(archive)
+    if [ -z "$mirror" ]; then
+        echo "chroot: no archive for $rel found in this machine's apt sources" >&2; exit 1
+    fi
+    if [ ! -e "$root/.debootstrap-done" ]; then
+        command -v debootstrap >/dev/null || {
+            $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq debootstrap; }
+        echo "chroot: making $root from $mirror ($rel)"
+        $sudo mkdir -p "$root"
+        $sudo debootstrap --variant=minbase --arch=amd64 "$rel" "$root" "$mirror"
+        $sudo touch "$root/.debootstrap-done"
+    fi
+    # The root follows the machine's own sources (so its packages match the machine's), plus the
+    # release's backports for the emulator.
+    $sudo rm -f "$root/etc/apt/sources.list"
+    $sudo rm -f "$root"/etc/apt/sources.list.d/*
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] && $sudo cp "$f" "$root/etc/apt/${f#/etc/apt/}"
+    done
+    printf 'deb %s %s-backports main\n' "$mirror" "$rel" | $sudo tee "$root/etc/apt/sources.list.d/backports.list" >/dev/null
+    local want; want=$(echo $HOST_PACKAGES $ARM64_PACKAGES $BACKPORTS_PACKAGES | sha1sum | cut -c1-12)
+    if [ "$(cat "$root/.packages" 2>/dev/null)" != "$want" ]; then
+        trap umount_all EXIT
+        mount_all
+        in_root dpkg --add-architecture arm64
+        apt_in_root update
+        apt_in_root -o Dpkg::Use-Pty=0 install --no-install-recommends $HOST_PACKAGES $ARM64_PACKAGES
+        apt_in_root -o Dpkg::Use-Pty=0 install --no-install-recommends -t "$rel-backports" $BACKPORTS_PACKAGES
+        apt_in_root clean
+        echo "$want" | $sudo tee "$root/.packages" >/dev/null
+    fi
+}
+
+case "${1:-}" in
+    path) echo "$root" ;;
+    archive) archive ;;
+    ensure) ensure ;;
+    run)
+        shift
+        [ -e "$root/.packages" ] || ensure
+        trap umount_all EXIT
+        mount_all
+        in_root "$@"
+        ;;
+    remove)
+        if [ -d "$root" ]; then umount_all; $sudo rm -rf --one-file-system "$root"; fi
+        ;;
+    *) echo "usage: $0 path|archive|ensure|run CMD...|remove" >&2; exit 2 ;;
+esac
