@@ -15,6 +15,7 @@
 #include "platform/sim/SimServices.h"
 #include "platform/sim/VirtualClock.h"
 #include "scene/Catalogue.h"
+#include "scene/FirstFrame.h"
 #include "share/ShareButton.h"
 #include "share/feedbackcopy_4.h"
 
@@ -161,6 +162,9 @@ bool Host::start(std::string& error)
             return false;
         }
     }
+    // The first screen's rasters are made on other threads while the rest of start-up goes on.
+    scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN,
+        std::min(double(_options.width) / _artwork->stageWidth, double(_options.height) / _artwork->stageHeight));
     for (const auto& [name, bytes] : _artwork->sounds) {
         if (!_sounds->registerAsset(name, std::string_view(bytes))) {
             error = "artwork: the sound '" + name + "' cannot be played: " + _sounds->errors().back().message;

@@ -4,6 +4,7 @@
 #include "scene/Catalogue.h"
 
 #include <QFile>
+#include <QResource>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -319,7 +320,12 @@ ArtworkLoad loadArtwork(const ArtworkFiles& files)
 ArtworkFiles builtInArtworkFiles()
 {
     return [](const std::string& path) -> std::optional<std::string> {
-        QFile file(QString::fromStdString(":/artwork/" + path));
+        const QString name = QString::fromStdString(":/artwork/" + path);
+        // Stored uncompressed, a resource is read straight from the program's own pages.
+        QResource resource(name);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+            return std::string(reinterpret_cast<const char*>(resource.data()), size_t(resource.size()));
+        QFile file(name);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
         return file.readAll().toStdString();

@@ -1,6 +1,9 @@
 #include "FixtureArtwork.h"
 
+#include "platform/display/SvgGraphic.h"
 #include "scene/Artwork.h"
+
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,50 @@ TEST(ArtworkLoader, acceptsTheFixtureAndTheBuiltInArtwork)
     EXPECT_FALSE(builtIn.artwork->fonts.empty());
 }
 
+// Frames are parsed when first drawn; loading reads only their root. Every frame of the built-in
+// artwork must still parse in full, at the size the full parse gives.
+TEST(ArtworkLoader, readsEachFrameSizeAsTheFullParseDoes)
+{
+    auto builtIn = scene::loadArtwork(scene::builtInArtworkFiles());
+    ASSERT_NE(builtIn.artwork, nullptr) << builtIn.error;
+    int frames = 0;
+    for (const auto& [id, symbol] : builtIn.artwork->symbols) {
+        for (const auto& frame : symbol.frames) {
+            auto* svg = dynamic_cast<const display::SvgGraphic*>(frame.get());
+            if (!svg)
+                continue;
+            ++frames;
+            EXPECT_TRUE(svg->parses()) << id;
+        }
+    }
+    EXPECT_GT(frames, 50);
+
+    struct Case {
+        const char* root;
+        double w, h;
+    };
+    const Case cases[] = {
+        { R"(width="40" height="30")", 40, 30 },
+        { R"(width="40px" height="30px" viewBox="0 0 4 3")", 40, 30 },
+        { R"(viewBox="0 0 64 48")", 64, 48 },
+        { R"(width="40.7" height="30.2")", 0, 0 }, // fractions: whatever the renderer makes of them
+        { R"(width="2cm" height="1cm")", 0, 0 }, // physical units: likewise
+    };
+    for (const Case& c : cases) {
+        const std::string source = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" )") + c.root + R"(><rect width="4" height="3"/></svg>)";
+        std::string error;
+        auto graphic = display::SvgGraphic::fromData(source, { 0, 0 }, &error);
+        ASSERT_NE(graphic, nullptr) << c.root << ": " << error;
+        QSvgRenderer full(QByteArray::fromStdString(source));
+        EXPECT_EQ(graphic->bounds().w, full.defaultSize().width()) << c.root;
+        EXPECT_EQ(graphic->bounds().h, full.defaultSize().height()) << c.root;
+        if (c.w > 0) {
+            EXPECT_EQ(graphic->bounds().w, c.w) << c.root;
+            EXPECT_EQ(graphic->bounds().h, c.h) << c.root;
+        }
+    }
+}
+
 // Each case breaks one thing the logic relies on; the loader must refuse it with a line that
 // names what is wrong.
 TEST(ArtworkLoader, refusesArtworkTheLogicCannotRunOn)
@@ -50,6 +97,9 @@ TEST(ArtworkLoader, refusesArtworkTheLogicCannotRunOn)
         { "a missing sound", [](Files& f) { replace(f["scene.json"], "\"BackSnd\": \"sounds/BackSnd.wav\"", "\"Other\": \"x\""); }, "BackSnd" },
         { "a sound file that is absent", [](Files& f) { f.erase("sounds/ScanSnd.wav"); }, "ScanSnd" },
         { "an unreadable SVG", [](Files& f) { f["svg/maleBtn.svg"] = "<svg><broken"; }, "maleBtn.svg" },
+        { "an SVG cut short", [](Files& f) { f["svg/maleBtn.svg"] = fixture::rectSvg(88, 88, "#000").substr(0, 120); }, "maleBtn.svg" },
+        { "a document that is not SVG", [](Files& f) { f["svg/maleBtn.svg"] = "<html><body/></html>"; }, "maleBtn.svg" },
+        { "an SVG of no size", [](Files& f) { f["svg/maleBtn.svg"] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="88"></svg>)"; }, "maleBtn.svg" },
         { "an SVG file that is absent", [](Files& f) { f.erase("svg/no.svg"); }, "no.svg" },
         { "an unknown symbol", [](Files& f) { replace(f["scene.json"], "\"symbol\": \"topBanner\"", "\"symbol\": \"nothing\""); }, "nothing" },
         { "an overlay without its prompt", [](Files& f) { replace(f["scene.json"], "\"name\": \"feedbackMenu\"", "\"name\": \"menu\""); }, "feedbackMenu" },

@@ -1,14 +1,81 @@
 #include "platform/display/SvgGraphic.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <array>
 #include <cmath>
+#include <future>
+#include <optional>
 #include <utility>
 
 namespace display {
+
+namespace {
+
+// A length of the root element in plain user units ("12", "12.5", "12px"); nullopt for anything
+// that needs the renderer's own unit rules (percentages, physical units, an empty value).
+std::optional<double> plainLength(QStringView text)
+{
+    QStringView value = text.trimmed();
+    if (value.endsWith(u"px"))
+        value.chop(2);
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+// The size the document declares on its root, as the renderer would take it: width and height,
+// else the viewBox's. nullopt when the root is not an <svg> of plain lengths, which leaves the
+// answer to a full parse.
+struct RootCheck {
+    bool svgRoot = false;
+    std::optional<QSizeF> size;
+};
+
+RootCheck checkRoot(const QByteArray& bytes)
+{
+    RootCheck result;
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (reader.tokenType() != QXmlStreamReader::StartElement || reader.name() != u"svg")
+        return result;
+    // A document cut short or closed wrongly would parse into nothing at its first draw; its last
+    // tag must close the root.
+    const QByteArray tail = bytes.trimmed();
+    if (!tail.endsWith("</svg>"))
+        return result;
+    result.svgRoot = true;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    const bool hasWidth = attributes.hasAttribute(QLatin1StringView("width"));
+    const bool hasHeight = attributes.hasAttribute(QLatin1StringView("height"));
+    if (hasWidth && hasHeight) {
+        auto w = plainLength(attributes.value(QLatin1StringView("width")));
+        auto h = plainLength(attributes.value(QLatin1StringView("height")));
+        // Whole numbers only: how the renderer brings a fraction to whole units is its own business.
+        if (w && h && *w == std::floor(*w) && *h == std::floor(*h))
+            result.size = QSizeF(*w, *h);
+        return result;
+    }
+    if (!hasWidth && !hasHeight && attributes.hasAttribute(QLatin1StringView("viewBox"))) {
+        const auto parts = attributes.value(QLatin1StringView("viewBox")).toString().simplified().replace(',', ' ').split(' ');
+        if (parts.size() == 4) {
+            bool okW = false, okH = false;
+            const double w = parts[2].toDouble(&okW), h = parts[3].toDouble(&okH);
+            if (okW && okH && w == std::floor(w) && h == std::floor(h))
+                result.size = QSizeF(w, h);
+        }
+    }
+    return result;
+}
+
+}
 
 // Two rasters are kept: the picture area is drawn at the screen's scale in every frame and at its
 // own scale into every still, and one raster alone would be made again for each in turn.
@@ -18,29 +85,67 @@ struct SvgGraphic::Impl {
         double scaleX = 0;
         double scaleY = 0;
     };
-    mutable QSvgRenderer renderer;
+    QByteArray source; // dropped once parsed
+    mutable std::unique_ptr<QSvgRenderer> renderer;
+    mutable bool parseFailed = false;
     Rect rect;
     mutable std::array<Raster, 2> rasters; // the one used last first
+    // A raster being made on another thread. While it is, that thread owns the document; every
+    // use of it here waits for the raster first.
+    mutable std::future<Raster> pending;
 
+    // The parsed document, parsed on first use; null when it does not parse.
+    QSvgRenderer* document() const;
+    Raster render(double scaleX, double scaleY) const;
+    void settle() const;
     const QImage& rasterAt(double scaleX, double scaleY) const;
 };
 
+void SvgGraphic::Impl::settle() const
+{
+    if (!pending.valid())
+        return;
+    Raster made = pending.get();
+    std::swap(rasters[0], rasters[1]);
+    rasters[0] = std::move(made);
+}
+
+SvgGraphic::Impl::Raster SvgGraphic::Impl::render(double scaleX, double scaleY) const
+{
+    QSize pixels(std::max(1, int(std::ceil(rect.w * scaleX))), std::max(1, int(std::ceil(rect.h * scaleY))));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter raster(&image);
+    raster.setRenderHint(QPainter::Antialiasing);
+    raster.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (QSvgRenderer* svg = document())
+        svg->render(&raster, QRectF(0, 0, pixels.width(), pixels.height()));
+    raster.end();
+    return { std::move(image), scaleX, scaleY };
+}
+
+QSvgRenderer* SvgGraphic::Impl::document() const
+{
+    if (!renderer && !parseFailed) {
+        renderer = std::make_unique<QSvgRenderer>();
+        if (!renderer->load(source)) {
+            renderer.reset();
+            parseFailed = true;
+        }
+        const_cast<QByteArray&>(source) = QByteArray();
+    }
+    return renderer.get();
+}
+
 const QImage& SvgGraphic::Impl::rasterAt(double scaleX, double scaleY) const
 {
+    settle();
     if (rasters[1].scaleX == scaleX && rasters[1].scaleY == scaleY && !rasters[1].image.isNull())
         std::swap(rasters[0], rasters[1]);
     Raster& front = rasters[0];
     if (front.image.isNull() || front.scaleX != scaleX || front.scaleY != scaleY) {
         std::swap(rasters[0], rasters[1]);
-        QSize pixels(std::max(1, int(std::ceil(rect.w * scaleX))), std::max(1, int(std::ceil(rect.h * scaleY))));
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter raster(&image);
-        raster.setRenderHint(QPainter::Antialiasing);
-        raster.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&raster, QRectF(0, 0, pixels.width(), pixels.height()));
-        raster.end();
-        rasters[0] = { std::move(image), scaleX, scaleY };
+        rasters[0] = render(scaleX, scaleY);
     }
     return rasters[0].image;
 }
@@ -48,18 +153,33 @@ const QImage& SvgGraphic::Impl::rasterAt(double scaleX, double scaleY) const
 std::shared_ptr<SvgGraphic> SvgGraphic::fromData(std::string_view svg, Point offset, std::string* error)
 {
     auto impl = std::make_unique<Impl>();
-    if (!impl->renderer.load(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())))) {
+    impl->source = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+    const RootCheck root = checkRoot(impl->source);
+    if (!root.svgRoot) {
         if (error)
             *error = "not a readable SVG";
         return nullptr;
     }
-    QSize size = impl->renderer.defaultSize();
-    if (size.isEmpty()) {
+    QSizeF size;
+    if (root.size) {
+        size = *root.size;
+    } else {
+        // Lengths in units the check does not read: the renderer says what they come to.
+        QSvgRenderer* document = impl->document();
+        if (!document) {
+            if (error)
+                *error = "not a readable SVG";
+            return nullptr;
+        }
+        size = document->defaultSize();
+    }
+    const QSize whole = size.toSize();
+    if (whole.isEmpty()) {
         if (error)
             *error = "SVG has no width and height";
         return nullptr;
     }
-    impl->rect = { offset.x, offset.y, double(size.width()), double(size.height()) };
+    impl->rect = { offset.x, offset.y, double(whole.width()), double(whole.height()) };
     return std::shared_ptr<SvgGraphic>(new SvgGraphic(std::move(impl)));
 }
 
@@ -75,6 +195,23 @@ Rect SvgGraphic::bounds() const
     return _impl->rect;
 }
 
+bool SvgGraphic::parses() const
+{
+    _impl->settle();
+    return _impl->document() != nullptr;
+}
+
+void SvgGraphic::prepareAt(double scaleX, double scaleY) const
+{
+    _impl->settle();
+    for (const Impl::Raster& raster : _impl->rasters) {
+        if (!raster.image.isNull() && raster.scaleX == scaleX && raster.scaleY == scaleY)
+            return;
+    }
+    const Impl* impl = _impl.get();
+    _impl->pending = std::async(std::launch::async, [impl, scaleX, scaleY] { return impl->render(scaleX, scaleY); });
+}
+
 void SvgGraphic::draw(QPainter& painter) const
 {
     const Rect& r = _impl->rect;
@@ -82,7 +219,9 @@ void SvgGraphic::draw(QPainter& painter) const
     QTransform t = painter.worldTransform();
     bool axisAligned = t.m12() == 0 && t.m21() == 0 && t.m11() > 0 && t.m22() > 0;
     if (!axisAligned) {
-        _impl->renderer.render(&painter, target);
+        _impl->settle();
+        if (QSvgRenderer* svg = _impl->document())
+            svg->render(&painter, target);
         return;
     }
     const QImage& cache = _impl->rasterAt(t.m11(), t.m22());

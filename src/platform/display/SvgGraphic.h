@@ -9,16 +9,27 @@
 namespace display {
 
 // One artwork frame drawn from SVG, placed at an offset in its element's units.
-// Rendering the vector art is costly, so each graphic keeps the last raster it produced and reuses it
-// while the scale it is drawn at stays the same (turns and non-uniform transforms render directly).
+// Parsing the vector art is most of what loading the artwork costs, and most frames are not shown
+// until a later screen, so the document is parsed when the frame is first drawn; making a graphic
+// only checks the root element and reads the size from it. Rendering is costly too, so each
+// graphic keeps the last raster it produced and reuses it while the scale it is drawn at stays the
+// same (turns and non-uniform transforms render directly).
 class SvgGraphic final : public Graphic {
 public:
-    // Null when `svg` is not a readable SVG; `error` then says why.
+    // Null when `svg` is not a readable SVG; `error` then says why. The bytes are copied.
     static std::shared_ptr<SvgGraphic> fromData(std::string_view svg, Point offset, std::string* error);
     ~SvgGraphic() override;
 
     Rect bounds() const override;
     void draw(QPainter& painter) const override;
+
+    // Whether the whole document parses; parses it now if it was not yet.
+    bool parses() const;
+
+    // Starts making the raster for drawing at this scale on another thread, so that it is ready,
+    // or nearly, when the frame is first drawn; that draw waits for it. Anything else done with the
+    // graphic meanwhile waits for it too.
+    void prepareAt(double scaleX, double scaleY) const;
 
 private:
     struct Impl;

@@ -1,0 +1,38 @@
+#include "scene/FirstFrame.h"
+
+#include "platform/display/SvgGraphic.h"
+
+namespace scene {
+
+namespace {
+
+// The scale is multiplied down the tree in the order the painter combines the transforms, so it
+// comes out bit for bit as the scale the graphic is later drawn at, and the raster is used.
+void prepareInstances(const Artwork& artwork, const std::vector<InstanceDef>& instances, double parentScaleX, double parentScaleY, int depth)
+{
+    if (depth > 32)
+        return;
+    for (const InstanceDef& instance : instances) {
+        const SymbolDef* symbol = artwork.symbol(instance.symbol);
+        if (!symbol || instance.rotation != 0)
+            continue;
+        const double scaleX = instance.scaleX * parentScaleX;
+        const double scaleY = instance.scaleY * parentScaleY;
+        if (scaleX <= 0 || scaleY <= 0)
+            continue;
+        if (auto* svg = dynamic_cast<const display::SvgGraphic*>(symbol->frames.front().get()))
+            svg->prepareAt(scaleX, scaleY);
+        prepareInstances(artwork, symbol->children, scaleX, scaleY, depth + 1);
+    }
+}
+
+}
+
+void prepareFirstFrame(const Artwork& artwork, int frame, double scale)
+{
+    if (frame < 1 || frame > int(artwork.mainFrames.size()) || scale <= 0)
+        return;
+    prepareInstances(artwork, artwork.mainFrames[size_t(frame - 1)], scale, scale, 0);
+}
+
+}
