@@ -165,8 +165,9 @@ bool Host::start(std::string& error)
     // The first screen's rasters are made on other threads while the rest of start-up goes on.
     scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN,
         std::min(double(_options.width) / _artwork->stageWidth, double(_options.height) / _artwork->stageHeight));
-    for (const auto& [name, bytes] : _artwork->sounds) {
-        if (!_sounds->registerAsset(name, std::string_view(bytes))) {
+    // Only the headers are read before the first frame; the samples are made ready meanwhile.
+    for (auto& [name, bytes] : _artwork->sounds) {
+        if (!_sounds->prepareAsset(name, std::move(bytes))) {
             error = "artwork: the sound '" + name + "' cannot be played: " + _sounds->errors().back().message;
             return false;
         }

@@ -119,6 +119,44 @@ namespace {
         EXPECT_FALSE(system.makeSound("BackSnd")->play(0, 1).empty());
     }
 
+    // An asset prepared in the background plays exactly as one decoded at once: the same length,
+    // the same samples, at a rate and channel count the mixer converts to; a bad header is refused
+    // at once, as registration refuses it.
+    TEST(MixerSoundSystemPrepared, PlaysAsTheDecodedAssetDoes)
+    {
+        std::vector<int16_t> ramp;
+        for (int i = 0; i < 300; ++i)
+            ramp.push_back(int16_t(i * 100 - 15000));
+        const std::string file = WavBuilder::pcmFile(1, 500, ramp);
+        auto rendered = [&](bool prepared, std::vector<std::string>& lines) {
+            Mixer mixer { 1000, 2 };
+            RecordingTrace trace;
+            MixerSoundSystem system { mixer, trace };
+            EXPECT_TRUE(prepared ? system.prepareAsset("ScanSnd", file) : system.registerAsset("ScanSnd", file));
+            system.makeSound("ScanSnd")->play(20, 2);
+            // Time passing without output needs no samples.
+            mixer.advance(100);
+            std::vector<float> out(2 * 1200, 9.0f);
+            mixer.render(out.data(), 1200);
+            lines = trace.lines;
+            return out;
+        };
+        std::vector<std::string> decodedLines, preparedLines;
+        const std::vector<float> decoded = rendered(false, decodedLines);
+        EXPECT_EQ(rendered(true, preparedLines), decoded);
+        EXPECT_EQ(preparedLines, decodedLines);
+        EXPECT_NE(decoded[0], 0.0f);
+        EXPECT_EQ(decoded.back(), 0.0f) << "two passes of 600 frames, less the 20 ms skipped, end within the render";
+
+        Mixer mixer { 1000, 1 };
+        RecordingTrace trace;
+        MixerSoundSystem system { mixer, trace };
+        EXPECT_FALSE(system.prepareAsset("ScanSnd", WavBuilder::riff(WavBuilder::chunk("fmt ", WavBuilder::format(1, 1, 8000, 8)))));
+        ASSERT_EQ(system.errors().size(), 1u);
+        EXPECT_NE(system.errors()[0].message.find("8-bit"), std::string::npos);
+        EXPECT_TRUE(system.makeSound("ScanSnd")->play(0, 1).empty());
+    }
+
     TEST_F(MixerSoundSystemTest, AnUnknownAssetGivesEmptyChannels)
     {
         const std::unique_ptr<platform::Sound> sound = system.makeSound("ColorSnd");

@@ -28,11 +28,13 @@ namespace {
         }
     }
 
-    int64_t resampledFrames(int64_t frames, int fromRate, int toRate)
-    {
-        return int64_t(std::llround(double(frames) * toRate / fromRate));
-    }
+}
 
+int64_t Clip::convertedFrames(int64_t frames, int fromRate, int toRate)
+{
+    if (frames <= 0 || fromRate <= 0 || toRate <= 0)
+        return 0;
+    return fromRate == toRate ? frames : int64_t(std::llround(double(frames) * toRate / fromRate));
 }
 
 Clip Clip::fromWav(const Wav& wav, int sampleRate, int channels)
@@ -42,7 +44,7 @@ Clip Clip::fromWav(const Wav& wav, int sampleRate, int channels)
     const int64_t inFrames = wav.frames();
     if (inFrames == 0 || sampleRate <= 0 || channels <= 0 || wav.sampleRate <= 0)
         return clip;
-    const int64_t outFrames = wav.sampleRate == sampleRate ? inFrames : resampledFrames(inFrames, wav.sampleRate, sampleRate);
+    const int64_t outFrames = convertedFrames(inFrames, wav.sampleRate, sampleRate);
     clip.samples.resize(size_t(outFrames * channels));
     if (wav.sampleRate == sampleRate) {
         // The usual case, and the one start-up waits for: only the channels may need changing.

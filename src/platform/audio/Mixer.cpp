@@ -113,6 +113,9 @@ double Mixer::volume() const
 void Mixer::step(const Clip& clip, Cursor& cursor, int64_t frames, float* out) const
 {
     const int64_t length = clip.frames();
+    // Moving on needs only the length; the samples of a clip still being prepared are waited for.
+    if (out)
+        clip.waitForSamples();
     const float* samples = clip.samples.data();
     int64_t done = 0;
     while (done < frames && cursor.passesLeft > 0) {

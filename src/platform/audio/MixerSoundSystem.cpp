@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <future>
 
 namespace audio {
 
@@ -109,6 +110,32 @@ bool MixerSoundSystem::registerAsset(const std::string& name, std::span<const st
 bool MixerSoundSystem::registerAsset(const std::string& name, std::string_view wav)
 {
     return registerAsset(name, std::as_bytes(std::span(wav.data(), wav.size())));
+}
+
+bool MixerSoundSystem::prepareAsset(const std::string& name, std::string wav)
+{
+    std::erase_if(_errors, [&name](const AssetError& e) { return e.name == name; });
+    const WavHeaderResult header = readWavHeader(std::as_bytes(std::span(wav.data(), wav.size())));
+    if (!header.ok()) {
+        _clips.erase(name);
+        _errors.push_back({ name, header.error });
+        return false;
+    }
+    auto clip = std::make_shared<Clip>();
+    const int rate = _core->mixer.sampleRate();
+    const int channels = _core->mixer.channels();
+    clip->channels = channels;
+    clip->preparedFrames = Clip::convertedFrames(header.header->frames, header.header->sampleRate, rate);
+    // The task owns the bytes and writes only the samples, which nobody reads before it is done.
+    Clip* target = clip.get();
+    clip->samplesReady = std::async(std::launch::async, [target, wav = std::move(wav), rate, channels] {
+        WavResult decoded = parseWav(std::string_view(wav));
+        if (decoded.ok())
+            target->samples = Clip::fromWav(*decoded.wav, rate, channels).samples;
+        target->samples.resize(size_t(target->preparedFrames * channels));
+    }).share();
+    _clips[name] = std::move(clip);
+    return true;
 }
 
 std::vector<MixerSoundSystem::AssetError> MixerSoundSystem::errors() const { return _errors; }

@@ -53,6 +53,10 @@ public:
     // keeps the reason for errors(), when the bytes are not a WAV file this system can play.
     bool registerAsset(const std::string& name, std::span<const std::byte> wav);
     bool registerAsset(const std::string& name, std::string_view wav);
+    // The same, but only the header is read now: the samples are converted on a thread of their
+    // own, and the first render that needs them waits for them. Voices may start and time may pass
+    // meanwhile, exactly as with a decoded asset.
+    bool prepareAsset(const std::string& name, std::string wav);
     // The assets that failed to decode, in the order they were registered.
     std::vector<AssetError> errors() const;
 

@@ -100,14 +100,21 @@ namespace {
         return Format { int(sampleRate), int(channels) };
     }
 
-    std::optional<Wav> decodeSamples(const Format& format, std::span<const std::byte> data, std::string& error)
+    bool wholeFrames(const Format& format, std::span<const std::byte> data, std::string& error)
     {
         const size_t frameSize = size_t(format.channels) * 2;
         if (data.size() % frameSize != 0) {
             error = "data chunk of " + std::to_string(data.size()) + " bytes is not a whole number of "
                 + std::to_string(frameSize) + "-byte frames";
-            return std::nullopt;
+            return false;
         }
+        return true;
+    }
+
+    std::optional<Wav> decodeSamples(const Format& format, std::span<const std::byte> data, std::string& error)
+    {
+        if (!wholeFrames(format, data, error))
+            return std::nullopt;
         Wav wav;
         wav.sampleRate = format.sampleRate;
         wav.channels = format.channels;
@@ -117,56 +124,82 @@ namespace {
         return wav;
     }
 
-    WavResult failure(std::string error) { return WavResult { std::nullopt, std::move(error) }; }
+    struct Layout {
+        std::optional<Format> format;
+        std::span<const std::byte> data;
+        std::string error; // empty when the layout is sound
+    };
 
-}
+    Layout failure(std::string error) { return Layout { std::nullopt, {}, std::move(error) }; }
 
-WavResult parseWav(std::span<const std::byte> bytes)
-{
-    if (bytes.size() < 12)
-        return failure("file is " + std::to_string(bytes.size()) + " bytes, too short for a RIFF/WAVE header");
-    if (!hasTag(bytes, 0, "RIFF") || !hasTag(bytes, 8, "WAVE"))
-        return failure("not a RIFF/WAVE file");
-    const uint64_t riffSize = readU32(bytes, 4);
-    if (riffSize < 4)
-        return failure("RIFF size " + std::to_string(riffSize) + " is too small to hold the WAVE tag");
-    if (riffSize + 8 > bytes.size())
-        return failure("RIFF size " + std::to_string(riffSize) + " reaches past the " + std::to_string(bytes.size())
-            + " bytes of the file");
-    // Bytes after the RIFF chunk belong to no chunk; some tools pad files that way.
-    const std::span<const std::byte> riff = bytes.first(size_t(riffSize) + 8);
+    Layout readLayout(std::span<const std::byte> bytes)
+    {
+        if (bytes.size() < 12)
+            return failure("file is " + std::to_string(bytes.size()) + " bytes, too short for a RIFF/WAVE header");
+        if (!hasTag(bytes, 0, "RIFF") || !hasTag(bytes, 8, "WAVE"))
+            return failure("not a RIFF/WAVE file");
+        const uint64_t riffSize = readU32(bytes, 4);
+        if (riffSize < 4)
+            return failure("RIFF size " + std::to_string(riffSize) + " is too small to hold the WAVE tag");
+        if (riffSize + 8 > bytes.size())
+            return failure("RIFF size " + std::to_string(riffSize) + " reaches past the " + std::to_string(bytes.size())
+                + " bytes of the file");
+        // Bytes after the RIFF chunk belong to no chunk; some tools pad files that way.
+        const std::span<const std::byte> riff = bytes.first(size_t(riffSize) + 8);
 
-    std::optional<Format> format;
-    std::optional<std::span<const std::byte>> data;
-    std::string error;
-    size_t at = 12;
-    while (at < riff.size()) {
-        if (riff.size() - at < CHUNK_HEADER_SIZE)
-            return failure("truncated chunk header at byte " + std::to_string(at));
-        const uint64_t size = readU32(riff, at + 4);
-        const size_t bodyAt = at + CHUNK_HEADER_SIZE;
-        if (size > riff.size() - bodyAt)
-            return failure("chunk '" + tagText(riff, at) + "' claims " + std::to_string(size) + " bytes but only "
-                + std::to_string(riff.size() - bodyAt) + " remain");
-        const std::span<const std::byte> body = riff.subspan(bodyAt, size_t(size));
-        if (hasTag(riff, at, "fmt ") && !format) {
-            format = parseFormat(body, error);
-            if (!format)
-                return failure(error);
-        } else if (hasTag(riff, at, "data") && !data) {
-            data = body;
-        }
-        // Chunks start on even offsets, so an odd-sized body is followed by one pad byte. A writer
-        // that leaves out the pad after the last chunk is tolerated: the loop simply ends.
-        at = bodyAt + size_t(size) + size_t(size & 1);
+        std::optional<Format> format;
+        std::optional<std::span<const std::byte>> data;
+        std::string error;
+        size_t at = 12;
+        while (at < riff.size()) {
+            if (riff.size() - at < CHUNK_HEADER_SIZE)
+                return failure("truncated chunk header at byte " + std::to_string(at));
+            const uint64_t size = readU32(riff, at + 4);
+            const size_t bodyAt = at + CHUNK_HEADER_SIZE;
+            if (size > riff.size() - bodyAt)
+                return failure("chunk '" + tagText(riff, at) + "' claims " + std::to_string(size) + " bytes but only "
+                    + std::to_string(riff.size() - bodyAt) + " remain");
+            const std::span<const std::byte> body = riff.subspan(bodyAt, size_t(size));
+            if (hasTag(riff, at, "fmt ") && !format) {
+                format = parseFormat(body, error);
+                if (!format)
+                    return failure(error);
+            } else if (hasTag(riff, at, "data") && !data) {
+                data = body;
+            }
+            // Chunks start on even offsets, so an odd-sized body is followed by one pad byte. A writer
+            // that leaves out the pad after the last chunk is tolerated: the loop simply ends.
+            at = bodyAt + size_t(size) + size_t(size & 1);
     }
     if (!format)
         return failure("no format chunk");
     if (!data)
         return failure("no data chunk");
-    std::optional<Wav> wav = decodeSamples(*format, *data, error);
-    if (!wav)
+    if (!wholeFrames(*format, *data, error))
         return failure(error);
+    return Layout { format, *data, {} };
+    }
+
+}
+
+WavHeaderResult readWavHeader(std::span<const std::byte> bytes)
+{
+    const Layout layout = readLayout(bytes);
+    if (!layout.format)
+        return { std::nullopt, layout.error };
+    const Format& f = *layout.format;
+    return { WavHeader { f.sampleRate, f.channels, int64_t(layout.data.size() / (size_t(f.channels) * 2)) }, {} };
+}
+
+WavResult parseWav(std::span<const std::byte> bytes)
+{
+    const Layout layout = readLayout(bytes);
+    if (!layout.format)
+        return WavResult { std::nullopt, layout.error };
+    std::string error;
+    std::optional<Wav> wav = decodeSamples(*layout.format, layout.data, error);
+    if (!wav)
+        return WavResult { std::nullopt, error };
     return WavResult { std::move(wav), {} };
 }
 

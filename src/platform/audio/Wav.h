@@ -34,6 +34,21 @@ struct WavResult {
     bool ok() const { return wav.has_value(); }
 };
 
+// What the header says, checked as parseWav() checks it, without decoding a sample: a file that
+// passes decodes without fail.
+struct WavHeader {
+    int sampleRate = 0;
+    int channels = 0;
+    int64_t frames = 0;
+};
+struct WavHeaderResult {
+    std::optional<WavHeader> header;
+    std::string error;
+
+    bool ok() const { return header.has_value(); }
+};
+
+WavHeaderResult readWavHeader(std::span<const std::byte> bytes);
 WavResult parseWav(std::span<const std::byte> bytes);
 WavResult parseWav(std::string_view bytes);
 
