@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QListView>
+#include <QPushButton>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -99,6 +107,75 @@ namespace {
         const QStringList patterns = filters[0].section('(', 1).chopped(1).split(' ');
         for (const char* pattern : { "*.jpg", "*.JPG", "*.jpeg", "*.JPEG", "*.png", "*.PNG" })
             EXPECT_TRUE(patterns.contains(pattern)) << pattern;
+    }
+
+    // A person types the path into the name field, with the completion list showing or not, and
+    // accepts the dialog one way or another; afterwards no popup of it may stay behind, since a
+    // popup takes the next click anywhere for itself.
+    TEST_F(FileDialogCameraRollTest, HoweverTheDialogIsAcceptedNoPopupStaysBehind)
+    {
+        const std::string path = dir.write("face2.jpg", encode(quadrants(8, 8), "jpeg"));
+        dir.write("face.jpg", encode(quadrants(8, 8), "jpeg"));
+        auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            return [key, modifiers](QFileDialog*) {
+                QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+                QTest::keyClick(target, key, modifiers);
+            };
+        };
+        auto openButton = [](QFileDialog* dialog) { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click(); };
+        // On the file in the dialog's list of its folder.
+        auto doubleClick = [path](QFileDialog* dialog) {
+            dialog->setDirectory(QFileInfo(QString::fromStdString(path)).absolutePath());
+            auto* list = dialog->findChild<QListView*>("listView");
+            QModelIndex index;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+                    QModelIndex candidate = list->model()->index(row, 0, list->rootIndex());
+                    if (candidate.data().toString() == "face2.jpg")
+                        index = candidate;
+                }
+                return index.isValid();
+            }, 5000));
+            // What a double click on the item does; the view's own press bookkeeping is out of reach.
+            emit list->activated(index);
+        };
+        struct Case {
+            const char* what;
+            bool withList;
+            std::function<void(QFileDialog*)> accept;
+        };
+        const Case cases[] = {
+            { "Return with the list", true, key(Qt::Key_Return) },
+            { "keypad Enter with the list", true, key(Qt::Key_Enter, Qt::KeypadModifier) },
+            { "Return without the list", false, key(Qt::Key_Return) },
+            { "the Open button with the list", true, openButton },
+            { "a double click after the list", true, [&](QFileDialog* dialog) {
+                 key(Qt::Key_Escape)(dialog); // closes the list, as the first click of a person would
+                 doubleClick(dialog);
+             } },
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            picked.clear();
+            roll.browseForImage();
+            QFileDialog* dialog = roll.dialog();
+            QApplication::setActiveWindow(dialog);
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->clear();
+            name->setFocus();
+            const QString typed = QString::fromStdString(path);
+            // The list opens on a partial name, once the folder has been read.
+            QTest::keyClicks(name, typed.chopped(c.withList ? 7 : 0));
+            if (c.withList)
+                ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) << "no completion list";
+            QTest::keyClicks(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : name, typed.right(c.withList ? 7 : 0));
+            c.accept(dialog);
+            QTest::qWait(100);
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(picked.size(), 1u);
+        }
     }
 
 }

@@ -1,11 +1,14 @@
 #include "platform/qt/FileDialogCameraRoll.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -80,7 +83,25 @@ QFileDialog* FileDialogCameraRoll::makeDialog()
     if (!pictures.isEmpty() && QFileInfo(pictures.first()).isDir())
         _dialog->setDirectory(pictures.first());
     QObject::connect(_dialog.data(), &QFileDialog::fileSelected, _context.get(), [this](const QString& path) { fileChosen(path); });
+    QObject::connect(_dialog.data(), &QDialog::finished, _context.get(), [this] {
+        closePopups();
+        // Once more after the events the closing set off, in case one of them lists again.
+        QTimer::singleShot(0, _context.get(), [this] { closePopups(); });
+    });
     return _dialog.data();
+}
+
+void FileDialogCameraRoll::closePopups()
+{
+    // The name field's completion list is a popup window of its own. Left showing after the dialog
+    // closes (Return accepts the dialog without closing it), it takes the next click anywhere,
+    // and the app never sees that click.
+    if (!_dialog)
+        return;
+    for (QCompleter* completer : _dialog->findChildren<QCompleter*>()) {
+        if (QWidget* popup = completer->popup())
+            popup->hide();
+    }
 }
 
 void FileDialogCameraRoll::fileChosen(const QString& path)

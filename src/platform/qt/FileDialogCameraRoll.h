@@ -42,6 +42,7 @@ public:
 
 private:
     QFileDialog* makeDialog();
+    void closePopups();
     void fileChosen(const QString& path);
     void notifySelected(const platform::PickedFile& file);
     void notifyError();
