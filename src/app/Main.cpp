@@ -6,6 +6,7 @@
 #include "platform/display/Render.h"
 #include "scene/Catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -306,7 +307,8 @@ void Main::scanBtnHanler(const display::Press&)
 void Main::facesDetected()
 {
     scanBtn->gotoAndStop(scene::SCAN_SCANNING);
-    _services.timers.start(SCAN_STEP_MS, [this] { rollNet(); });
+    _scanStepDueMs = _services.timers.nowMs();
+    _services.timers.start(nextScanDelay(), [this] { rollNet(); });
     _channel1 = _scanSnd->play(0, LOOP_FOREVER);
 }
 
@@ -329,9 +331,17 @@ void Main::rollNet()
     net->nextFrame();
     _colorSnd->play(0, PLAY_ONCE);
     if (net->currentFrame() == net->totalFrames())
-        _services.timers.start(SCAN_STEP_MS, [this] { hideNet(); });
+        _services.timers.start(nextScanDelay(), [this] { hideNet(); });
     else
-        _services.timers.start(SCAN_STEP_MS, [this] { rollNet(); });
+        _services.timers.start(nextScanDelay(), [this] { rollNet(); });
+}
+
+int Main::nextScanDelay()
+{
+    // Each step is due a step after the one before was due, not after it ran.
+    _scanStepDueMs += SCAN_STEP_MS;
+    const int64_t untilDue = _scanStepDueMs - _services.timers.nowMs();
+    return static_cast<int>(std::clamp<int64_t>(untilDue, 0, SCAN_STEP_MS));
 }
 
 void Main::hideNet()

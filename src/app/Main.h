@@ -80,6 +80,9 @@ private:
     void noFacesDetected();
     void rollNet();
     void hideNet();
+    // The delay of the scan's next one-shot timer: a step, shortened by as much as the chain
+    // already runs late, so lateness does not add up step after step; never below zero.
+    int nextScanDelay();
 
     // Ads.
     void cadenceStep();
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<platform::Sound> _colorSnd;
     std::unique_ptr<platform::Sound> _backSnd;
     platform::SoundChannel _channel1;
+    int64_t _scanStepDueMs = 0; // when the scan's pending step falls due, on the timers' clock
     int32_t _clicks = 0;
     display::ElementRef<platform::PictureLoad> _imageLoader;
     platform::CameraRoll& _cameraRoll;

@@ -35,6 +35,7 @@ public:
     {
     }
     void start(int delayMs, std::function<void()> callback) override;
+    int64_t nowMs() const override { return _inner.nowMs(); }
 
 private:
     platform::Timers& _inner;

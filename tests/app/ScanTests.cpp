@@ -53,6 +53,60 @@ TEST_P(ScanTimeline, stepsEvery500msAndEndsWithTheResult)
 
 INSTANTIATE_TEST_SUITE_P(NetLengths, ScanTimeline, testing::Values(1, 2, 4, 12));
 
+// Timers whose callbacks run a fixed time after they fall due, as on a busy phone, and which
+// record every delay asked for.
+class LateTimers final : public platform::Timers {
+public:
+    explicit LateTimers(int lateMs)
+        : _lateMs(lateMs)
+    {
+    }
+    void start(int delayMs, std::function<void()> callback) override
+    {
+        asked.push_back(delayMs);
+        clock.start(delayMs + _lateMs, std::move(callback));
+    }
+    int64_t nowMs() const override { return clock.now(); }
+
+    sim::VirtualClock clock;
+    std::vector<int> asked;
+
+private:
+    int _lateMs;
+};
+
+// Each step's delay is shortened by how late the chain already runs, so the result comes 500 x N
+// ms after the press plus only the last timer's own lateness, however many steps there are; a
+// chain later than a whole step asks for no delay at all. The chain keeps its count of timers.
+TEST(Scan, keepsToTheBeatWhenTimersRunLate)
+{
+    struct Case {
+        int lateMs;
+        std::vector<int> asked; // for a net of 4 frames: 3 steps and the result
+        int64_t resultAt;
+    };
+    const Case cases[] = {
+        { 0, { 500, 500, 500, 500 }, 2000 },
+        { 7, { 500, 493, 493, 493 }, 2007 },
+        { 499, { 500, 1, 1, 1 }, 2499 },
+        { 600, { 500, 0, 0, 0 }, 500 + 4 * 600 },
+    };
+    for (const Case& c : cases) {
+        LateTimers timers(c.lateMs);
+        AppHarness app({ .artwork = { .netFrames = 4 }, .timers = &timers });
+        startScan(app);
+        int64_t resultAt = -1;
+        while (resultAt < 0 && timers.clock.now() < 10000) {
+            timers.clock.advance(1);
+            if (app.shown("shareBtn"))
+                resultAt = timers.clock.now();
+        }
+        EXPECT_EQ(timers.asked, c.asked) << "late by " << c.lateMs;
+        EXPECT_EQ(resultAt, c.resultAt) << "late by " << c.lateMs;
+        EXPECT_EQ(app.count("play ColorSnd 0 1"), 3) << "late by " << c.lateMs;
+    }
+}
+
 TEST(Scan, theHumStartsBeforeTheClickAndASecondPressDoesNothing)
 {
     AppHarness app;

@@ -35,7 +35,8 @@ AppHarness::AppHarness(HarnessOptions options)
     platform::SoundSystem& soundSystem = options.sounds ? *options.sounds : sounds;
     ads::AdService& adService = options.ads ? *options.ads : ads;
     platform::PictureLoader& pictureLoader = options.pictures ? *options.pictures : pictures;
-    app::MainServices services { clock, random, soundSystem, lifecycle, log, *cameras, cameraRoll, pictureLoader, adService };
+    platform::Timers& timers = options.timers ? *options.timers : clock;
+    app::MainServices services { timers, random, soundSystem, lifecycle, log, *cameras, cameraRoll, pictureLoader, adService };
     if (options.addToStageFirst) {
         // Made in place on the display, which owns it.
         _main = new app::Main(*_builder, services, _stage.get());

@@ -33,6 +33,7 @@ struct HarnessOptions {
     share::ShareService* share = nullptr;
     platform::Browser* browser = nullptr;
     platform::PictureLoader* pictures = nullptr; // the real decoder, say, in place of the fake
+    platform::Timers* timers = nullptr; // the app's own timers (the overlay keeps the harness clock)
 };
 
 class AppHarness {

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QSysInfo>
 #include <QTimer>
+
+#include <chrono>
 #include <QUrl>
 
 namespace qtplatform {
@@ -20,6 +22,11 @@ QtTimers::~QtTimers() = default;
 void QtTimers::start(int delayMs, std::function<void()> callback)
 {
     QTimer::singleShot(std::max(0, delayMs), Qt::PreciseTimer, _context.get(), std::move(callback));
+}
+
+int64_t QtTimers::nowMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 QtLifecycle::QtLifecycle()

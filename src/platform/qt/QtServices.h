@@ -31,6 +31,7 @@ public:
     QtTimers();
     ~QtTimers() override;
     void start(int delayMs, std::function<void()> callback) override;
+    int64_t nowMs() const override; // the steady clock's
 
 private:
     std::unique_ptr<QObject> _context; // timers die with it, so none fires into a torn-down app

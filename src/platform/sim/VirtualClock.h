@@ -15,6 +15,7 @@ namespace sim {
 class VirtualClock final : public platform::Timers {
 public:
     void start(int delayMs, std::function<void()> callback) override;
+    int64_t nowMs() const override { return _now; }
 
     // Moves the clock forward by `ms`, running every timer that falls due on the way.
     void advance(int64_t ms);
