@@ -1,8 +1,10 @@
 #include "host/DesktopShareService.h"
 
+#include "platform/qt/WholeFile.h"
+
+#include <QIODevice>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <charconv>
 #include <filesystem>
@@ -56,31 +58,21 @@ fs::path sharePath(const std::string& folder, uint64_t number, const char* exten
 // meanwhile is left alone.
 enum class Saved { Written, NameTaken, CannotCreate, Failed };
 
-Saved saveWhole(const fs::path& path, const std::function<bool(QSaveFile&)>& write, std::string& detail)
+// Written by the name's own bytes: Qt's file classes would turn a folder name that is not UTF-8
+// into another name.
+Saved saveWhole(const fs::path& path, const std::function<bool(QIODevice&)>& write, std::string& detail)
 {
-    QSaveFile file(QString::fromStdString(path.string()));
-    // Without the fallback a folder that refuses new files fails the write instead of letting
-    // QSaveFile write straight into the final name.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        detail = file.errorString().toStdString();
-        return Saved::CannotCreate;
-    }
-    if (!write(file)) {
-        if (detail.empty())
-            detail = file.errorString().toStdString();
-        file.cancelWriting();
-        return Saved::Failed;
-    }
-    if (taken(path)) {
-        file.cancelWriting();
+    switch (qtplatform::writeWholeFile(path.string(), write, true, detail)) {
+    case qtplatform::WholeFileResult::Written:
+        return Saved::Written;
+    case qtplatform::WholeFileResult::NameTaken:
         return Saved::NameTaken;
+    case qtplatform::WholeFileResult::CannotCreate:
+        return Saved::CannotCreate;
+    case qtplatform::WholeFileResult::Failed:
+        break;
     }
-    if (!file.commit()) {
-        detail = file.errorString().toStdString();
-        return Saved::Failed;
-    }
-    return Saved::Written;
+    return Saved::Failed;
 }
 
 std::string shareText(std::string_view message, std::string_view link, const share::ShareOptions& options)
@@ -183,7 +175,7 @@ DesktopShareService::Outcome DesktopShareService::writeShare(uint64_t number, co
     const QImage image(reinterpret_cast<const uchar*>(screenshot.premultipliedData()), screenshot.width(), screenshot.height(),
         screenshot.width() * 4, QImage::Format_ARGB32_Premultiplied);
     std::string detail;
-    auto writePicture = [&](QSaveFile& file) {
+    auto writePicture = [&](QIODevice& file) {
         QImageWriter writer(&file, "PNG");
         if (writer.write(image))
             return true;
@@ -198,7 +190,7 @@ DesktopShareService::Outcome DesktopShareService::writeShare(uint64_t number, co
         return Outcome::Failed;
     }
 
-    auto writeText = [&](QSaveFile& file) { return file.write(text.data(), qint64(text.size())) == qint64(text.size()); };
+    auto writeText = [&](QIODevice& file) { return file.write(text.data(), qint64(text.size())) == qint64(text.size()); };
     saved = saveWhole(txt, writeText, detail);
     if (saved == Saved::Written)
         return Outcome::Written;

@@ -3,6 +3,10 @@
 #include "host/Host.h"
 #include "platform/sim/ScriptedCameraRoll.h"
 
+#include "platform/PrintableText.h"
+#include "platform/qt/WholeFile.h"
+
+#include <QImage>
 #include <QImageWriter>
 
 #include <charconv>
@@ -123,11 +127,20 @@ bool ScriptRunner::execute(const std::string& rawLine, std::string& error, bool&
             error = "shot wants a file";
             return false;
         }
-        QImageWriter writer(QString::fromStdString(file), "PNG");
-        if (!writer.write(_host.renderDisplay())) {
-            error = "shot: cannot write '" + file + "': " + writer.errorString().toStdString();
+        // Written by the name's own bytes, which need not be UTF-8.
+        std::string detail;
+        const QImage display = _host.renderDisplay();
+        auto writePng = [&](QIODevice& out) {
+            QImageWriter writer(&out, "PNG");
+            if (writer.write(display))
+                return true;
+            detail = writer.errorString().toStdString();
             return false;
-        }
+        };
+        if (qtplatform::writeWholeFile(file, writePng, false, detail) == qtplatform::WholeFileResult::Written)
+            return true;
+        error = "shot: cannot write '" + file + "': " + detail;
+        return false;
     } else if (command == "dump") {
         if (!wantArguments(0))
             return false;
@@ -148,7 +161,8 @@ int ScriptRunner::run(std::istream& script, std::ostream& errors)
         std::string error;
         bool quit = false;
         if (!execute(line, error, quit)) {
-            errors << "script:" << number << ": " << error << std::endl;
+            // Messages quote the script's own bytes, which must not reach the terminal raw.
+            errors << "script:" << number << ": " << platform::printableText(error) << std::endl;
             return 1;
         }
         if (quit)

@@ -4,6 +4,7 @@
 #include "host/QtArguments.h"
 #include "host/ScriptRunner.h"
 #include "host/StageWindow.h"
+#include "platform/PrintableText.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     if (parsed.exitNow)
         return 0;
     if (!parsed.error.empty()) {
-        std::cerr << "scanbooth: " << parsed.error << std::endl;
+        std::cerr << "scanbooth: " << platform::printableText(parsed.error) << std::endl;
         return 2;
     }
     QApplication application(argc, argv);
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
     } else if (!options.scriptPath.empty()) {
         scriptFile.open(options.scriptPath);
         if (!scriptFile) {
-            std::cerr << "scanbooth: cannot read the script '" << options.scriptPath << "'" << std::endl;
+            std::cerr << "scanbooth: cannot read the script '" << platform::printableText(options.scriptPath) << "'" << std::endl;
             return 2;
         }
         script = &scriptFile;
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
     host::Host host(options);
     std::string error;
     if (!host.start(error)) {
-        std::cerr << "scanbooth: " << error << std::endl;
+        std::cerr << "scanbooth: " << platform::printableText(error) << std::endl;
         return 1;
     }
     if (!options.demoFolder.empty())
