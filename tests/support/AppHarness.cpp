@@ -1,7 +1,7 @@
 #include "AppHarness.h"
 
-#include "share/ShareButton.h"
-#include "share/feedbackcopy_4.h"
+#include "platform/display/ElementPath.h"
+#include "share/AppClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +24,7 @@ AppHarness::AppHarness(HarnessOptions options)
         ADD_FAILURE() << load.error;
     _artwork = std::move(load.artwork);
     _builder = std::make_unique<scene::SceneBuilder>(*_artwork);
-    _builder->registerClass("ShareButton", [this](scene::ElementParts parts) -> std::unique_ptr<display::Element> {
-        return std::make_unique<share::ShareButton>(std::move(parts), share::ShareButtonServices { *_share, device, log });
-    });
-    _builder->registerClass("feedbackcopy_4", [this](scene::ElementParts parts) -> std::unique_ptr<display::Element> {
-        return std::make_unique<share::feedbackcopy_4>(std::move(parts), share::OverlayServices { clock, device, *_browser });
-    });
+    share::registerAppClasses(*_builder, { *_share, device, log, clock, *_browser });
     _stage = std::make_unique<display::Stage>(_artwork->stageWidth, _artwork->stageHeight);
 
     platform::SoundSystem& soundSystem = options.sounds ? *options.sounds : sounds;
@@ -54,16 +49,7 @@ AppHarness::~AppHarness()
 
 display::Element* AppHarness::element(const std::string& path) const
 {
-    display::Element* e = _main;
-    size_t begin = 0;
-    while (e) {
-        size_t dot = path.find('.', begin);
-        e = e->childByName(path.substr(begin, dot == std::string::npos ? std::string::npos : dot - begin));
-        if (dot == std::string::npos)
-            break;
-        begin = dot + 1;
-    }
-    return e;
+    return display::elementAtPath(*_main, path);
 }
 
 bool AppHarness::shown(const std::string& path) const
