@@ -39,12 +39,11 @@ host::HostOptions InProcessApp::phoneOptions(bool virtualTime)
     options.virtualTime = virtualTime;
     options.seed = 7;
     options.language = "en";
-    options.camerasGiven = true;
+    options.cameraBackend = host::CameraBackend::Simulated;
     options.cameras = { "back:640x480" };
-    // A script path makes the host use the simulated picker and browser, which the benchmark answers
-    // itself; the host never reads the file. (Made from a character: GCC 12 wrongly warns about
-    // copying a one-character literal into a string.)
-    options.scriptPath = std::string(1, '-');
+    // The benchmark answers the picker itself.
+    options.picker = host::PickerBackend::Scripted;
+    options.browser = host::BrowserBackend::Recording;
     options.logPath = "/dev/null";
     return options;
 }

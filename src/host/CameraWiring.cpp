@@ -5,6 +5,7 @@
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/sim/ScriptedCameraRoll.h"
 #include "platform/sim/SimCameras.h"
+#include "scene/Catalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,20 +15,19 @@ namespace host {
 namespace {
 
 constexpr int SIMULATED_FPS = 30;
-constexpr int PICTURE_AREA_SIDE = 460;
 
 }
 
 int pictureDecodeBound(const HostOptions& options, int stageWidth, int stageHeight)
 {
     double scale = std::min(double(options.width) / stageWidth, double(options.height) / stageHeight);
-    return int(std::ceil(PICTURE_AREA_SIDE * std::max(1.0, scale)));
+    return int(std::ceil(scene::PICTURE_AREA_SIDE * std::max(1.0, scale)));
 }
 
-CameraWiring makeCameraWiring(const HostOptions& options, platform::Timers& timers, platform::Trace& trace, bool scripted)
+CameraWiring makeCameraWiring(const HostOptions& options, platform::Timers& timers, platform::Trace& trace, int stageWidth, int stageHeight)
 {
     CameraWiring wiring;
-    if (options.camerasGiven) {
+    if (options.cameraBackend == CameraBackend::Simulated) {
         std::vector<sim::CameraOption> cameraOptions;
         for (const std::string& text : options.cameras) {
             sim::ParsedCameraOption parsed = sim::parseCameraOption(text);
@@ -45,14 +45,14 @@ CameraWiring makeCameraWiring(const HostOptions& options, platform::Timers& time
         wiring.cameras = std::make_unique<qtplatform::QtCameras>(&trace);
     }
 
-    if (scripted) {
+    if (options.picker == PickerBackend::Scripted) {
         auto roll = std::make_unique<sim::ScriptedCameraRoll>();
         wiring.scriptedRoll = roll.get();
         wiring.cameraRoll = std::move(roll);
     } else {
         wiring.cameraRoll = std::make_unique<qtplatform::FileDialogCameraRoll>();
     }
-    wiring.pictures = std::make_unique<qtplatform::QtPictureLoader>(pictureDecodeBound(options, 640, 1136), &trace);
+    wiring.pictures = std::make_unique<qtplatform::QtPictureLoader>(pictureDecodeBound(options, stageWidth, stageHeight), &trace);
     return wiring;
 }
 

@@ -9,27 +9,31 @@
 #include <memory>
 #include <string>
 
+namespace qtplatform {
+class QtPictureLoader;
+}
 namespace sim {
 class ScriptedCameraRoll;
 }
 
 namespace host {
 
-// The photo sources of the simulated phone: the cameras (simulated from the options, or the
-// machine's own), the picker (scripted when a script drives the app, the file dialog otherwise)
-// and the picture loader.
+// The photo sources of the simulated phone, as the options choose them: the cameras (simulated or
+// the machine's own), the picker (scripted or the file dialog) and the picture loader.
 struct CameraWiring {
     std::unique_ptr<platform::Cameras> cameras;
     std::unique_ptr<platform::CameraRoll> cameraRoll;
     sim::ScriptedCameraRoll* scriptedRoll = nullptr;
-    std::unique_ptr<platform::PictureLoader> pictures;
+    std::unique_ptr<qtplatform::QtPictureLoader> pictures;
     std::string error; // a camera option that cannot be read
 };
 
-CameraWiring makeCameraWiring(const HostOptions& options, platform::Timers& timers, platform::Trace& trace, bool scripted);
+// `stageWidth` by `stageHeight` is the artwork's stage, which the display scales to fit.
+CameraWiring makeCameraWiring(const HostOptions& options, platform::Timers& timers, platform::Trace& trace, int stageWidth, int stageHeight);
 
 // The longest side, in pixels, a picked picture is decoded at: enough for the picture area at the
-// display's scale and never less than the area's own 460 units, which a still is captured at.
+// display's scale and never less than the area's own side in stage units, which a still is
+// captured at.
 int pictureDecodeBound(const HostOptions& options, int stageWidth, int stageHeight);
 
 }

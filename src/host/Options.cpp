@@ -53,6 +53,23 @@ bool parseInt(const std::string& text, long long& value)
     return error == std::errc() && end == text.data() + text.size();
 }
 
+void chooseRunModeBackends(HostOptions& o)
+{
+    if (!o.scriptPath.empty() || !o.demoFolder.empty()) {
+        o.picker = PickerBackend::Scripted;
+        o.browser = BrowserBackend::Recording;
+    }
+    if (o.demoFolder.empty())
+        return;
+    // The tour is the same on every machine: virtual time, a fixed seed, simulated devices.
+    o.virtualTime = true;
+    o.seed = o.seed.value_or(7);
+    if (o.cameraBackend == CameraBackend::Machine) {
+        o.cameraBackend = CameraBackend::Simulated;
+        o.cameras = { "back:640x480", "front:640x480" };
+    }
+}
+
 }
 
 std::optional<std::pair<int, int>> parseSize(const std::string& text, int maxSide)
@@ -124,7 +141,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         } else if (option == "--camera") {
             if (!value(v))
                 return parsed;
-            o.camerasGiven = true;
+            o.cameraBackend = CameraBackend::Simulated;
             if (v == "none")
                 continue;
             if (sim::ParsedCameraOption camera = sim::parseCameraOption(v); !camera.ok()) {
@@ -162,6 +179,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
             return parsed;
         }
     }
+    chooseRunModeBackends(o);
     return parsed;
 }
 

@@ -6,6 +6,12 @@
 
 namespace host {
 
+// Which backend stands behind a service. Each is chosen here and nowhere else: the host makes what
+// the options name and infers nothing from the other options.
+enum class CameraBackend { Machine, Simulated }; // Simulated: the test-pattern cameras of `cameras`
+enum class PickerBackend { FileDialog, Scripted }; // Scripted: a script or the tour answers the picker
+enum class BrowserBackend { System, Recording }; // Recording: addresses are traced, nothing opens
+
 // The desktop host's options. They choose and configure the simulated phone's platform backends;
 // the app itself reads none of them.
 struct HostOptions {
@@ -19,8 +25,10 @@ struct HostOptions {
     std::string tracePath; // empty: no trace
     std::string scriptPath; // "-" for standard input; empty: interactive
     std::string demoFolder; // non-empty: run the built-in tour and write pictures there
-    bool camerasGiven = false; // false: the real cameras
-    std::vector<std::string> cameras; // simulated cameras in index order; empty with camerasGiven: none
+    CameraBackend cameraBackend = CameraBackend::Machine;
+    std::vector<std::string> cameras; // simulated cameras in index order; empty: a phone without any
+    PickerBackend picker = PickerBackend::FileDialog;
+    BrowserBackend browser = BrowserBackend::System;
     bool simulatedAds = false;
     int adFetchDelayMs = 1000;
     std::string shareFolder; // empty: shares are logged only
@@ -33,7 +41,9 @@ struct ParsedOptions {
     bool exitNow = false; // --help or --version printed
 };
 
-// Parses the arguments left after Qt took its own (-platform ...).
+// Parses the host's arguments (see hostArguments). A script or the tour also chooses the scripted
+// picker and the recording browser, so no dialog or outside program interrupts them; the tour
+// runs on virtual time with seed 7 and, unless cameras are given, two simulated ones.
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 
 // "WxH" with both sides from 1 to `maxSide`; nullopt otherwise.

@@ -1,6 +1,8 @@
 #include "host/StageWindow.h"
 
 #include "host/Host.h"
+#include "platform/Trace.h"
+#include "platform/display/Stage.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -27,16 +27,7 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName("scanbooth");
-    host::HostOptions options = parsed.options;
-    if (!options.demoFolder.empty()) {
-        // The tour is the same on every machine: virtual time, a fixed seed, simulated devices.
-        options.virtualTime = true;
-        options.seed = options.seed.value_or(7);
-        if (!options.camerasGiven) {
-            options.camerasGiven = true;
-            options.cameras = { "back:640x480", "front:640x480" };
-        }
-    }
+    const host::HostOptions& options = parsed.options;
 
     std::ifstream scriptFile;
     std::istream* script = nullptr;

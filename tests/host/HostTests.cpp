@@ -37,7 +37,7 @@ TEST(HostOptions, readWhatTheyAreGivenAndRefuseTheRest)
     EXPECT_EQ(*o.manufacturer, "Android Linux");
 
     auto none = host::parseOptions({ "--camera", "none" });
-    EXPECT_TRUE(none.options.camerasGiven);
+    EXPECT_EQ(none.options.cameraBackend, host::CameraBackend::Simulated);
     EXPECT_TRUE(none.options.cameras.empty());
 
     for (std::vector<std::string> bad : std::vector<std::vector<std::string>> {

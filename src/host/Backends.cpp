@@ -1,0 +1,150 @@
+#include "host/Backends.h"
+
+#include "ads/SimAdService.h"
+#include "host/CameraWiring.h"
+#include "host/DesktopShareService.h"
+#include "host/HostServices.h"
+#include "host/VirtualTime.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/MixerSoundSystem.h"
+#include "platform/qt/AudioOutput.h"
+#include "platform/qt/QtPictureLoader.h"
+#include "platform/qt/QtServices.h"
+#include "platform/sim/ScriptedCameraRoll.h"
+#include "platform/sim/SimServices.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QObject>
+
+namespace host {
+
+std::unique_ptr<Backends> Backends::make(const HostOptions& options, int stageWidth, int stageHeight, std::string& error)
+{
+    std::unique_ptr<Backends> backends(new Backends());
+    if (!backends->makeOutputs(options, error))
+        return nullptr;
+    backends->makeTime(options);
+    backends->makeDevices(options);
+    if (!backends->makePhotoSources(options, stageWidth, stageHeight, error))
+        return nullptr;
+    return backends;
+}
+
+Backends::~Backends() = default;
+
+platform::DebugLog& Backends::log()
+{
+    return *_log;
+}
+
+platform::DeviceInfo& Backends::device()
+{
+    return *_device;
+}
+
+bool Backends::makeOutputs(const HostOptions& options, std::string& error)
+{
+    if (!options.tracePath.empty()) {
+        auto trace = std::make_unique<FileTrace>(options.tracePath);
+        if (!trace->ok()) {
+            error = "cannot write the trace file '" + options.tracePath + "'";
+            return false;
+        }
+        _trace = std::move(trace);
+    } else {
+        _trace = std::make_unique<platform::NullTrace>();
+    }
+    _log = std::make_unique<qtplatform::StreamLog>(options.logPath);
+    if (!_log->ok()) {
+        error = "cannot write the log file '" + options.logPath + "'";
+        return false;
+    }
+    // A stereo mix, though every sound of the artwork is mono: sound servers size their buffers in
+    // bytes, and a mono stream measured as twice the delay between a mute and its silence.
+    _mixer = std::make_unique<audio::Mixer>(audio::Mixer::DEFAULT_SAMPLE_RATE, 2);
+    _sounds = std::make_unique<audio::MixerSoundSystem>(*_mixer, *_trace);
+    return true;
+}
+
+void Backends::makeTime(const HostOptions& options)
+{
+    if (options.virtualTime) {
+        _virtualTime = std::make_unique<VirtualTime>(*_mixer, [this] { settleBackgroundWork(); });
+        _baseTimers = &_virtualTime->timers();
+    } else {
+        // On real time the sound device pulls the mix at its own pace.
+        _audioOutput = qtplatform::AudioOutput::start(*_mixer);
+        _realTimers = std::make_unique<qtplatform::QtTimers>();
+        _baseTimers = _realTimers.get();
+    }
+    _timers = std::make_unique<TracingTimers>(*_baseTimers, *_trace);
+    if (options.seed)
+        _random = std::make_unique<sim::SeededRandom>(*options.seed);
+    else
+        _random = std::make_unique<qtplatform::SystemRandom>();
+}
+
+void Backends::makeDevices(const HostOptions& options)
+{
+    _lifecycle = std::make_unique<sim::SimLifecycle>();
+    _lifecycleFeed = std::make_unique<QObject>();
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _lifecycleFeed.get(), [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            _lifecycle->simulateActivate();
+        else
+            _lifecycle->simulateDeactivate();
+    });
+
+    qtplatform::QtDeviceInfo system;
+    _device = std::make_unique<sim::SimDeviceInfo>(options.language.value_or(system.languageCode()),
+        options.manufacturer.value_or(system.manufacturer()));
+
+    if (options.browser == BrowserBackend::Recording)
+        _baseBrowser = std::make_unique<sim::RecordingBrowser>();
+    else
+        _baseBrowser = std::make_unique<qtplatform::QtBrowser>();
+    _browser = std::make_unique<TracingBrowser>(*_baseBrowser, *_trace);
+
+    if (options.simulatedAds) {
+        auto simAds = std::make_unique<ads::SimAdService>(*_timers, options.adFetchDelayMs);
+        _simAds = simAds.get();
+        _baseAds = std::move(simAds);
+    } else {
+        _baseAds = std::make_unique<ads::NoAdService>();
+    }
+    _ads = std::make_unique<ads::TracingAdService>(*_baseAds, *_trace);
+    _share = std::make_unique<DesktopShareService>(options.shareFolder, _device->languageCode(), *_trace, *_log);
+}
+
+bool Backends::makePhotoSources(const HostOptions& options, int stageWidth, int stageHeight, std::string& error)
+{
+    CameraWiring wiring = makeCameraWiring(options, *_timers, *_trace, stageWidth, stageHeight);
+    if (!wiring.error.empty()) {
+        error = wiring.error;
+        return false;
+    }
+    _cameras = std::move(wiring.cameras);
+    _cameraRoll = std::make_unique<TracingCameraRoll>(std::move(wiring.cameraRoll), *_trace);
+    _scriptedRoll = wiring.scriptedRoll;
+    _pictures = std::move(wiring.pictures);
+    return true;
+}
+
+app::MainServices Backends::mainServices()
+{
+    return { *_timers, *_random, *_sounds, *_lifecycle, *_log, *_cameras, *_cameraRoll, *_pictures, *_ads };
+}
+
+share::AppClassServices Backends::appClassServices()
+{
+    return { *_share, *_device, *_log, *_timers, *_browser };
+}
+
+void Backends::settleBackgroundWork()
+{
+    _pictures->waitForDecodes();
+    QCoreApplication::processEvents();
+}
+
+}

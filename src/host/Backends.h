@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/Main.h"
+#include "host/Options.h"
+#include "platform/Trace.h"
+#include "share/AppClasses.h"
+
+#include <memory>
+#include <string>
+
+class QObject;
+
+namespace ads {
+class AdService;
+class SimAdService;
+}
+namespace audio {
+class Mixer;
+class MixerSoundSystem;
+}
+namespace qtplatform {
+class AudioOutput;
+class QtPictureLoader;
+class QtTimers;
+class StreamLog;
+}
+namespace sim {
+class ScriptedCameraRoll;
+class SimDeviceInfo;
+class SimLifecycle;
+}
+
+namespace host {
+
+class VirtualTime;
+
+// The simulated phone's platform services, each the backend the options name, and the tracing
+// around the ones a trace follows. Every service lives as long as this object.
+class Backends {
+public:
+    // Null, with a one-line reason, when a service cannot be made: a trace or log file that cannot
+    // be written, a camera option that cannot be read. `stageWidth` by `stageHeight` is the
+    // artwork's stage.
+    static std::unique_ptr<Backends> make(const HostOptions& options, int stageWidth, int stageHeight, std::string& error);
+    ~Backends();
+
+    platform::Trace& trace() { return *_trace; }
+    platform::DebugLog& log();
+    // The app's timers, traced; the host's own timers use untracedTimers(), as the app did not
+    // ask for them.
+    platform::Timers& timers() { return *_timers; }
+    platform::Timers& untracedTimers() { return *_baseTimers; }
+    audio::MixerSoundSystem& sounds() { return *_sounds; }
+    // The lifecycle the host feeds: from the window system's notices and from scripts.
+    sim::SimLifecycle& lifecycle() { return *_lifecycle; }
+    platform::DeviceInfo& device();
+    // Null unless the picker is scripted.
+    sim::ScriptedCameraRoll* scriptedCameraRoll() { return _scriptedRoll; }
+    // Null unless the ads are simulated.
+    ads::SimAdService* simulatedAds() { return _simAds; }
+    // Null on real time.
+    VirtualTime* virtualTime() { return _virtualTime.get(); }
+
+    app::MainServices mainServices();
+    share::AppClassServices appClassServices();
+
+    // Lets work running off the main thread finish and deliver its results.
+    void settleBackgroundWork();
+
+private:
+    Backends() = default;
+    bool makeOutputs(const HostOptions& options, std::string& error);
+    void makeTime(const HostOptions& options);
+    void makeDevices(const HostOptions& options);
+    bool makePhotoSources(const HostOptions& options, int stageWidth, int stageHeight, std::string& error);
+
+    std::unique_ptr<platform::Trace> _trace;
+    std::unique_ptr<qtplatform::StreamLog> _log;
+    std::unique_ptr<audio::Mixer> _mixer;
+    std::unique_ptr<audio::MixerSoundSystem> _sounds;
+    std::unique_ptr<qtplatform::AudioOutput> _audioOutput; // on real time only
+    std::unique_ptr<VirtualTime> _virtualTime;
+    std::unique_ptr<qtplatform::QtTimers> _realTimers;
+    platform::Timers* _baseTimers = nullptr; // one of the two above
+    std::unique_ptr<platform::Timers> _timers;
+    std::unique_ptr<platform::Random> _random;
+    std::unique_ptr<sim::SimLifecycle> _lifecycle;
+    std::unique_ptr<QObject> _lifecycleFeed;
+    std::unique_ptr<sim::SimDeviceInfo> _device;
+    std::unique_ptr<platform::Browser> _baseBrowser;
+    std::unique_ptr<platform::Browser> _browser;
+    std::unique_ptr<ads::AdService> _baseAds;
+    ads::SimAdService* _simAds = nullptr;
+    std::unique_ptr<ads::AdService> _ads;
+    std::unique_ptr<share::ShareService> _share;
+    std::unique_ptr<platform::Cameras> _cameras;
+    std::unique_ptr<platform::CameraRoll> _cameraRoll;
+    sim::ScriptedCameraRoll* _scriptedRoll = nullptr;
+    std::unique_ptr<qtplatform::QtPictureLoader> _pictures;
+};
+
+}

@@ -1,0 +1,30 @@
+#include "host/VirtualTime.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace host {
+
+VirtualTime::VirtualTime(audio::Mixer& mixer, std::function<void()> settle)
+    : _mixerClock(mixer)
+    , _settle(std::move(settle))
+{
+}
+
+void VirtualTime::wait(int ms)
+{
+    _settle();
+    const int64_t end = _clock.now() + std::max(0, ms);
+    while (true) {
+        const int64_t next = _clock.nextDue();
+        if (next < 0 || next > end)
+            break;
+        _mixerClock.advanceTo(std::chrono::milliseconds(next));
+        _clock.advance(next - _clock.now());
+        _settle();
+    }
+    _mixerClock.advanceTo(std::chrono::milliseconds(end));
+    _clock.advance(end - _clock.now());
+}
+
+}

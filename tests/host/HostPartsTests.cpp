@@ -1,0 +1,168 @@
+// The host's parts one at a time: virtual time, the interstitial card, the dot-path walk, the
+// backends the options choose, and the host assembled from them.
+
+#include "host/Host.h"
+#include "host/Interstitial.h"
+#include "host/Options.h"
+#include "host/VirtualTime.h"
+#include "platform/audio/Mixer.h"
+#include "platform/display/Element.h"
+#include "platform/display/ElementPath.h"
+#include "platform/sim/VirtualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+TEST(VirtualTime, movesTheMixerInStepWithTheTimers)
+{
+    audio::Mixer mixer;
+    auto clip = std::make_shared<audio::Clip>();
+    clip->channels = mixer.channels();
+    clip->samples.assign(size_t(mixer.framesForMs(250) * mixer.channels()), 0.1f);
+    int settled = 0;
+    host::VirtualTime time(mixer, [&] { ++settled; });
+    audio::Mixer::VoiceId voice = 0;
+    time.timers().start(100, [&] { voice = mixer.play(clip, "hum", 0, 1); });
+
+    // Started 100 ms in, the 250 ms sound has 50 ms left at 300 ms, and none at 360 ms; a mixer
+    // moved all at once before the timers ran would still have it playing.
+    time.wait(300);
+    EXPECT_EQ(time.now(), 300);
+    ASSERT_NE(voice, 0u);
+    EXPECT_TRUE(mixer.isLive(voice));
+    time.wait(60);
+    EXPECT_FALSE(mixer.isLive(voice));
+    // Once before each wait and once after each due timer.
+    EXPECT_EQ(settled, 3);
+
+    time.wait(-5);
+    EXPECT_EQ(time.now(), 360);
+}
+
+TEST(Interstitial, closesOnDismissOrAfterFiveSecondsAndANewerCardOutlivesAnOlderTimer)
+{
+    sim::VirtualClock clock;
+    int changes = 0;
+    host::Interstitial card(clock, [&] { ++changes; });
+    EXPECT_FALSE(card.dismiss());
+    EXPECT_EQ(changes, 0);
+
+    card.present("first");
+    EXPECT_EQ(card.shown(), "first");
+    clock.advance(3000);
+    card.present("second");
+    clock.advance(2000); // the first card's timer: the second card stays
+    EXPECT_EQ(card.shown(), "second");
+    clock.advance(3000);
+    EXPECT_FALSE(card.shown());
+
+    card.present("third");
+    EXPECT_TRUE(card.dismiss());
+    EXPECT_FALSE(card.shown());
+    clock.advance(10000);
+    EXPECT_EQ(changes, 5); // each open and each close, and nothing for the timers of closed cards
+}
+
+TEST(ElementPath, walksNamesJoinedByDotsAndRefusesEmptySteps)
+{
+    display::Element root("root");
+    display::Element* a = root.addChild(std::make_unique<display::Element>("a"));
+    display::Element* b = a->addChild(std::make_unique<display::Element>("b"));
+    struct Case {
+        const char* path;
+        display::Element* found;
+    };
+    const Case cases[] = {
+        { "a", a }, { "a.b", b }, { "b", nullptr }, { "a.c", nullptr }, { "a.b.c", nullptr },
+        { "", nullptr }, { ".", nullptr }, { "a.", nullptr }, { ".a", nullptr }, { "a..b", nullptr }, { "root", nullptr },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(display::elementAtPath(root, c.path), c.found) << c.path;
+}
+
+TEST(RunModes, aScriptOrTheTourChooseTheScriptedPickerAndTheRecordingBrowser)
+{
+    const host::HostOptions interactive = host::parseOptions({}).options;
+    EXPECT_EQ(interactive.picker, host::PickerBackend::FileDialog);
+    EXPECT_EQ(interactive.browser, host::BrowserBackend::System);
+    EXPECT_EQ(interactive.cameraBackend, host::CameraBackend::Machine);
+    EXPECT_FALSE(interactive.virtualTime);
+
+    const host::HostOptions script = host::parseOptions({ "--script", "-" }).options;
+    EXPECT_EQ(script.picker, host::PickerBackend::Scripted);
+    EXPECT_EQ(script.browser, host::BrowserBackend::Recording);
+    EXPECT_FALSE(script.virtualTime);
+
+    const host::HostOptions tour = host::parseOptions({ "--demo", "out" }).options;
+    EXPECT_EQ(tour.picker, host::PickerBackend::Scripted);
+    EXPECT_TRUE(tour.virtualTime);
+    EXPECT_EQ(tour.seed, 7u);
+    EXPECT_EQ(tour.cameras, (std::vector<std::string> { "back:640x480", "front:640x480" }));
+
+    const host::HostOptions own = host::parseOptions({ "--demo", "out", "--seed", "3", "--camera", "none" }).options;
+    EXPECT_EQ(own.seed, 3u);
+    EXPECT_EQ(own.cameraBackend, host::CameraBackend::Simulated);
+    EXPECT_TRUE(own.cameras.empty());
+}
+
+host::HostOptions simulatedPhone()
+{
+    host::HostOptions options;
+    options.virtualTime = true;
+    options.seed = 7;
+    options.language = "en";
+    options.logPath = "/dev/null";
+    options.cameraBackend = host::CameraBackend::Simulated;
+    options.picker = host::PickerBackend::Scripted;
+    options.browser = host::BrowserBackend::Recording;
+    return options;
+}
+
+QJsonObject dumpOf(const host::Host& host)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(host.dump())).object();
+}
+
+TEST(HostAssembly, makesTheBackendsTheOptionsName)
+{
+    host::Host scripted(simulatedPhone());
+    std::string error;
+    ASSERT_TRUE(scripted.start(error)) << error;
+    EXPECT_NE(scripted.scriptedCameraRoll(), nullptr);
+    EXPECT_EQ(dumpOf(scripted)["time"].toInteger(), 0);
+
+    host::HostOptions options = simulatedPhone();
+    options.tracePath = "/nonexistent-folder/trace.txt";
+    host::Host untraceable(options);
+    EXPECT_FALSE(untraceable.start(error));
+    EXPECT_EQ(error, "cannot write the trace file '/nonexistent-folder/trace.txt'");
+}
+
+TEST(HostAssembly, theSimulatedAdCoversTheAppAndTakesOnePress)
+{
+    host::HostOptions options = simulatedPhone();
+    options.simulatedAds = true;
+    options.adFetchDelayMs = 100;
+    host::Host host(options);
+    std::string error;
+    ASSERT_TRUE(host.start(error)) << error;
+    // A scan and a new one count enough presses for the cadence to show the cross-promotion.
+    for (auto [path, ms] : std::initializer_list<std::pair<const char*, int>> {
+             { "femaleBtn", 400 }, { "makeBtn", 300 }, { "scanBtn", 21000 }, { "newBtn", 400 }, { "insertBtn", 200 } }) {
+        ASSERT_TRUE(host.pressPath(path)) << path;
+        host.wait(ms);
+    }
+    ASSERT_FALSE(dumpOf(host)["interstitial"].toString().isEmpty());
+    const int clicks = dumpOf(host)["clicks"].toInt();
+    const int screen = dumpOf(host)["screen"].toInt();
+    ASSERT_TRUE(host.pressPath("insertBtn"));
+    EXPECT_TRUE(dumpOf(host)["interstitial"].toString().isEmpty());
+    EXPECT_EQ(dumpOf(host)["clicks"].toInt(), clicks);
+    EXPECT_EQ(dumpOf(host)["screen"].toInt(), screen);
+}
+
+}
