@@ -9,6 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The Debian packages the build, the tests and the demo need.
 PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins libqt6svg6 \
+	qt6-xdgdesktopportal-platformtheme \
 	libgl-dev libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libpng-dev \
 	xvfb xauth xdotool pulseaudio pulseaudio-utils
 # Broken and odd pictures written by others, for the corpus tests. Their names vary between

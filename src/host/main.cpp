@@ -5,6 +5,7 @@
 #include "host/ScriptRunner.h"
 #include "host/StageWindow.h"
 #include "platform/PrintableText.h"
+#include "platform/qt/XdgPortal.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
         std::cerr << "scanbooth: " << platform::printableText(parsed.error) << std::endl;
         return 2;
     }
+    // Linux phones choose files through the desktop portal; the theme is chosen as the app starts.
+    qtplatform::preferPortalPlatformTheme();
     QApplication application(argc, argv);
     QApplication::setApplicationName("scanbooth");
     const host::HostOptions& options = parsed.options;

@@ -1,12 +1,16 @@
 #include "platform/qt/FileDialogCameraRoll.h"
 
 #include "PictureFixtures.h"
+#include "platform/qt/PhoneLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QListView>
 #include <QPushButton>
@@ -103,7 +107,8 @@ namespace {
     TEST(FileDialogCameraRoll, FiltersForTheReadableFormatsInEitherCase)
     {
         const QStringList filters = FileDialogCameraRoll::imageNameFilters();
-        ASSERT_EQ(filters.size(), 1);
+        ASSERT_EQ(filters.size(), 2);
+        EXPECT_EQ(filters[1], "All files (*)");
         const QStringList patterns = filters[0].section('(', 1).chopped(1).split(' ');
         for (const char* pattern : { "*.jpg", "*.JPG", "*.jpeg", "*.JPEG", "*.png", "*.PNG" })
             EXPECT_TRUE(patterns.contains(pattern)) << pattern;
@@ -176,6 +181,111 @@ namespace {
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
             EXPECT_EQ(picked.size(), 1u);
         }
+    }
+
+    // A home of the test's own, so the pictures folder is one the test makes or leaves out.
+    class TemporaryHome {
+    public:
+        TemporaryHome()
+            : _saved(qgetenv("HOME"))
+            , _savedConfig(qgetenv("XDG_CONFIG_HOME"))
+        {
+            qputenv("HOME", _home.path().toLocal8Bit());
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+        ~TemporaryHome()
+        {
+            qputenv("HOME", _saved);
+            if (_savedConfig.isEmpty())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", _savedConfig);
+        }
+        std::string path(const QString& name = {}) const { return (name.isEmpty() ? _home.path() : _home.filePath(name)).toStdString(); }
+
+    private:
+        QTemporaryDir _home;
+        QByteArray _saved, _savedConfig;
+    };
+
+    std::string shownFolder(FileDialogCameraRoll& roll)
+    {
+        roll.browseForImage();
+        const QString folder = roll.dialog()->directory().absolutePath();
+        roll.dialog()->reject();
+        return folder.toStdString();
+    }
+
+    TEST(FileDialogCameraRollFolders, TheFirstPickOpensInPicturesOrHomeAndLaterOnesWhereTheLastWasChosen)
+    {
+        TemporaryHome home;
+        {
+            FileDialogCameraRoll roll { nullptr, false };
+            EXPECT_EQ(shownFolder(roll), home.path()) << "no pictures folder: home";
+        }
+        ASSERT_TRUE(QDir(QString::fromStdString(home.path())).mkpath("Pictures/holiday"));
+        FileDialogCameraRoll roll { nullptr, false };
+        EXPECT_EQ(shownFolder(roll), home.path("Pictures"));
+        roll.browseForImage();
+        emit roll.dialog()->fileSelected(QString::fromStdString(home.path("Pictures/holiday")));
+        // Only a chosen file moves the start; a folder is no pick.
+        roll.dialog()->reject();
+        EXPECT_EQ(shownFolder(roll), home.path("Pictures"));
+        const QString chosen = QString::fromStdString(home.path("Pictures/holiday/beach.jpg"));
+        ASSERT_TRUE(QFile(chosen).open(QIODevice::WriteOnly));
+        roll.browseForImage();
+        emit roll.dialog()->fileSelected(chosen);
+        roll.dialog()->hide();
+        EXPECT_EQ(shownFolder(roll), home.path("Pictures/holiday"));
+        // The next launch starts over.
+        FileDialogCameraRoll next { nullptr, false };
+        EXPECT_EQ(shownFolder(next), home.path("Pictures"));
+    }
+
+    TEST(FileDialogCameraRollPlacement, FillsAPhoneSizedWindowAndSitsOverALargerOne)
+    {
+        struct Case {
+            QSize window;
+            bool fills;
+        };
+        const Case cases[] = { { { 450, 800 }, true }, { { 360, 720 }, true }, { { 720, 360 }, true }, { { 1000, 700 }, false } };
+        for (const Case& c : cases) {
+            QWidget window;
+            window.setGeometry(QRect(QPoint(40, 30), c.window));
+            window.show();
+            FileDialogCameraRoll roll { &window, false };
+            roll.browseForImage();
+            const QRect placed = roll.dialog()->geometry();
+            if (c.fills) {
+                EXPECT_EQ(placed, window.geometry()) << c.window.width() << "x" << c.window.height();
+            } else {
+                EXPECT_NE(placed, window.geometry());
+                EXPECT_TRUE(window.screen()->availableGeometry().contains(placed));
+            }
+            roll.dialog()->reject();
+        }
+    }
+
+    TEST(DialogPlacement, isTheWholeWindowOnAPhoneAndACentredDialogOnTheScreenOtherwise)
+    {
+        const QRect screen(0, 0, 1920, 1080);
+        const QSize preferred(720, 520);
+        struct Case {
+            QRect window;
+            QRect placed;
+        };
+        const Case cases[] = {
+            { { 100, 50, 450, 800 }, { 100, 50, 450, 800 } }, // the simulated phone
+            { { 0, 0, 600, 1000 }, { 0, 0, 600, 1000 } }, // the shorter side at the limit
+            { { 0, 0, 1200, 601 }, { 240, 40, 720, 520 } }, // landscape, just above it
+            { { 600, 200, 1000, 700 }, { 740, 290, 720, 520 } }, // centred on the window
+            { { 1500, 700, 900, 700 }, { 1200, 560, 720, 520 } }, // moved back onto the screen
+            { { -300, -200, 800, 700 }, { 0, 0, 720, 520 } },
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(qtplatform::dialogPlacement(c.window, screen, preferred), c.placed) << c.window.x() << "," << c.window.y();
+        // No larger than the screen.
+        EXPECT_EQ(qtplatform::dialogPlacement({ 0, 0, 1000, 700 }, { 0, 0, 640, 640 }, preferred).size(), QSize(640, 520));
     }
 
 }

@@ -1,18 +1,30 @@
 #include "platform/qt/FileDialogCameraRoll.h"
 
+#include "platform/qt/PhoneLayout.h"
+#include "platform/qt/XdgPortal.h"
+
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace qtplatform {
+
+namespace {
+
+// The widget dialog is cramped below this on a desktop.
+constexpr QSize DESKTOP_DIALOG_SIZE(720, 520);
+
+}
 
 QFileDialog* FileDialogCameraRoll::dialog() const
 {
@@ -50,7 +62,18 @@ QStringList FileDialogCameraRoll::imageNameFilters()
         const QString extension = QString::fromLatin1(format).toLower();
         patterns << "*." + extension << "*." + extension.toUpper();
     }
-    return { "Images (" + patterns.join(' ') + ")" };
+    return { "Images (" + patterns.join(' ') + ")", "All files (*)" };
+}
+
+QString FileDialogCameraRoll::picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+QString FileDialogCameraRoll::startFolder() const
+{
+    return !_lastFolder.isEmpty() && QFileInfo(_lastFolder).isDir() ? _lastFolder : picturesFolder();
 }
 
 void FileDialogCameraRoll::browseForImage()
@@ -60,11 +83,19 @@ void FileDialogCameraRoll::browseForImage()
         notifyError();
         return;
     }
-    QFileDialog* dialog = _dialog ? _dialog.data() : makeDialog();
+    // The app's window, to show the dialog over; the roll may be made before the window is.
+    QWidget* window = _parent ? _parent.data() : QApplication::activeWindow();
+    QFileDialog* dialog = _dialog ? _dialog.data() : makeDialog(window == _dialog ? nullptr : window);
     if (dialog->isVisible()) {
         dialog->raise();
         dialog->activateWindow();
         return;
+    }
+    dialog->setDirectory(startFolder());
+    if (window && window != dialog && dialog->testOption(QFileDialog::DontUseNativeDialog)) {
+        const QScreen* screen = window->screen();
+        const QRect available = screen ? screen->availableGeometry() : window->geometry();
+        dialog->setGeometry(dialogPlacement(window->geometry(), available, dialog->sizeHint().expandedTo(DESKTOP_DIALOG_SIZE)));
     }
     // open(), not exec(): the app's timers, camera and sounds keep running while the user chooses.
     dialog->open();
@@ -72,16 +103,15 @@ void FileDialogCameraRoll::browseForImage()
         notifyError();
 }
 
-QFileDialog* FileDialogCameraRoll::makeDialog()
+QFileDialog* FileDialogCameraRoll::makeDialog(QWidget* window)
 {
-    _dialog = new QFileDialog(_parent.data(), QObject::tr("Choose a picture"));
+    _dialog = new QFileDialog(window, QObject::tr("Choose a picture"));
     _dialog->setFileMode(QFileDialog::ExistingFile);
     _dialog->setAcceptMode(QFileDialog::AcceptOpen);
     _dialog->setNameFilters(imageNameFilters());
-    _dialog->setOption(QFileDialog::DontUseNativeDialog, !_nativeDialog);
-    const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QFileInfo(pictures.first()).isDir())
-        _dialog->setDirectory(pictures.first());
+    // The system's chooser only where the portal offers one: the widget dialog is the one whose
+    // popups and placement this roll looks after.
+    _dialog->setOption(QFileDialog::DontUseNativeDialog, !(_nativeDialog && portalRuns()));
     QObject::connect(_dialog.data(), &QFileDialog::fileSelected, _context.get(), [this](const QString& path) { fileChosen(path); });
     QObject::connect(_dialog.data(), &QDialog::finished, _context.get(), [this] {
         closePopups();
@@ -111,6 +141,7 @@ void FileDialogCameraRoll::fileChosen(const QString& path)
         notifyError();
         return;
     }
+    _lastFolder = info.absolutePath();
     // The picture is decoded off the app's thread: a large photo takes a noticeable moment. The
     // path is handed on as the file system's own bytes, so a name that is not UTF-8 still opens.
     notifySelected({ QFile::encodeName(path).toStdString(), true });

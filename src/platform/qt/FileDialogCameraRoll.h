@@ -1,15 +1,20 @@
 #pragma once
 
-// The desktop's camera roll: a file dialog for one existing picture.
+// The desktop's and Linux phones' camera roll: a file dialog for one existing picture.
 //   Supports  the raster formats QImageReader reads (each extension in lower and upper case, as cameras
-//             name their files "IMG_0001.JPG"); a dialog that does not block the event loop;
-//             reporting a dialog that cannot be shown (no QApplication) or a chosen path that is
-//             not an existing file
+//             name their files "IMG_0001.JPG"), and "All files"; the portal's chooser where an XDG
+//             desktop portal runs, Qt's widget dialog otherwise; a dialog that does not block the
+//             event loop; opening in the pictures folder (home when there is none), then where the
+//             last picture of this run was chosen; filling a phone-sized window, centred over a
+//             larger one; no popup of the dialog left behind to take the next click; reporting a
+//             dialog that cannot be shown (no QApplication) or a chosen path that is not an
+//             existing file
 //   Not       a photo library, several files at once, or reporting a cancel
 
 #include "platform/CameraRoll.h"
 
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -25,8 +30,8 @@ namespace qtplatform {
 
 class FileDialogCameraRoll final : public platform::CameraRoll {
 public:
-    // `parent`: the window the dialog belongs to, or null. `nativeDialog`: false uses Qt's own
-    // dialog rather than the desktop's, which tests need in order to drive it.
+    // `parent`: the window the dialog belongs to, or null for the window active at the first browse.
+    // `nativeDialog`: false always uses Qt's widget dialog, which tests need in order to drive it.
     explicit FileDialogCameraRoll(QWidget* parent = nullptr, bool nativeDialog = true);
     ~FileDialogCameraRoll() override;
 
@@ -37,11 +42,14 @@ public:
 
     // The dialog, made at the first browse; null before it or once its parent window is gone.
     QFileDialog* dialog() const;
-    // "Images (*.bmp *.BMP *.jpeg *.JPEG ...)".
+    // "Images (*.bmp *.BMP *.jpeg *.JPEG ...)", "All files (*)".
     static QStringList imageNameFilters();
+    // The user's pictures folder where it exists, home otherwise.
+    static QString picturesFolder();
 
 private:
-    QFileDialog* makeDialog();
+    QFileDialog* makeDialog(QWidget* window);
+    QString startFolder() const;
     void closePopups();
     void fileChosen(const QString& path);
     void notifySelected(const platform::PickedFile& file);
@@ -50,6 +58,7 @@ private:
     QPointer<QWidget> _parent;
     bool _nativeDialog;
     QPointer<QFileDialog> _dialog;
+    QString _lastFolder; // where the last picture was chosen; this run only
     std::unique_ptr<QObject> _context; // the dialog's connections end with it
     platform::Subscribers<const platform::PickedFile&> _selected;
     platform::Subscribers<> _errors;
