@@ -11,7 +11,8 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins libqt6svg6 \
 	qt6-xdgdesktopportal-platformtheme \
 	libgl-dev libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libpng-dev \
-	xvfb xauth xdotool pulseaudio pulseaudio-utils
+	xvfb xauth xdotool pulseaudio pulseaudio-utils \
+	clang libclang-rt-dev
 # Broken and odd pictures written by others, for the corpus tests. Their names vary between
 # releases, so one that a release lacks is left out and the tests that need it report skipped.
 CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goexif-dev \
@@ -22,7 +23,7 @@ CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goex
 DEB_PACKAGES := debootstrap debhelper dpkg-dev fakeroot help2man librsvg2-bin \
 	desktop-file-utils appstream lintian
 
-.PHONY: all deps deb-deps build run demo test test-long test-sanitize bench deb clean-chroot clean
+.PHONY: all deps deb-deps build run demo test test-long test-sanitize fuzz bench deb clean-chroot clean
 
 all: build
 
@@ -62,6 +63,20 @@ test: build
 # The long runs: the soak and the big monkey.
 test-long: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L long
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=120
+
+# The picture path's fuzzer, built with clang, for FUZZ_SECONDS (default ten minutes). New inputs
+# grow $(FUZZ_BUILD)/corpus; a crash, a hang or a runaway allocation is kept as a file in
+# fuzz/crashes/ (make it a case of tests/corpus/fuzz-finds/) and fails the run.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DSCANBOOTH_TESTS=OFF -DSCANBOOTH_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target picture_fuzzer
+	mkdir -p $(FUZZ_BUILD)/corpus fuzz/crashes
+	$(FUZZ_BUILD)/fuzz/picture_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=3072 -max_len=262144 \
+		-print_final_stats=1 -artifact_prefix=fuzz/crashes/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/fuzz/seeds
 
 # The unit tests and the monkey again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
@@ -89,4 +104,4 @@ clean-chroot:
 	packaging/chroot.sh remove
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-deb out
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-deb out build-fuzz

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -182,6 +184,31 @@ namespace {
     INSTANTIATE_TEST_SUITE_P(Packages, PickerCorpus,
         testing::Values("gdk-pixbuf-tests", "golang-1.19-src", "golang-github-rwcarlsen-goexif-dev", "golang-github-disintegration-imaging-dev"),
         parameterName);
+
+    // What the fuzzer found (a crash, a hang, a runaway allocation) stays here as a case: each file
+    // must now be placed upright or change nothing, like any corpus file.
+    TEST(FuzzFinds, eachIsPlacedUprightOrChangesNothing)
+    {
+        namespace fs = std::filesystem;
+        std::vector<std::string> finds;
+        for (const fs::directory_entry& entry : fs::directory_iterator(SCANBOOTH_FUZZ_FINDS))
+            if (entry.is_regular_file() && entry.path().filename() != "README.md")
+                finds.push_back(entry.path().string());
+        if (finds.empty())
+            GTEST_SKIP() << "the fuzzer has found nothing yet";
+        std::sort(finds.begin(), finds.end());
+        qtplatform::QtPictureLoader loader;
+        for (const std::string& path : finds) {
+            SCOPED_TRACE(path);
+            const Pick async = pickThroughTheApp(loader, path, true);
+            const Pick sync = pickThroughTheApp(loader, path, false);
+            EXPECT_EQ(async.loaded, sync.loaded) << async.error << " / " << sync.error;
+            if (sync.loaded)
+                expectPlacedUpright(sync, path);
+            else
+                EXPECT_TRUE(sync.screenUnchanged) << sync.error;
+        }
+    }
 
     // The nine orientation samples hold one picture, stored turned and mirrored each of the eight
     // ways with the EXIF orientation that undoes it (and once without any); all must be placed as

@@ -1,0 +1,59 @@
+// libFuzzer target: any bytes through the picker's decoder, as a picked file's contents are.
+// Besides the sanitizers' own findings, a decode that answers inconsistently (a success without
+// pixels, pixels beyond the bound, a failure with pixels or without a reason) stops the run.
+
+#include "platform/qt/PictureDecoder.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+constexpr int BOUND = 1024;
+
+const qtplatform::PictureDecoder& decoder()
+{
+    static const qtplatform::PictureDecoder instance(BOUND);
+    return instance;
+}
+
+void check(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // The readers' plugins are found through the application; their warnings about each broken
+    // input would drown the fuzzer's own output.
+    static int applicationArgc = 1;
+    static QCoreApplication application(applicationArgc, *argv);
+    (void)argc;
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { });
+    decoder().applyAllocationLimit();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Not copied, so a read past the end of the input is a read past the fuzzer's own buffer.
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const qtplatform::DecodedPicture result = decoder().decodeBytes(bytes);
+    if (result.ok()) {
+        check(!result.image.isNull());
+        check(result.image.width() <= BOUND && result.image.height() <= BOUND);
+        check(result.image.format() == QImage::Format_ARGB32_Premultiplied);
+        check(result.fullWidth > 0 && result.fullHeight > 0);
+        check(result.fullWidth <= qtplatform::PictureDecoder::MAX_SIDE && result.fullHeight <= qtplatform::PictureDecoder::MAX_SIDE);
+    } else {
+        check(result.image.isNull());
+        check(!result.error.empty());
+    }
+    qtplatform::pngStructureError(bytes);
+    return 0;
+}
