@@ -34,6 +34,11 @@ Host::~Host()
     _stage.reset();
 }
 
+const std::optional<std::string>& Host::interstitialTag() const
+{
+    return _interstitial->shown();
+}
+
 platform::Trace& Host::trace()
 {
     return _backends->trace();

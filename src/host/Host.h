@@ -46,6 +46,9 @@ public:
     display::Stage& stage() { return *_stage; }
     app::Main& main() { return *_main; }
     platform::Trace& trace();
+    const scene::Artwork& artwork() const { return *_artwork; }
+    // The tag of the advertisement shown over the app, if one is.
+    const std::optional<std::string>& interstitialTag() const;
 
     // What a person does.
     void pointerDown(double displayX, double displayY);

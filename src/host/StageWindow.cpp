@@ -1,9 +1,11 @@
 #include "host/StageWindow.h"
 
 #include "host/Host.h"
+#include "host/StageAccessible.h"
 #include "platform/Trace.h"
 #include "platform/display/Stage.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,8 +18,11 @@ StageWindow::StageWindow(Host& host)
 {
     setWindowTitle("scanbooth");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     resize(host.stage().displayWidth(), host.stage().displayHeight());
+    _accessibility = std::make_unique<StageAccessibility>(*this, host);
     host.stage().setDirtyCallback([this](const display::Rect* area) {
+        _accessibility->scheduleRefresh();
         if (!area) {
             update();
             return;
@@ -27,11 +32,17 @@ StageWindow::StageWindow(Host& host)
     });
 }
 
+StageWindow::~StageWindow()
+{
+    _host.stage().setDirtyCallback(nullptr);
+}
+
 void StageWindow::paintEvent(QPaintEvent*)
 {
     // Straight onto the window's own surface: no picture in between to fill and copy.
     QPainter painter(this);
     _host.paintDisplay(painter);
+    _accessibility->paintRing(painter);
     painter.end();
     _host.stage().clearDirty();
     // One line per frame, so a measurement can tell an idle window from one that keeps drawing.
@@ -44,7 +55,14 @@ void StageWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    _accessibility->pointerUsed();
     _host.pointerDown(event->position().x(), event->position().y());
+}
+
+void StageWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!_accessibility->keyPressed(*event))
+        QWidget::keyPressEvent(event);
 }
 
 void StageWindow::resizeEvent(QResizeEvent* event)

@@ -1,0 +1,65 @@
+#pragma once
+
+// What a screen reader, a switch or a keyboard finds on the display: the controls shown, in
+// reading order, with their names from the artwork and their rectangles on the display.
+//
+// A control is a shown element that takes presses, that is, one with press handlers of its own.
+// Everything in the artwork that reacts to a press carries its handlers itself (the app registers
+// them on the very element it names), and a press that lands on a control's children is passed up
+// to it, so the children of a control are part of it and are not controls of their own. A named
+// element that takes no presses but holds controls (the rate prompt) is a dialog of them; one that
+// takes none and shows a frame that names itself (the scan card once it is a result) is text.
+// Hidden elements, and everything in them, are not in the tree.
+//
+// The tree is read afresh from the display; nothing here changes the display or presses anything.
+
+#include "platform/display/Clip.h"
+#include "scene/Artwork.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+enum class AccessibleRole { Button, Dialog, Text };
+
+struct AccessibleNode {
+    AccessibleRole role = AccessibleRole::Button;
+    std::string name;
+    std::string description;
+    display::Rect rect; // on the display, in pixels
+    const display::Element* element = nullptr; // null for the interstitial's nodes, which the host draws
+    std::weak_ptr<void> lifetime; // the element's: a later element at a reused address is another node
+    int parent = -1; // index of the dialog that holds the node; -1 for the window itself
+    bool overlay = false; // floats above both screens rather than belonging to the one shown
+
+    // The centre of the rectangle, where pressing it presses: the same hit test as a pointer.
+    display::Point centre() const { return { rect.x + rect.w / 2, rect.y + rect.h / 2 }; }
+    // The same node in another reading: the same element, or the same host-drawn part.
+    bool sameAs(const AccessibleNode& other) const;
+};
+
+struct AccessibleTree {
+    // Reading order: the screen's nodes top to bottom and left to right by rows, then the overlay's;
+    // a dialog comes just before the nodes it holds.
+    std::vector<AccessibleNode> nodes;
+    int screen = 0; // the main clip's frame
+    bool interstitial = false; // an advertisement covers the app and is all there is to read
+
+    // The index of the node that is `node` in this reading, or -1.
+    int find(const AccessibleNode& node) const;
+    std::vector<int> childrenOf(int parent) const;
+};
+
+// Reads what the display shows. `interstitial` is the tag of the advertisement the host shows over
+// the app, if any; it covers the whole display and takes every press.
+AccessibleTree readAccessibleTree(const display::Clip& mainClip, const scene::Artwork& artwork,
+    const std::optional<std::string>& interstitial, const display::Rect& display);
+
+// Names of the host's own advertisement card, which is not artwork.
+inline constexpr const char* INTERSTITIAL_NAME = "Advertisement";
+inline constexpr const char* INTERSTITIAL_CLOSE_NAME = "Close advertisement";
+
+}
