@@ -123,6 +123,9 @@ protected:
         settle();
     }
 
+    // What the artwork names a frame of the scan card.
+    std::string frameName(int frame) { return _host->artwork().symbol("scanBtn")->frameAccessibleNames[frame - 1]; }
+
     std::string focusedName()
     {
         const host::AccessibleNode* node = layer().focus().focused();
@@ -196,7 +199,7 @@ TEST_F(Accessibility, theTreeFollowsEveryStateOfThePhotoScreen)
     activate("Use camera");
     EXPECT_EQ(outline(), (std::vector<std::string> { "Button:Switch camera", "Button:Scan", "Button:Rate scanbooth" }));
     activate("Scan");
-    EXPECT_EQ(outline(), (std::vector<std::string> { "Text:Scanning", "Button:Rate scanbooth" }));
+    EXPECT_EQ(outline(), (std::vector<std::string> { "Text:" + frameName(scene::SCAN_SCANNING), "Button:Rate scanbooth" }));
     settle(SCAN_MS);
     const std::vector<std::string> result = outline();
     ASSERT_EQ(result.size(), 5u);
@@ -291,7 +294,7 @@ TEST_F(Accessibility, aChangeOfScreenIsAnnounced)
     seen.clear();
     activate("Scan");
     EXPECT_TRUE(has(QAccessible::ObjectDestroyed, "Scan"));
-    EXPECT_TRUE(has(QAccessible::ObjectCreated, "Scanning"));
+    EXPECT_TRUE(has(QAccessible::ObjectCreated, frameName(scene::SCAN_SCANNING)));
     seen.clear();
     settle(SCAN_MS);
     EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.type == QAccessible::NameChanged && s.name.rfind("You are the ", 0) == 0; }));
