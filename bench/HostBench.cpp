@@ -8,8 +8,12 @@
 
 #include "platform/display/Render.h"
 #include "platform/display/Stage.h"
+#include "scene/Artwork.h"
+#include "scene/Catalogue.h"
+#include "scene/SceneBuilder.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -107,8 +111,60 @@ void screenshot(benchmark::State& state)
     }
 }
 
+// The gender screen drawn for the first time on a 450x800 display: every frame of it parsed and
+// rasterised at the screen's scale, and the display composed. A fresh artwork each time, loaded
+// outside the timing (loading reads only the frames' roots; parsing waits for the first draw).
+void genderFirstRaster(benchmark::State& state)
+{
+    constexpr int WIDTH = 450, HEIGHT = 800;
+    static bool fontsRegistered = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene::ArtworkLoad load = scene::loadArtwork(scene::builtInArtworkFiles());
+        if (!load.artwork)
+            bench::fail(load.error);
+        if (!fontsRegistered) {
+            for (const std::string& font : load.artwork->fonts)
+                QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(font));
+            fontsRegistered = true;
+        }
+        scene::SceneBuilder builder(*load.artwork);
+        // The two classes with logic draw as plain clips of their artwork; the overlay's prompt
+        // starts hidden, as the overlay hides it.
+        for (auto name : { scene::SHARE_BUTTON_CLASS, scene::FEEDBACK_CLASS }) {
+            builder.registerClass(std::string(name), [](scene::ElementParts parts) -> std::unique_ptr<display::Element> {
+                auto clip = std::make_unique<display::Clip>(parts.name, parts.frames);
+                parts.adoptInto(*clip);
+                return clip;
+            });
+        }
+        display::Stage stage(WIDTH, HEIGHT);
+        const double scale = std::min(double(WIDTH) / load.artwork->stageWidth, double(HEIGHT) / load.artwork->stageHeight);
+        auto root = std::make_unique<display::Element>("main");
+        root->setScale(scale, scale);
+        root->setPosition((WIDTH - load.artwork->stageWidth * scale) / 2, (HEIGHT - load.artwork->stageHeight * scale) / 2);
+        for (const scene::InstanceDef& instance : load.artwork->mainFrames.front())
+            root->addChild(builder.build(instance));
+        if (display::Element* feedback = root->childByName(scene::FEEDBACK)) {
+            if (display::Element* menu = feedback->childByName(scene::FEEDBACK_MENU))
+                menu->setVisible(false);
+        }
+        stage.addChild(std::move(root));
+        display::Picture frame(WIDTH, HEIGHT, TRANSPARENT_WHITE);
+        state.ResumeTiming();
+        display::drawInto(frame, stage, true);
+        benchmark::DoNotOptimize(frame.premultipliedData());
+        state.PauseTiming();
+        // The artwork and its rasters go outside the timing.
+        stage.removeChild(stage.topChild());
+        load.artwork.reset();
+        state.ResumeTiming();
+    }
 }
 
+}
+
+BENCHMARK(genderFirstRaster)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(photoScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(stillCapture)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(screenshot)->Unit(benchmark::kMillisecond)->MinTime(0.5);

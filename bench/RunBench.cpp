@@ -116,8 +116,8 @@ void measureStartUp(bench::BenchTable& table)
         LaunchSample bare = launchOnce(BARE_WINDOW_PROGRAM, { "-platform", "offscreen" }, "bare-window");
         LaunchSample app = launchOnce(SCANBOOTH_PROGRAM, { "-platform", "offscreen", "--exit-after-first-frame" }, "startup");
         if (std::isnan(bare.firstFrameMs) || std::isnan(app.firstFrameMs)) {
-            table.addMissing("start-up to first frame", "<= 1.5 x bare window", "a launch failed, see " + logPath("startup"));
-            table.addMissing("peak memory after start-up", "<= 1.5 x bare window + 20 MB", "a launch failed");
+            table.addMissing("start-up to first frame", "<= 1.3 x bare window", "a launch failed, see " + logPath("startup"));
+            table.addMissing("peak memory after start-up", "<= bare window + 15 MB", "a launch failed");
             return;
         }
         bareMs.push_back(bare.firstFrameMs);
@@ -126,12 +126,12 @@ void measureStartUp(bench::BenchTable& table)
         appMiB.push_back(app.peakMiB);
     }
     const double bareTime = median(bareMs), appTime = median(appMs);
-    table.add("start-up to first frame, -platform offscreen", "<= 1.5 x bare window = " + bench::fixed(1.5 * bareTime, 0) + " ms",
-        bench::fixed(appTime, 0) + " ms (bare " + bench::fixed(bareTime, 0) + " ms, " + bench::fixed(appTime / bareTime, 2) + " x)",
-        appTime <= 1.5 * bareTime);
+    table.add("start-up to first frame, -platform offscreen", "<= 1.3 x bare window = " + bench::fixed(1.3 * bareTime, 1) + " ms",
+        bench::fixed(appTime, 1) + " ms (bare " + bench::fixed(bareTime, 1) + " ms, " + bench::fixed(appTime / bareTime, 2) + " x)",
+        appTime <= 1.3 * bareTime);
     const double bareMemory = median(bareMiB), appMemory = median(appMiB);
-    const double memoryLimit = 1.5 * bareMemory + 20;
-    table.add("peak memory after start-up", "<= 1.5 x bare window + 20 MB = " + bench::fixed(memoryLimit, 1) + " MB",
+    const double memoryLimit = bareMemory + 15;
+    table.add("peak memory after start-up", "<= bare window + 15 MB = " + bench::fixed(memoryLimit, 1) + " MB",
         bench::fixed(appMemory, 1) + " MB (bare " + bench::fixed(bareMemory, 1) + " MB)", appMemory <= memoryLimit);
 }
 
@@ -158,16 +158,17 @@ void measureDrawing(bench::BenchTable& table)
         medians[run["run_name"].toString().section('/', 0, 0).toStdString()] = run["cpu_time"].toDouble() * scale;
     }
     auto row = [&](const std::string& name, const std::string& figure, double limitMs, int decimals) {
-        const std::string target = "<= " + bench::fixed(limitMs, 1) + " ms";
+        const std::string target = "<= " + bench::fixed(limitMs, limitMs < 1 ? 2 : 1) + " ms";
         if (ending.exitCode != 0 || !medians.count(name)) {
             table.addMissing(figure, target, "see " + logPath("host-bench"));
             return;
         }
         table.add(figure, target, bench::fixed(medians[name], decimals) + " ms", medians[name] <= limitMs);
     };
+    row("genderFirstRaster", "gender screen's first raster, 450x800", 3, 2);
     row("photoScreenFrame", "photo screen frame with live video, 1080x1920", 4, 2);
-    row("stillCapture", "still capture of the picture area", 0.3, 3);
-    row("screenshot", "whole-display screenshot, 1080x1920", 3, 2);
+    row("stillCapture", "still capture of the picture area", 0.15, 3);
+    row("screenshot", "whole-display screenshot, 1080x1920", 1.5, 2);
 }
 
 // --- The 12-megapixel pick --------------------------------------------------------------------
@@ -180,7 +181,7 @@ void measurePick(bench::BenchTable& table)
     {
         bench::ChildProcess writer(PICK_BENCH_PROGRAM, { "-platform", "offscreen", "--write-jpeg", picture }, logPath("pick-bench"));
         if (writer.wait().exitCode != 0) {
-            table.addMissing("12 MP JPEG pick to placed", "<= 150 ms", "the test picture could not be written");
+            table.addMissing("12 MP JPEG pick to placed", "<= 60 ms", "the test picture could not be written");
             return;
         }
     }
@@ -203,11 +204,11 @@ void measurePick(bench::BenchTable& table)
         }
     }
     if (placed.size() != size_t(RUNS)) {
-        table.addMissing("12 MP JPEG pick to placed", "<= 150 ms", "a pick failed, see " + logPath("pick-bench"));
+        table.addMissing("12 MP JPEG pick to placed", "<= 60 ms", "a pick failed, see " + logPath("pick-bench"));
         return;
     }
-    table.add("12 MP JPEG pick to placed", "<= 150 ms", bench::fixed(median(placed), 0) + " ms", median(placed) <= 150);
-    table.add("12 MP JPEG pick: longest main-thread stall", "<= 16 ms", bench::fixed(median(stall), 1) + " ms (" + bench::fixed(median(baselineStall), 1) + " ms with no pick)", median(stall) <= 16);
+    table.add("12 MP JPEG pick to placed", "<= 60 ms", bench::fixed(median(placed), 0) + " ms", median(placed) <= 60);
+    table.add("12 MP JPEG pick: longest main-thread stall", "<= 8 ms", bench::fixed(median(stall), 1) + " ms (" + bench::fixed(median(baselineStall), 1) + " ms with no pick)", median(stall) <= 8);
     table.add("12 MP JPEG pick: memory growth", "<= 8 MB", bench::fixed(median(growth), 1) + " MB", median(growth) <= 8);
 }
 
@@ -248,34 +249,42 @@ CpuWindows measureCpu(const std::string& name, std::vector<std::string> argument
     return result;
 }
 
-void addIdleRows(bench::BenchTable& table, const CpuWindows& idle, int seconds)
+void addIdleRows(bench::BenchTable& table, const CpuWindows& idle, const std::string& screen, int seconds)
 {
-    const std::string figure = "CPU idle on the gender screen, " + std::to_string(seconds) + " s";
+    const std::string figure = "CPU idle on the " + screen + ", " + std::to_string(seconds) + " s";
+    const std::string frames = "frames drawn while idle on the " + screen;
     if (!idle.error.empty()) {
-        table.addMissing(figure, "<= 0.2 % of one core", idle.error);
-        table.addMissing("frames drawn while idle", "0", idle.error);
+        table.addMissing(figure, "<= 0.1 % of one core", idle.error);
+        table.addMissing(frames, "0", idle.error);
         return;
     }
     const double cpu = median(idle.percent);
-    table.add(figure, "<= 0.2 % of one core", bench::fixed(cpu, 3) + " %", cpu <= 0.2);
-    table.add("frames drawn while idle, " + std::to_string(seconds) + " s", "0", std::to_string(idle.frames), idle.frames == 0);
+    table.add(figure, "<= 0.1 % of one core", bench::fixed(cpu, 3) + " %", cpu <= 0.1);
+    table.add(frames, "0", std::to_string(idle.frames), idle.frames == 0);
 }
 
-void measureCamera(bench::BenchTable& table)
+// A script that goes to the photo screen once the first screen is shown (a person presses no
+// sooner) and stays there.
+std::string photoScreenScript()
 {
-    progress("CPU with a 640x480 camera at 30 fps, " + std::to_string(RUNS * CAMERA_WINDOW_MS / 1000) + " s");
-    const std::string script = OUT + "/camera-script.txt";
-    // A person presses once the first screen is shown, so the script waits as long.
+    const std::string script = OUT + "/photo-screen-script.txt";
     std::ofstream(script) << "wait 1000\npress maleBtn\nwait 600000\nquit\n";
-    const std::string figure = "CPU, 640x480 camera at 30 fps (450x800 window)";
-    CpuWindows camera = measureCpu("camera", { "--camera", "back:640x480", "--script", script }, RUNS, CAMERA_WINDOW_MS);
+    return script;
+}
+
+void measureCamera(bench::BenchTable& table, const std::string& size, double limit)
+{
+    progress("CPU with a 640x480 camera at 30 fps in a " + size + " window, " + std::to_string(RUNS * CAMERA_WINDOW_MS / 1000) + " s");
+    const std::string figure = "CPU, 640x480 camera at 30 fps (" + size + " window)";
+    const std::string target = "<= " + bench::fixed(limit, 0) + " % of one core";
+    CpuWindows camera = measureCpu("camera-" + size, { "--size", size, "--camera", "back:640x480", "--script", photoScreenScript() }, RUNS, CAMERA_WINDOW_MS);
     if (!camera.error.empty()) {
-        table.addMissing(figure, "<= 10 % of one core", camera.error);
+        table.addMissing(figure, target, camera.error);
         return;
     }
     const double fps = camera.frames * 1000.0 / (RUNS * CAMERA_WINDOW_MS);
     const double cpu = median(camera.percent);
-    table.add(figure, "<= 10 % of one core", bench::fixed(cpu, 1) + " % (" + bench::fixed(fps, 0) + " frames/s drawn)", cpu <= 10);
+    table.add(figure, target, bench::fixed(cpu, 1) + " % (" + bench::fixed(fps, 0) + " frames/s drawn)", cpu <= limit);
 }
 
 // --- The scan timeline ------------------------------------------------------------------------
@@ -293,16 +302,16 @@ void measureScan(bench::BenchTable& table)
         elapsed.push_back(ms);
     const std::string figure = "scan timeline on real time";
     if (!ok || elapsed.size() != size_t(RUNS)) {
-        table.addMissing(figure, "within 20 ms of 500 x N ms", "see " + logPath("scan-bench"));
+        table.addMissing(figure, "within 10 ms of 500 x N ms", "see " + logPath("scan-bench"));
         return;
     }
     const double expected = SCAN_STEP_MS * steps;
     const double measured = median(elapsed);
     const double worst = *std::max_element(elapsed.begin(), elapsed.end(), [&](double a, double b) { return std::abs(a - expected) < std::abs(b - expected); });
-    table.add(figure, "within 20 ms of 500 x " + std::to_string(steps) + " = " + bench::fixed(expected, 0) + " ms",
+    table.add(figure, "within 10 ms of 500 x " + std::to_string(steps) + " = " + bench::fixed(expected, 0) + " ms",
         bench::fixed(measured, 1) + " ms (" + (measured >= expected ? "+" : "") + bench::fixed(measured - expected, 1) + ", worst "
             + (worst >= expected ? "+" : "") + bench::fixed(worst - expected, 1) + ")",
-        std::abs(measured - expected) <= 20);
+        std::abs(measured - expected) <= 10);
 }
 
 }
@@ -315,17 +324,22 @@ int main()
     measureDrawing(table);
     measurePick(table);
 
-    // The idle run and the scans are bound by the clock, not by the processor, so they run at the
-    // same time; neither is a noticeable load on the other.
+    // The idle runs and the scans are bound by the clock, not by the processor, so they run at the
+    // same time; none is a noticeable load on the others.
     const int seconds = idleSeconds();
-    progress("idle for " + std::to_string(seconds) + " s, meanwhile " + std::to_string(RUNS) + " scans on real time");
-    CpuWindows idle;
-    std::thread idleRun([&] { idle = measureCpu("idle", {}, RUNS, seconds * 1000 / RUNS); });
+    progress("idle on both screens for " + std::to_string(seconds) + " s, meanwhile " + std::to_string(RUNS) + " scans on real time");
+    CpuWindows idleGender, idlePhoto;
+    std::thread genderRun([&] { idleGender = measureCpu("idle-gender", {}, RUNS, seconds * 1000 / RUNS); });
+    // The photo screen with no camera: nothing on it moves until a press.
+    std::thread photoRun([&] { idlePhoto = measureCpu("idle-photo", { "--camera", "none", "--script", photoScreenScript() }, RUNS, seconds * 1000 / RUNS); });
     bench::BenchTable scanTable;
     measureScan(scanTable);
-    idleRun.join();
-    addIdleRows(table, idle, seconds);
-    measureCamera(table);
+    genderRun.join();
+    photoRun.join();
+    addIdleRows(table, idleGender, "gender screen", seconds);
+    addIdleRows(table, idlePhoto, "photo screen", seconds);
+    measureCamera(table, "450x800", 5);
+    measureCamera(table, "1080x1920", 10);
     table.merge(scanTable);
 
     table.print();
