@@ -12,7 +12,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-xdgdesktopportal-platformtheme \
 	libgl-dev libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libpng-dev \
 	xvfb xauth xdotool pulseaudio pulseaudio-utils \
-	clang libclang-rt-dev
+	clang libclang-rt-dev python3
 # Broken and odd pictures written by others, for the corpus tests. Their names vary between
 # releases, so one that a release lacks is left out and the tests that need it report skipped.
 CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goexif-dev \
@@ -23,7 +23,7 @@ CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goex
 DEB_PACKAGES := debootstrap debhelper dpkg-dev fakeroot help2man librsvg2-bin \
 	desktop-file-utils appstream lintian
 
-.PHONY: all deps deb-deps build run demo test test-long test-sanitize fuzz bench deb clean-chroot clean
+.PHONY: all deps deb-deps build run demo artwork test test-long test-sanitize fuzz bench deb clean-chroot clean
 
 all: build
 
@@ -53,6 +53,13 @@ run: build
 	else \
 		$(BUILD)/src/host/scanbooth; \
 	fi
+
+# Writes every SVG and sound of the artwork from its sources in artwork/tools; `git status` then
+# shows only what the sources changed.
+artwork: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target synth
+	$(BUILD)/artwork/tools/synth artwork/sounds
+	python3 artwork/tools/make_artwork.py artwork/svg
 
 demo: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/host/scanbooth --demo out/demo
