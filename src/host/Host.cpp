@@ -21,6 +21,10 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace host {
 
 Host::Host(HostOptions options)
@@ -62,25 +66,35 @@ bool Host::loadArtwork(std::string& error)
 
 bool Host::loadFonts(std::string& error)
 {
-    for (const std::string& font : _artwork->fonts) {
-        if (QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(font)) < 0) {
+    // Qt keeps an application font for the rest of the process and can read it in place, so each
+    // face is kept here as long, once, instead of being copied into Qt too.
+    static std::vector<std::unique_ptr<const std::string>> registered;
+    for (std::string& font : _artwork->fonts) {
+        const bool known = std::any_of(registered.begin(), registered.end(), [&](const auto& kept) { return *kept == font; });
+        if (known)
+            continue;
+        registered.push_back(std::make_unique<const std::string>(std::move(font)));
+        const std::string& kept = *registered.back();
+        if (QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(kept.data(), qsizetype(kept.size()))) < 0) {
+            registered.pop_back();
             error = "artwork: a bundled font cannot be read";
             return false;
         }
     }
+    _artwork->fonts.clear();
     return true;
 }
 
 bool Host::start(std::string& error)
 {
-    if (!loadArtwork(error))
-        return false;
-    _backends = Backends::make(_options, _artwork->stageWidth, _artwork->stageHeight, error);
-    if (!_backends || !loadFonts(error))
+    if (!loadArtwork(error) || !loadFonts(error))
         return false;
     // The first screen's rasters are made on other threads while the rest of start-up goes on.
     scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN,
         std::min(double(_options.width) / _artwork->stageWidth, double(_options.height) / _artwork->stageHeight));
+    _backends = Backends::make(_options, _artwork->stageWidth, _artwork->stageHeight, error);
+    if (!_backends)
+        return false;
     // Only the headers are read before the first frame; the samples are made ready meanwhile.
     audio::MixerSoundSystem& sounds = _backends->sounds();
     for (auto& [name, bytes] : _artwork->sounds) {

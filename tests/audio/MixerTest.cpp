@@ -283,12 +283,23 @@ namespace {
         EXPECT_EQ(renderFrames(mixer, 2), (std::vector<float> { 0.2f, -0.2f, 0.0f, 0.0f }));
     }
 
-    TEST(Mixer, AClipForAnotherChannelCountIsNotPlayed)
+    // A mono clip on a stereo mixer sounds exactly as its stereo copy does; a stereo clip cannot
+    // be played by a mono mixer.
+    TEST(Mixer, AMonoClipPlaysOnBothSidesAndAStereoOneNotOnMono)
     {
-        Mixer mixer(RATE, 2);
-        const Mixer::VoiceId voice = mixer.play(rampClip(10), "Mono", 0, 1);
+        Mixer mono(RATE, 2), copied(RATE, 2);
+        mono.play(rampClip(5), "Mono", 1, 2);
+        auto stereo = std::make_shared<Clip>();
+        stereo->channels = 2;
+        for (int i = 0; i < 5; ++i)
+            stereo->samples.insert(stereo->samples.end(), { rampValue(i), rampValue(i) });
+        copied.play(stereo, "Stereo", 1, 2);
+        EXPECT_EQ(renderFrames(mono, 12), renderFrames(copied, 12));
+
+        Mixer mixer(RATE, 1);
+        const Mixer::VoiceId voice = mixer.play(stereo, "Stereo", 0, 1);
         EXPECT_FALSE(mixer.isLive(voice));
-        EXPECT_EQ(renderFrames(mixer, 1), (std::vector<float> { 0.0f, 0.0f }));
+        EXPECT_EQ(renderFrames(mixer, 1), (std::vector<float> { 0.0f }));
     }
 
     struct FramesCase {

@@ -12,6 +12,15 @@ namespace {
     // Far beyond any real sound, and small enough that rounding and frame arithmetic never overflow.
     constexpr double MAX_FRAMES = 1e15;
 
+    // Adds each mono sample to every channel of its output frame.
+    void spreadInto(float* out, int channels, const float* in, int64_t frames)
+    {
+        for (int64_t i = 0; i < frames; ++i) {
+            for (int c = 0; c < channels; ++c)
+                out[i * channels + c] += in[i];
+        }
+    }
+
     void addInto(float* out, const float* in, int64_t count)
     {
         for (int64_t i = 0; i < count; ++i)
@@ -42,8 +51,9 @@ std::shared_ptr<const Clip> Mixer::makeClip(const Wav& wav) const
 
 Mixer::VoiceId Mixer::play(std::shared_ptr<const Clip> clip, std::string name, double startMs, int loops)
 {
-    // A clip made for another channel count would be read out of step, so it plays as silence.
-    const bool fits = clip && clip->channels == _channels;
+    // A mono clip goes to every side alike. A clip made for another channel count would be read
+    // out of step, so it plays as silence.
+    const bool fits = clip && (clip->channels == _channels || clip->channels == 1);
     const int64_t length = fits ? clip->frames() : 0;
     Playing playing;
     playing.voice.name = std::move(name);
@@ -120,8 +130,10 @@ void Mixer::step(const Clip& clip, Cursor& cursor, int64_t frames, float* out) c
     int64_t done = 0;
     while (done < frames && cursor.passesLeft > 0) {
         const int64_t take = std::min(frames - done, length - cursor.position);
-        if (out)
+        if (out && clip.channels == _channels)
             addInto(out + done * _channels, samples + cursor.position * _channels, take * _channels);
+        else if (out)
+            spreadInto(out + done * _channels, _channels, samples + cursor.position, take);
         cursor.position += take;
         done += take;
         if (cursor.position < length)

@@ -50,8 +50,9 @@ public:
 
     // Starts a voice. The whole clip is played `loops` times in all (a count below 1 plays it
     // once): the first pass starts startMs into the clip, later passes from its beginning. A
-    // start at or past the end makes the first pass empty. A null or empty clip, or one made for
-    // another channel count, finishes at once. The name is only for voices().
+    // start at or past the end makes the first pass empty. A mono clip plays on every side alike
+    // (half the memory of its stereo copy). A null or empty clip, or one made for another channel
+    // count, finishes at once. The name is only for voices().
     VoiceId play(std::shared_ptr<const Clip> clip, std::string name, double startMs, int loops);
     // Ends a voice at once. Returns whether it was still in progress; an unknown or finished
     // voice is left alone.

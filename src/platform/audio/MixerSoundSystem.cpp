@@ -123,14 +123,19 @@ bool MixerSoundSystem::prepareAsset(const std::string& name, std::string wav)
     }
     auto clip = std::make_shared<Clip>();
     const int rate = _core->mixer.sampleRate();
-    const int channels = _core->mixer.channels();
+    // A mono file stays mono: the mixer plays it on every side.
+    const int channels = header.header->channels == 1 ? 1 : _core->mixer.channels();
     clip->channels = channels;
     clip->preparedFrames = Clip::convertedFrames(header.header->frames, header.header->sampleRate, rate);
-    // The task owns the bytes and writes only the samples, which nobody reads before it is done.
+    // The task owns the bytes, lets them go once decoded, and writes only the samples, which
+    // nobody reads before it is done.
     Clip* target = clip.get();
-    clip->samplesReady = std::async(std::launch::async, [target, wav = std::move(wav), rate, channels] {
-        WavResult decoded = parseWav(std::string_view(wav));
-        if (decoded.ok())
+    clip->samplesReady = std::async(std::launch::async, [target, wav = std::move(wav), rate, channels]() mutable {
+        const std::string bytes = std::move(wav);
+        WavResult decoded = parseWav(std::string_view(bytes));
+        if (decoded.ok() && decoded.wav->sampleRate == rate && decoded.wav->channels == channels)
+            target->samples = std::move(decoded.wav->samples);
+        else if (decoded.ok())
             target->samples = Clip::fromWav(*decoded.wav, rate, channels).samples;
         target->samples.resize(size_t(target->preparedFrames * channels));
     }).share();
