@@ -95,7 +95,7 @@ void Monkey::defineActions()
     }
 }
 
-MonkeyOutcome Monkey::run(int events)
+MonkeyOutcome Monkey::run(int events, const std::function<void(int)>& afterEvent)
 {
     MonkeyOutcome outcome;
     CrashNote crashNote(_seed);
@@ -118,6 +118,10 @@ MonkeyOutcome Monkey::run(int events)
         }
         ++outcome.visits[screenState()];
         outcome.eventsRun = event;
+        // Nothing here reads the doubles' event list, and a long run must not keep it all.
+        _app->events.clear();
+        if (afterEvent)
+            afterEvent(event);
     }
     return outcome;
 }

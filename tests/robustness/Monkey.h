@@ -33,7 +33,9 @@ public:
     explicit Monkey(uint64_t seed);
     ~Monkey();
 
-    MonkeyOutcome run(int events);
+    // `afterEvent`, when given, is called after each event that kept every invariant, with its
+    // number (a long run measures itself there).
+    MonkeyOutcome run(int events, const std::function<void(int)>& afterEvent = {});
 
 private:
     struct Action {

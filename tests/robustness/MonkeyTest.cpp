@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -38,6 +39,17 @@ MonkeyPlan replayedOr(MonkeyPlan plan)
     return plan;
 }
 
+long long residentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stoll(line.substr(6)) * 1024;
+    }
+    return -1;
+}
+
 // Every state a run must reach for its checks to mean something there.
 const char* const STATES[] = { "gender screen", "entered", "live camera chosen", "picked picture placed", "scanning", "result" };
 
@@ -69,6 +81,23 @@ TEST(Monkey, keepsEveryInvariantThroughTenThousandRandomEvents)
 TEST(MonkeyLong, keepsEveryInvariantThroughAHundredThousandRandomEvents)
 {
     runPlan(replayedOr({ { 101, 102, 103, 104, 105, 106, 107, 108, 109, 110 }, 10000 }));
+}
+
+// A long run keeps nothing of its own past: the app, its doubles and the monkey stay flat.
+TEST(MonkeyLong, staysFlatThroughAMillionRandomEvents)
+{
+    constexpr int EVENTS = 1'000'000;
+    constexpr long long ALLOWED_GROWTH = 20ll << 20;
+    std::map<int, long long> resident;
+    Monkey monkey(1001);
+    const auto outcome = monkey.run(EVENTS, [&resident](int event) {
+        if (event == 10'000 || event == 100'000 || event == EVENTS)
+            resident[event] = residentBytes();
+    });
+    ASSERT_TRUE(outcome.ok()) << outcome.failure;
+    std::cout << "[ monkey   ] resident memory after 10,000 events " << (resident[10'000] >> 20) << " MB, after 100,000 " << (resident[100'000] >> 20)
+              << " MB, after 1,000,000 " << (resident[EVENTS] >> 20) << " MB\n";
+    EXPECT_LE(resident[EVENTS] - resident[10'000], ALLOWED_GROWTH);
 }
 
 }

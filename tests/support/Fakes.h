@@ -8,6 +8,7 @@
 #include "platform/Sounds.h"
 #include "share/ShareService.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -78,6 +79,9 @@ public:
     {
         _events.push_back("share.share");
         shares.push_back({ std::string(message), screenshot, std::string(link), options });
+        if (shares.size() > KEPT_SHARES)
+            shares.pop_front();
+        ++sharesMade;
     }
     struct Shared {
         std::string message;
@@ -85,7 +89,10 @@ public:
         std::string link;
         share::ShareOptions options;
     };
-    std::vector<Shared> shares;
+    // Each share holds a whole screenshot, so a long run keeps only the latest few.
+    static constexpr size_t KEPT_SHARES = 4;
+    std::deque<Shared> shares; // the latest KEPT_SHARES, oldest first
+    int sharesMade = 0;
 
 private:
     Events& _events;
