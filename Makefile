@@ -12,6 +12,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-xdgdesktopportal-platformtheme \
 	libgl-dev libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libpng-dev \
 	xvfb xauth xdotool pulseaudio pulseaudio-utils \
+	dbus at-spi2-core python3-pyatspi \
 	clang libclang-rt-dev python3
 # Broken and odd pictures written by others, for the corpus tests. Their names vary between
 # releases, so one that a release lacks is left out and the tests that need it report skipped.

@@ -1,0 +1,242 @@
+// The real program in a real X window, asked through AT-SPI as a Linux screen reader asks it: a
+// private X server, a private D-Bus session with its own accessibility bus, and pyatspi in a
+// separate process. It lists the app's buttons, presses "Male" by its action, sees the photo
+// screen's controls appear, and presses the scan control with the X keyboard.
+
+#include "ChildProcess.h"
+#include "TraceWatcher.h"
+#include "XvfbServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int TOOL_TIMEOUT_MS = 30000;
+constexpr int START_TIMEOUT_MS = 15000;
+constexpr int APPEAR_DEADLINE_MS = 15000;
+constexpr int POLL_MS = 250;
+
+// The Python that has pyatspi: Debian's own, which a version manager on PATH may hide.
+QString pythonWithPyatspi()
+{
+    QStringList candidates { "/usr/bin/python3" };
+    const QString onPath = QStandardPaths::findExecutable("python3");
+    if (!onPath.isEmpty())
+        candidates << onPath;
+    for (const QString& python : candidates) {
+        if (!QFileInfo(python).isExecutable())
+            continue;
+        ChildResult probe = runChild(python, { "-c", "import pyatspi" }, QProcessEnvironment::systemEnvironment(), TOOL_TIMEOUT_MS);
+        if (probe.exitCode == 0)
+            return python;
+    }
+    return {};
+}
+
+QString busLauncher()
+{
+    for (const char* path : { "/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher",
+             "/usr/lib/x86_64-linux-gnu/at-spi-bus-launcher", "/usr/lib/aarch64-linux-gnu/at-spi-bus-launcher" }) {
+        if (QFileInfo(path).isExecutable())
+            return path;
+    }
+    return {};
+}
+
+class ScreenReader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _python = pythonWithPyatspi();
+        if (_python.isEmpty())
+            GTEST_SKIP() << "python3-pyatspi is not installed";
+        const QString dbus = QStandardPaths::findExecutable("dbus-daemon");
+        if (dbus.isEmpty())
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        const QString launcher = busLauncher();
+        if (launcher.isEmpty())
+            GTEST_SKIP() << "at-spi-bus-launcher is not installed (at-spi2-core)";
+        _xdotool = QStandardPaths::findExecutable("xdotool");
+        if (_xdotool.isEmpty())
+            GTEST_SKIP() << "xdotool is not installed";
+        QString why;
+        if (!_x.start(why))
+            GTEST_SKIP() << why.toStdString();
+        ASSERT_TRUE(_folder.isValid());
+
+        // A session bus of our own, so nothing of the machine's desktop takes part.
+        _env = _x.clientEnvironment();
+        _env.insert("XDG_RUNTIME_DIR", _folder.path());
+        _env.remove("AT_SPI_BUS_ADDRESS");
+        _sessionBus.setProcessEnvironment(_env);
+        _sessionBus.start(dbus, { "--session", "--nofork", "--nopidfile", "--print-address=1" });
+        QString address;
+        if (!readLineFrom(_sessionBus, address, START_TIMEOUT_MS) || address.isEmpty())
+            GTEST_SKIP() << "the D-Bus session bus did not start: " << _sessionBus.readAllStandardError().trimmed().toStdString();
+        _env.insert("DBUS_SESSION_BUS_ADDRESS", address.trimmed());
+
+        _atspiBus.setProcessEnvironment(_env);
+        _atspiBus.start(launcher, { "--launch-immediately" });
+        if (!_atspiBus.waitForStarted(START_TIMEOUT_MS))
+            GTEST_SKIP() << "at-spi-bus-launcher did not start";
+        // The launcher owns org.a11y.Bus once the accessibility bus is up.
+        QElapsedTimer waited;
+        waited.start();
+        bool up = false;
+        while (!up && waited.elapsed() < START_TIMEOUT_MS && _atspiBus.state() == QProcess::Running) {
+            ChildResult ask = runChild(_python, { "-c", "import pyatspi, sys; sys.exit(0 if pyatspi.Registry.getDesktop(0) is not None else 1)" }, _env, TOOL_TIMEOUT_MS);
+            up = ask.exitCode == 0;
+            if (!up)
+                QThread::msleep(POLL_MS);
+        }
+        if (!up)
+            GTEST_SKIP() << "the AT-SPI bus did not come up: " << _atspiBus.readAllStandardError().trimmed().toStdString();
+
+        _clock.start();
+        _trace = std::make_unique<TraceWatcher>(_folder.filePath("trace.txt"), _clock);
+        QProcessEnvironment appEnv = _env;
+        // Qt publishes to AT-SPI only when the bus says a screen reader runs; none does here.
+        appEnv.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        _app.setProcessEnvironment(appEnv);
+        // Interactive, as a person runs it: a script would hold the event loop while it reads.
+        _app.start(SCANBOOTH_BINARY, { "--camera", "back:640x480", "--camera", "front:640x480", "--seed", "5",
+                                         "--trace", _folder.filePath("trace.txt") });
+        ASSERT_TRUE(_app.waitForStarted(START_TIMEOUT_MS));
+    }
+
+    void TearDown() override
+    {
+        stopChild(_app);
+        stopChild(_atspiBus);
+        stopChild(_sessionBus);
+    }
+
+    QJsonObject list()
+    {
+        ChildResult r = runChild(_python, { PROBE_SCRIPT, "list" }, _env, TOOL_TIMEOUT_MS);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return QJsonDocument::fromJson(r.out.toUtf8()).object();
+    }
+
+    QStringList buttons(const QJsonObject& tree)
+    {
+        QStringList names;
+        for (const QJsonValue& node : tree["nodes"].toArray()) {
+            if (node["role"].toString() == "push button")
+                names << node["name"].toString();
+        }
+        return names;
+    }
+
+    QString focused(const QJsonObject& tree)
+    {
+        for (const QJsonValue& node : tree["nodes"].toArray()) {
+            if (node["focused"].toBool())
+                return node["name"].toString();
+        }
+        return {};
+    }
+
+    // Lists again until `wanted` says yes or the deadline passes; answers the last listing.
+    QJsonObject listUntil(const std::function<bool(const QJsonObject&)>& wanted)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        QJsonObject tree = list();
+        while (!wanted(tree) && waited.elapsed() < APPEAR_DEADLINE_MS) {
+            QThread::msleep(POLL_MS);
+            tree = list();
+        }
+        return tree;
+    }
+
+    void pressByAction(const QString& name)
+    {
+        ChildResult r = runChild(_python, { PROBE_SCRIPT, "press", name }, _env, TOOL_TIMEOUT_MS);
+        ASSERT_EQ(r.exitCode, 0) << name.toStdString() << ": " << r.err.toStdString();
+    }
+
+    void xdotool(const QStringList& arguments)
+    {
+        ChildResult r = runChild(_xdotool, arguments, _env, TOOL_TIMEOUT_MS);
+        EXPECT_EQ(r.exitCode, 0) << "xdotool " << arguments.join(' ').toStdString() << ": " << r.err.toStdString();
+    }
+
+    bool tracedWithin(const QString& text, int ms)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            _trace->poll();
+            for (const auto& line : _trace->lines()) {
+                if (line.text == text || line.text.startsWith(text + " "))
+                    return true;
+            }
+            QThread::msleep(POLL_MS);
+        } while (waited.elapsed() < ms);
+        return false;
+    }
+
+    QString _python;
+    QString _xdotool;
+    XvfbServer _x;
+    QTemporaryDir _folder;
+    QProcessEnvironment _env;
+    QProcess _sessionBus;
+    QProcess _atspiBus;
+    QProcess _app;
+    QElapsedTimer _clock;
+    std::unique_ptr<TraceWatcher> _trace;
+};
+
+TEST_F(ScreenReader, findsEveryControlByNamePressesThemAndTheKeyboardScans)
+{
+    QJsonObject tree = listUntil([&](const QJsonObject& t) { return buttons(t).contains("Male"); });
+    ASSERT_EQ(tree["window"].toString(), "scanbooth") << "the app never showed on the accessibility bus: "
+                                                     << _app.readAllStandardError().toStdString();
+    EXPECT_EQ(tree["role"].toString(), "frame");
+    EXPECT_EQ(buttons(tree), (QStringList { "scanbooth: which creature are you?", "Female", "Male", "Rate scanbooth" }));
+    for (const QJsonValue& node : tree["nodes"].toArray()) {
+        const QJsonArray rect = node["rect"].toArray();
+        EXPECT_GT(rect[2].toInt(), 40) << node["name"].toString().toStdString();
+        EXPECT_GT(rect[3].toInt(), 40) << node["name"].toString().toStdString();
+        EXPECT_EQ(node["actions"].toArray().size(), 1) << node["name"].toString().toStdString();
+    }
+
+    pressByAction("Male");
+    tree = listUntil([&](const QJsonObject& t) { return buttons(t).contains("Use camera"); });
+    EXPECT_EQ(buttons(tree), (QStringList { "Use camera", "Pick a photo", "Rate scanbooth" }));
+    EXPECT_TRUE(tracedWithin("sound.play ClickSnd", APPEAR_DEADLINE_MS)) << "a press by action is a counted press";
+
+    pressByAction("Use camera");
+    tree = listUntil([&](const QJsonObject& t) { return buttons(t).contains("Scan"); });
+    ASSERT_TRUE(buttons(tree).contains("Scan")) << buttons(tree).join(", ").toStdString();
+
+    // The keyboard: focus the window, Tab to the scan control, press Return.
+    ChildResult search = runChild(_xdotool, { "search", "--sync", "--onlyvisible", "--name", "^scanbooth$" }, _env, TOOL_TIMEOUT_MS);
+    const QString window = search.out.split('\n').first().trimmed();
+    ASSERT_FALSE(window.isEmpty());
+    xdotool({ "windowfocus", "--sync", window });
+    for (int i = 0; i < 6 && focused(tree) != "Scan"; ++i) {
+        xdotool({ "key", "--window", window, "Tab" });
+        const QString before = focused(tree);
+        tree = listUntil([&](const QJsonObject& t) { return focused(t) != before; });
+    }
+    ASSERT_EQ(focused(tree), "Scan");
+    xdotool({ "key", "--window", window, "Return" });
+    EXPECT_TRUE(tracedWithin("sound.play ScanSnd", APPEAR_DEADLINE_MS));
+    tree = listUntil([&](const QJsonObject& t) { return !buttons(t).contains("Scan"); });
+    EXPECT_FALSE(buttons(tree).contains("Scan")) << "a pressed scan control takes no more presses";
+}
+
+}
