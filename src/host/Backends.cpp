@@ -33,6 +33,11 @@ std::unique_ptr<Backends> Backends::make(const HostOptions& options, int stageWi
 
 Backends::~Backends() = default;
 
+void Backends::stopSoundOutput()
+{
+    _audioOutput.reset();
+}
+
 platform::DebugLog& Backends::log()
 {
     return *_log;

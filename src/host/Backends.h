@@ -66,6 +66,8 @@ public:
 
     // Lets work running off the main thread finish and deliver its results.
     void settleBackgroundWork();
+    // Closes the sound device for good: the first step of ending, taken while the app is whole.
+    void stopSoundOutput();
 
 private:
     Backends() = default;

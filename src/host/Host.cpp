@@ -34,7 +34,11 @@ Host::Host(HostOptions options)
 
 Host::~Host()
 {
-    // The display tree goes first: its elements hold references into the services.
+    // The sound stops first, while the app is whole: closing an audio device runs the event loop
+    // once more, and the app's timers may fire in it.
+    if (_backends)
+        _backends->stopSoundOutput();
+    // The display tree goes next: its elements hold references into the services.
     _stage.reset();
 }
 

@@ -2,6 +2,7 @@
 #include "host/Host.h"
 #include "host/Options.h"
 #include "host/QtArguments.h"
+#include "host/QuitRequests.h"
 #include "host/ScriptRunner.h"
 #include "host/StageWindow.h"
 #include "platform/PrintableText.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
         script = &scriptFile;
     }
 
+    // Before the host starts, so that a signal during start-up ends the program once its loop runs.
+    host::QuitRequests quitRequests(script);
     host::Host host(options);
     std::string error;
     if (!host.start(error)) {
@@ -63,9 +66,13 @@ int main(int argc, char** argv)
             QTimer::singleShot(0, qApp, &QApplication::quit);
         });
     }
+    // A script running when the window closes ends too, as the program does without one.
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &quitRequests, [&quitRequests] { quitRequests.quit(0); });
     window.show();
-    if (!script)
-        return application.exec();
+    if (!script) {
+        const int status = application.exec();
+        return quitRequests.status().value_or(status);
+    }
 
     int status = 0;
     QTimer::singleShot(0, &application, [&] {
@@ -74,5 +81,5 @@ int main(int argc, char** argv)
         QApplication::exit(status);
     });
     application.exec();
-    return status;
+    return quitRequests.status().value_or(status);
 }

@@ -1,0 +1,87 @@
+#include "host/QuitRequests.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace host {
+
+namespace {
+
+constexpr int SIGNALS[] = { SIGTERM, SIGINT };
+
+int wakeFds[2] = { -1, -1 };
+volatile std::sig_atomic_t caughtSignal = 0;
+
+extern "C" void onQuitSignal(int number)
+{
+    if (caughtSignal != 0)
+        _exit(128 + number);
+    caughtSignal = number;
+    const char byte = 1;
+    [[maybe_unused]] ssize_t written = write(wakeFds[1], &byte, 1);
+}
+
+}
+
+QuitRequests::QuitRequests(std::istream* script)
+    : _script(script)
+{
+    if (pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    _notifier = std::make_unique<QSocketNotifier>(wakeFds[0], QSocketNotifier::Read);
+    connect(_notifier.get(), &QSocketNotifier::activated, this, &QuitRequests::signalArrived);
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0; // no SA_RESTART: a blocking read of the script returns
+    for (int number : SIGNALS)
+        sigaction(number, &action, nullptr);
+}
+
+QuitRequests::~QuitRequests()
+{
+    if (!_notifier)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (int number : SIGNALS)
+        sigaction(number, &action, nullptr);
+    _notifier.reset();
+    close(wakeFds[0]);
+    close(wakeFds[1]);
+    wakeFds[0] = wakeFds[1] = -1;
+    caughtSignal = 0;
+}
+
+void QuitRequests::quit(int status)
+{
+    _status = status;
+    // The script's loop ends at its next read, as at the end of its input.
+    if (_script)
+        _script->setstate(std::ios::failbit);
+    QCoreApplication::exit(status);
+}
+
+std::optional<int> QuitRequests::status() const
+{
+    // A signal that cut a blocking read of the script short may have ended the script before the
+    // event loop saw it.
+    if (!_status && caughtSignal != 0)
+        return 128 + caughtSignal;
+    return _status;
+}
+
+void QuitRequests::signalArrived()
+{
+    char bytes[16];
+    while (read(wakeFds[0], bytes, sizeof bytes) > 0) {
+    }
+    quit(128 + caughtSignal);
+}
+
+}
