@@ -3,6 +3,7 @@
 #include "ads/SimAdService.h"
 #include "host/CameraWiring.h"
 #include "host/DesktopShareService.h"
+#include "host/Foreground.h"
 #include "host/HostServices.h"
 #include "host/VirtualTime.h"
 #include "platform/audio/Mixer.h"
@@ -94,11 +95,14 @@ void Backends::makeDevices(const HostOptions& options)
 {
     _lifecycle = std::make_unique<sim::SimLifecycle>();
     _lifecycleFeed = std::make_unique<QObject>();
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _lifecycleFeed.get(), [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive)
+    _foreground = std::make_unique<Foreground>([this](bool inForeground) {
+        if (inForeground)
             _lifecycle->simulateActivate();
         else
             _lifecycle->simulateDeactivate();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _lifecycleFeed.get(), [this](Qt::ApplicationState state) {
+        _foreground->setApplicationActive(state == Qt::ApplicationActive);
     });
 
     qtplatform::QtDeviceInfo system;

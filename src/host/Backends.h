@@ -32,6 +32,7 @@ class SimLifecycle;
 
 namespace host {
 
+class Foreground;
 class VirtualTime;
 
 // The simulated phone's platform services, each the backend the options name, and the tracing
@@ -53,6 +54,8 @@ public:
     audio::MixerSoundSystem& sounds() { return *_sounds; }
     // The lifecycle the host feeds: from the window system's notices and from scripts.
     sim::SimLifecycle& lifecycle() { return *_lifecycle; }
+    // Whether the app is in the foreground; feeds the lifecycle with each change.
+    Foreground& foreground() { return *_foreground; }
     platform::DeviceInfo& device();
     // Null unless the picker is scripted.
     sim::ScriptedCameraRoll* scriptedCameraRoll() { return _scriptedRoll; }
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<platform::Timers> _timers;
     std::unique_ptr<platform::Random> _random;
     std::unique_ptr<sim::SimLifecycle> _lifecycle;
+    std::unique_ptr<Foreground> _foreground;
     std::unique_ptr<QObject> _lifecycleFeed;
     std::unique_ptr<sim::SimDeviceInfo> _device;
     std::unique_ptr<platform::Browser> _baseBrowser;

@@ -3,6 +3,7 @@
 #include "ads/SimAdService.h"
 #include "app/Main.h"
 #include "host/Backends.h"
+#include "host/Foreground.h"
 #include "host/Interstitial.h"
 #include "host/StateDump.h"
 #include "host/VirtualTime.h"
@@ -172,6 +173,11 @@ void Host::activate()
 void Host::deactivate()
 {
     _backends->lifecycle().simulateDeactivate();
+}
+
+void Host::setWindowShown(bool shown)
+{
+    _backends->foreground().setWindowShown(shown);
 }
 
 void Host::wait(int ms)

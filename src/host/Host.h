@@ -58,6 +58,9 @@ public:
     void pressAtStage(double stageX, double stageY);
     void activate();
     void deactivate();
+    // The window was shown, hidden, minimised or exposed: the app leaves the foreground while it
+    // cannot be seen, as on a phone whose shell hides it.
+    void setWindowShown(bool shown);
     void resizeDisplay(int width, int height);
 
     // Lets time pass: the virtual clock, or the event loop on real time.

@@ -121,6 +121,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
                 return parsed;
             }
             std::tie(o.width, o.height) = *size;
+            o.sizeGiven = true;
         } else if (option == "--seed") {
             if (!value(v))
                 return parsed;

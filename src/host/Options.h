@@ -17,6 +17,7 @@ enum class BrowserBackend { System, Recording }; // Recording: addresses are tra
 struct HostOptions {
     int width = 450; // the display's size in pixels
     int height = 800;
+    bool sizeGiven = false; // false: the window follows the screen (full screen on a phone)
     bool virtualTime = false;
     std::optional<unsigned long long> seed;
     std::optional<std::string> language;

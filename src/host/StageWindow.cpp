@@ -2,12 +2,16 @@
 
 #include "host/Host.h"
 #include "host/StageAccessible.h"
+#include "host/WindowPlan.h"
 #include "platform/Trace.h"
 #include "platform/display/Stage.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTouchEvent>
+#include <QWindow>
 
 #include <utility>
 
@@ -19,7 +23,8 @@ StageWindow::StageWindow(Host& host)
     setWindowTitle("scanbooth");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    resize(host.stage().displayWidth(), host.stage().displayHeight());
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    fitToScreen();
     _accessibility = std::make_unique<StageAccessibility>(*this, host);
     host.stage().setDirtyCallback([this](const display::Rect* area) {
         _accessibility->scheduleRefresh();
@@ -35,6 +40,90 @@ StageWindow::StageWindow(Host& host)
 StageWindow::~StageWindow()
 {
     _host.stage().setDirtyCallback(nullptr);
+}
+
+void StageWindow::fitToScreen()
+{
+    const HostOptions& options = _host.options();
+    // A size given on the command line is the simulated phone's and is kept as it is.
+    if (options.sizeGiven) {
+        resize(options.width, options.height);
+        return;
+    }
+    const QScreen* screen = this->screen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(options.width, options.height);
+    const WindowPlan plan = planWindow(available.width(), available.height(), options.width, options.height);
+    setMinimumSize(plan.minimumWidth, plan.minimumHeight);
+    resize(plan.width, plan.height);
+    if (plan.fullScreen)
+        setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+bool StageWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        touch(static_cast<QTouchEvent*>(event));
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+void StageWindow::touch(QTouchEvent* event)
+{
+    // Taken, so Qt makes no mouse press of it. Only the first finger of a touch presses: fingers
+    // that join it later, and the first one moving or lifting, do nothing.
+    event->accept();
+    if (event->type() != QEvent::TouchBegin || event->points().isEmpty())
+        return;
+    const QPointF at = event->points().first().position();
+    _accessibility->pointerUsed();
+    _host.pointerDown(at.x(), at.y());
+}
+
+void StageWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!_watchingExposure && windowHandle()) {
+        // Widgets hear nothing of their window's exposure; its platform window does.
+        windowHandle()->installEventFilter(this);
+        _watchingExposure = true;
+    }
+    reportShown();
+}
+
+void StageWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    reportShown();
+}
+
+void StageWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        reportShown();
+}
+
+bool StageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        reportShown();
+    return QWidget::eventFilter(watched, event);
+}
+
+void StageWindow::reportShown()
+{
+    const QWindow* window = windowHandle();
+    const bool shown = isVisible() && !isMinimized() && window && window->isExposed();
+    if (!_seen && !shown)
+        return;
+    _seen = true;
+    _host.setWindowShown(shown);
 }
 
 void StageWindow::paintEvent(QPaintEvent*)
@@ -53,7 +142,8 @@ void StageWindow::paintEvent(QPaintEvent*)
 
 void StageWindow::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    // A mouse press made of a touch has been pressed as the touch already.
+    if (event->button() != Qt::LeftButton || event->source() != Qt::MouseEventNotSynthesized)
         return;
     _accessibility->pointerUsed();
     _host.pointerDown(event->position().x(), event->position().y());

@@ -6,13 +6,19 @@
 #include <functional>
 #include <memory>
 
+class QTouchEvent;
+
 namespace host {
 
 class Host;
 class StageAccessibility;
 
 // The phone's screen on the desktop: shows the display, draws only after something changed, and
-// turns mouse presses into presses on the display.
+// turns mouse presses and touches into presses on the display.
+//
+// It opens full screen on a phone and at a size that fits elsewhere (WindowPlan). A touch presses
+// once, with its first finger; the mouse press Qt would make of the same touch never arrives.
+// While it cannot be seen (hidden, minimised, not exposed) the app is out of the foreground.
 class StageWindow final : public QWidget {
 public:
     explicit StageWindow(Host& host);
@@ -25,6 +31,11 @@ public:
     StageAccessibility& accessibility() { return *_accessibility; }
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -33,9 +44,16 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
+    void fitToScreen();
+    void touch(QTouchEvent* event);
+    void reportShown();
+
     Host& _host;
     std::function<void()> _firstFrame;
     std::unique_ptr<StageAccessibility> _accessibility;
+    bool _watchingExposure = false;
+    // Nothing is reported before the window was first seen: until then it was never in the background.
+    bool _seen = false;
 };
 
 }
