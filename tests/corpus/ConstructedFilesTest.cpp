@@ -3,17 +3,22 @@
 // reader on Debian decodes.
 
 #include "CorpusApp.h"
+#include "BigPictures.h"
+#include "PictureFixtures.h"
 #include "HeapMeter.h"
 
 #include "platform/qt/PictureDecoder.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -142,6 +147,54 @@ namespace {
         QImage image;
         EXPECT_FALSE(reader.read(&image));
         EXPECT_GE(HeapMeter::largestRequest(), int64_t(MODEST_CLAIM));
+    }
+    // A new pick while a large photo decodes discards the earlier pick's element, which calls its
+    // decode off: the worker stops within a row instead of finishing a picture nobody will see.
+    TEST(ConstructedFiles, aNewPickCallsTheRunningDecodeOff)
+    {
+        QTemporaryDir folder;
+        const std::string large = folder.filePath("large.jpg").toStdString();
+        pictures::test::writeBigJpeg(large, { 9248, 6936, true });
+        const std::string small = writeFile(folder, "small.png", pictures::test::encode(pictures::test::quadrants(64, 48), "png"));
+        qtplatform::QtPictureLoader loader;
+        CorpusApp app(loader);
+        app.press("maleBtn");
+        app.press("insertBtn");
+        app.cameraRoll.simulateSelect(large, true);
+        app.press("insertBtn");
+        QElapsedTimer sinceThePick;
+        sinceThePick.start();
+        app.cameraRoll.simulateSelect(small, true);
+        loader.waitForDecodes();
+        std::printf("a decode called off by a new pick ended %.1f ms after it\n", double(sinceThePick.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+        app.advance(10);
+        EXPECT_EQ(loader.decodesCalledOff(), 1);
+        ASSERT_NE(app.placedPicture(), nullptr);
+        EXPECT_EQ(app.placedPicture()->width() / app.placedPicture()->scaleX(), 64);
+    }
+
+    // A decode that ends after the photo screen was left places nothing.
+    TEST(ConstructedFiles, aDecodeEndingAfterAScreenChangePlacesNothing)
+    {
+        QTemporaryDir folder;
+        const std::string large = folder.filePath("large.jpg").toStdString();
+        pictures::test::writeBigJpeg(large, { 9248, 6936, true });
+        qtplatform::QtPictureLoader loader;
+        CorpusApp app(loader);
+        app.press("maleBtn");
+        app.press("insertBtn");
+        app.press("makeBtn");
+        app.press("scanBtn");
+        app.advance(9000);
+        ASSERT_TRUE(app.shown("sexBtn"));
+        app.cameraRoll.simulateSelect(large, true);
+        app.press("sexBtn");
+        loader.waitForDecodes();
+        QCoreApplication::processEvents();
+        app.advance(10);
+        EXPECT_EQ(app.placedPicture(), nullptr);
+        EXPECT_FALSE(app.shown("scanBtn"));
     }
 
 }

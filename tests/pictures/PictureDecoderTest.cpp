@@ -215,6 +215,14 @@ namespace {
                 return d.write("embedded.jpg", jpeg.left(jpeg.size() / 2));
             },
             "ends before its declared size" },
+        { "SvgDrawing",
+            [](const FixtureDir& d) {
+                // Dashed shapes, the kind that takes seconds to draw, are refused before drawing.
+                return d.write("drawing.svg",
+                    "<svg xmlns='http://www.w3.org/2000/svg' width='4000' height='4000'>"
+                    "<circle cx='2000' cy='2000' r='1900' fill='none' stroke='black' stroke-dasharray='0.01 0.01'/></svg>");
+            },
+            "a vector drawing, not a photo" },
         { "TextNamedJpg", [](const FixtureDir& d) { return d.write("notes.jpg", "These are not the pixels you are looking for.\n"); } },
         { "HeicContainer",
             [](const FixtureDir& d) { return d.write("photo.heic", QByteArray("\x00\x00\x00\x18" "ftypheic\x00\x00\x00\x00mif1heic", 24) + randomBytes(256)); } },

@@ -16,6 +16,8 @@ namespace qtplatform {
 struct PictureLoadShared {
     std::shared_ptr<const PictureDecoder> decoder;
     std::unique_ptr<QThreadPool> pool;
+    // Decodes that stopped because they were called off; the worker counts them.
+    std::shared_ptr<std::atomic<int>> calledOff = std::make_shared<std::atomic<int>>(0);
     platform::Trace* trace = nullptr;
 
     void traceLine(const std::string& text) const
@@ -83,7 +85,13 @@ void QtPictureLoad::startAsync(const std::string& path)
     QObject::connect(watcher, &QFutureWatcherBase::finished, _context.get(), [this, watcher] { asyncFinished(watcher); });
     std::shared_ptr<const PictureDecoder> decoder = _shared->decoder;
     std::shared_ptr<const std::atomic<bool>> cancelled = _cancelled;
-    watcher->setFuture(QtConcurrent::run(_shared->pool.get(), [decoder, path, cancelled] { return decoder->decodeFile(path, cancelled.get()); }));
+    std::shared_ptr<std::atomic<int>> calledOff = _shared->calledOff;
+    watcher->setFuture(QtConcurrent::run(_shared->pool.get(), [decoder, path, cancelled, calledOff] {
+        DecodedPicture result = decoder->decodeFile(path, cancelled.get());
+        if (result.error == DECODE_CANCELLED)
+            ++*calledOff;
+        return result;
+    }));
 }
 
 void QtPictureLoad::asyncFinished(QFutureWatcher<DecodedPicture>* watcher)
@@ -143,6 +151,8 @@ QtPictureLoader::~QtPictureLoader() = default;
 std::unique_ptr<platform::PictureLoad> QtPictureLoader::makePictureLoad() { return std::make_unique<QtPictureLoad>(_shared); }
 
 int QtPictureLoader::maxDecodedSide() const { return _shared->decoder->maxDecodedSide(); }
+
+int QtPictureLoader::decodesCalledOff() const { return _shared->calledOff->load(); }
 
 void QtPictureLoader::waitForDecodes()
 {

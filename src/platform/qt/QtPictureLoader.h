@@ -74,6 +74,8 @@ public:
     // Blocks until every decode started so far has finished; their notices still arrive through
     // the event loop. For runs on virtual time, which must not depend on how fast a decode is.
     void waitForDecodes();
+    // How many decodes so far stopped early because their element went or loaded again.
+    int decodesCalledOff() const;
 
 private:
     std::shared_ptr<PictureLoadShared> _shared;
