@@ -333,3 +333,57 @@ TEST(PictureOpacity, survivesDrawingButNotAWriteThroughThePixels)
 }
 
 }
+
+namespace {
+
+using namespace display;
+
+// Another owner of an element that already has a parent, as a caller who kept the raw pointer
+// would make it; addChild must give it up, not delete through it.
+std::unique_ptr<Element> secondHold(Element* element)
+{
+    return std::unique_ptr<Element>(element);
+}
+
+TEST(DisplayTreeMoves, aChildMovedBetweenParentsIsKeptAndHearsOfTheStageOnce)
+{
+    Stage stage(100, 100);
+    Element* from = stage.addChild(std::make_unique<Element>("from"));
+    Element* to = stage.addChild(std::make_unique<Element>("to"));
+    Element* child = from->addChild(std::make_unique<Element>("child"));
+    child->addChild(std::make_unique<Element>("grandchild"));
+    int heard = 0;
+    child->subscribeAddedToStage([&] { ++heard; });
+    std::weak_ptr<void> alive = child->lifetime();
+
+    EXPECT_EQ(to->addChild(secondHold(child)), child);
+    EXPECT_FALSE(alive.expired());
+    EXPECT_EQ(child->parent(), to);
+    EXPECT_FALSE(from->contains(child));
+    EXPECT_TRUE(to->contains(child));
+    EXPECT_NE(child->childByName("grandchild"), nullptr);
+    EXPECT_EQ(heard, 0); // it never left the stage
+
+    // Taken off and put back, it joins the stage again.
+    std::unique_ptr<Element> loose = to->removeChild(child);
+    from->addChild(std::move(loose));
+    EXPECT_EQ(heard, 1);
+}
+
+TEST(DisplayTreeMoves, anElementCannotBePutInsideItself)
+{
+    Stage stage(100, 100);
+    Element* outer = stage.addChild(std::make_unique<Element>("outer"));
+    Element* inner = outer->addChild(std::make_unique<Element>("inner"));
+    std::weak_ptr<void> outerAlive = outer->lifetime();
+
+    EXPECT_EQ(inner->addChild(secondHold(outer)), nullptr);
+    EXPECT_EQ(outer->addChild(secondHold(outer)), nullptr);
+    EXPECT_FALSE(outerAlive.expired());
+    EXPECT_EQ(outer->parent(), &stage);
+    EXPECT_EQ(inner->parent(), outer);
+    EXPECT_TRUE(inner->children().empty());
+    EXPECT_EQ(stage.addChild(std::unique_ptr<Element>()), nullptr);
+}
+
+}

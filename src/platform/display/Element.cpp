@@ -19,12 +19,26 @@ Element* Element::addChild(std::unique_ptr<Element> child)
 {
     if (!child)
         return nullptr;
-    if (child->_parent)
-        child = child->_parent->removeChild(child.get());
-    child->_parent = this;
     Element* added = child.get();
+    if (isWithin(added)) {
+        // A tree cannot hold itself. The element stays where it is: its parent keeps it, and a
+        // loose one (a root) is not deleted while this element, inside it, is still running.
+        static_cast<void>(child.release());
+        return nullptr;
+    }
+    const bool wasOnStage = added->onStage();
+    if (Element* previous = added->_parent) {
+        // The old parent owns the element too: its hold is the one to take over, and the
+        // caller's second one is given up rather than reset, which would delete the element.
+        static_cast<void>(child.release());
+        child = previous->removeChild(added);
+        if (!child)
+            child.reset(added); // the old parent did not list it after all: the caller's was the only hold
+    }
+    added->_parent = this;
     _children.push_back(std::move(child));
-    if (onStage())
+    // An element moved within the stage never left it, so it hears nothing new.
+    if (onStage() && !wasOnStage)
         added->notifyAddedToStage();
     changed();
     return added;
@@ -40,6 +54,15 @@ std::unique_ptr<Element> Element::removeChild(Element* child)
     removed->_parent = nullptr;
     changed();
     return removed;
+}
+
+bool Element::isWithin(const Element* ancestor) const
+{
+    for (const Element* e = this; e; e = e->_parent) {
+        if (e == ancestor)
+            return true;
+    }
+    return false;
 }
 
 bool Element::contains(const Element* child) const

@@ -63,12 +63,18 @@ public:
     // Tree.
     Element* parent() const { return _parent; }
     const std::vector<std::unique_ptr<Element>>& children() const { return _children; }
-    Element* addChild(std::unique_ptr<Element> child); // on top of the others
+    // Puts `child` on top of the others and answers it. A child of another parent moves here and
+    // is kept (the old parent's hold is taken over); on the stage already, it hears of the stage
+    // no second time. Null, with nothing changed, for null or for this element or one of its
+    // ancestors, which the tree cannot hold.
+    Element* addChild(std::unique_ptr<Element> child);
     template<class T>
     T* addChild(std::unique_ptr<T> child) { return static_cast<T*>(addChild(std::unique_ptr<Element>(std::move(child)))); }
     // Takes `child` out and hands it back; null when it is not a child of this element.
     std::unique_ptr<Element> removeChild(Element* child);
     bool contains(const Element* child) const;
+    // Whether this element is `ancestor` or lies somewhere inside it.
+    bool isWithin(const Element* ancestor) const;
     int childIndex(const Element* child) const; // -1 when absent
     Element* childByName(std::string_view name) const;
     // Moves `child` above all its siblings; nothing happens when it is already the topmost.
