@@ -27,12 +27,30 @@ constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
 
 // [SECTION] Start-up and sound
 
-Main::Main(const scene::SceneBuilder& builder, MainServices services, display::Element* displayParent)
-    : scene::MainClip(builder, displayParent)
+Main::Main(const scene::SceneBuilder& builder, MainServices services)
+    : scene::MainClip(builder)
     , _services(services)
     , _cameraRoll(services.cameraRoll)
 {
-    bindElements();
+}
+
+std::unique_ptr<Main> Main::create(const scene::SceneBuilder& builder, MainServices services)
+{
+    std::unique_ptr<Main> main(new Main(builder, services));
+    main->start();
+    return main;
+}
+
+Main& Main::createOn(display::Element& displayParent, const scene::SceneBuilder& builder, MainServices services)
+{
+    Main* main = displayParent.addChild(std::unique_ptr<Main>(new Main(builder, services)));
+    main->start();
+    return *main;
+}
+
+void Main::start()
+{
+    buildFirstScreen();
     if (onStage()) {
         addedToStageHandler(false);
         return;

@@ -34,9 +34,11 @@ struct MainServices {
 // sources, the scan and its result, and the ad cadence of counted presses.
 class Main final : public scene::MainClip {
 public:
-    // With `displayParent` the main clip is made on the display and starts at once; without, it
-    // starts when it is added to the display.
-    Main(const scene::SceneBuilder& builder, MainServices services, display::Element* displayParent = nullptr);
+    // Made with its first screen; it starts when it is added to the display.
+    static std::unique_ptr<Main> create(const scene::SceneBuilder& builder, MainServices services);
+    // Made in place on the display, which owns it, and started at once, as a runtime that makes
+    // the root clip itself does.
+    static Main& createOn(display::Element& displayParent, const scene::SceneBuilder& builder, MainServices services);
 
     // Read-only views for the host's dump and for tests.
     bool sexM() const { return _sexM; }
@@ -44,6 +46,9 @@ public:
     const platform::Camera* camera() const { return _camera; }
 
 private:
+    Main(const scene::SceneBuilder& builder, MainServices services);
+    void start();
+
     // Start-up and sound.
     void addedToStageHandler(bool fromNotice);
     void addListeners();

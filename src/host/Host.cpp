@@ -116,7 +116,7 @@ bool Host::start(std::string& error)
 
     _builder = std::make_unique<scene::SceneBuilder>(*_artwork);
     share::registerAppClasses(*_builder, _backends->appClassServices());
-    auto main = std::make_unique<app::Main>(*_builder, _backends->mainServices());
+    std::unique_ptr<app::Main> main = app::Main::create(*_builder, _backends->mainServices());
     _main = main.get();
     layoutMainClip();
     _stage->addChild(std::move(main));

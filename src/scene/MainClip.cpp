@@ -11,20 +11,17 @@ std::vector<std::shared_ptr<display::Graphic>> noGraphics(const Artwork& artwork
 
 }
 
-MainClip::MainClip(const SceneBuilder& builder, display::Element* displayParent)
+MainClip::MainClip(const SceneBuilder& builder)
     : display::Clip("root", noGraphics(builder.artwork()))
     , _builder(builder)
 {
-    if (displayParent)
-        displayParent->addChild(std::unique_ptr<display::Element>(this));
     const auto& frames = builder.artwork().mainFrames;
     if (frames.size() >= 2) {
-        for (const InstanceDef& instance : frames[0]) {
-            if (builder.artwork().mainInstance(2, instance.name))
+        for (const InstanceDef& instance : frames[GENDER_SCREEN - 1]) {
+            if (builder.artwork().mainInstance(PHOTO_SCREEN, instance.name))
                 _persistent.insert(instance.name);
         }
     }
-    buildScreen(1);
 }
 
 void MainClip::frameChanged(int)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Clip.h"
+#include "scene/Catalogue.h"
 #include "scene/SceneBuilder.h"
 
 #include <set>
@@ -13,12 +14,13 @@ namespace scene {
 // screen's afresh; entering the screen already shown changes nothing. Elements that both screens
 // place under the same name (the rate prompt overlay) are one element for the life of the clip.
 class MainClip : public display::Clip {
-public:
-    // With `displayParent`, the clip is made already in place on the display, as a runtime that
-    // makes the root clip itself does; the parent owns it from then on.
-    explicit MainClip(const SceneBuilder& builder, display::Element* displayParent = nullptr);
-
 protected:
+    // Made with no screen: a subclass's factory builds the first one with buildFirstScreen() once
+    // the whole object exists, so that its screenBuilt() runs for the first screen too.
+    explicit MainClip(const SceneBuilder& builder);
+
+    void buildFirstScreen() { buildScreen(GENDER_SCREEN); }
+
     // Runs after a screen's elements have been made, the first one included.
     virtual void screenBuilt() { }
 

@@ -8,7 +8,12 @@ namespace {
 
 class TestMainClip final : public scene::MainClip {
 public:
-    using scene::MainClip::MainClip;
+    // A final class may build from its own constructor: the whole object exists by then.
+    explicit TestMainClip(const scene::SceneBuilder& builder)
+        : scene::MainClip(builder)
+    {
+        buildFirstScreen();
+    }
     int builds = 0;
 
 private:
@@ -29,6 +34,7 @@ struct ScreenModel : testing::Test {
 
 TEST_F(ScreenModel, enteringTheOtherScreenMakesItsElementsAfresh)
 {
+    EXPECT_EQ(main.builds, 1); // the first screen reaches the subclass too
     EXPECT_NE(main.childByName("maleBtn"), nullptr);
     EXPECT_EQ(main.childByName("videoCont"), nullptr);
     main.gotoAndStop(2);

@@ -34,10 +34,10 @@ AppHarness::AppHarness(HarnessOptions options)
     app::MainServices services { timers, random, soundSystem, lifecycle, log, *cameras, cameraRoll, pictureLoader, adService };
     if (options.addToStageFirst) {
         // Made in place on the display, which owns it.
-        _main = new app::Main(*_builder, services, _stage.get());
+        _main = &app::Main::createOn(*_stage, *_builder, services);
         return;
     }
-    auto main = std::make_unique<app::Main>(*_builder, services);
+    std::unique_ptr<app::Main> main = app::Main::create(*_builder, services);
     _main = main.get();
     _stage->addChild(std::move(main));
 }
