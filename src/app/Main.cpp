@@ -245,6 +245,15 @@ void Main::connectCamera()
     video->setPosition(placement.x, placement.y);
     _camera->attach(*video);
     _video = videoCont->addChild(std::move(video));
+    showPictureAreaGround();
+}
+
+// The guide asks for a face only while the picture area is empty. Whatever is placed in it (a
+// camera, a picture, a still) sits on the plain ground instead, so no cut word or oval of the guide
+// shows around a small or letterboxed picture or through a transparent one.
+void Main::showPictureAreaGround()
+{
+    videoCont->gotoAndStop(videoCont->children().empty() ? scene::PICTURE_AREA_EMPTY : scene::PICTURE_AREA_HOLDING);
 }
 
 void Main::cameraBtnHandler(const display::Press&)
@@ -298,6 +307,7 @@ void Main::imageLoaded(platform::PictureLoad* completed)
     completed->setScale(fit->factor, fit->factor);
     completed->setPosition(fit->x, fit->y);
     videoCont->addChild(std::move(_unplacedPicture));
+    showPictureAreaGround();
     makeBtn->setVisible(false);
     insertBtn->setVisible(false);
     scanBtn->setVisible(true);
@@ -318,6 +328,7 @@ void Main::scanBtnHanler(const display::Press&)
     _photoBMD = display::Picture(stillWidth, stillHeight, OPAQUE_WHITE);
     display::drawInto(_photoBMD, *videoCont);
     _photoBitmap = videoCont->addChild(std::make_unique<display::PictureElement>(_photoBMD));
+    showPictureAreaGround();
     facesDetected();
     clicks();
 }
@@ -336,6 +347,7 @@ void Main::noFacesDetected()
     scanBtn->addPressHandler(this, &Main::scanBtnHanler);
     if (_photoBitmap)
         videoCont->removeChild(_photoBitmap.get());
+    showPictureAreaGround();
     scanBtn->gotoAndStop(scene::SCAN_NO_FACE);
     cameraBtn->setVisible(true);
 }

@@ -72,6 +72,7 @@ private:
     platform::Camera* getCamera(platform::CameraPosition wanted);
     void cameraStep(platform::CameraPosition wanted);
     void connectCamera();
+    void showPictureAreaGround();
     void cameraBtnHandler(const display::Press&);
     void insertBtnHandler(const display::Press&);
     void camerarRollError();

@@ -217,9 +217,14 @@ bool Loader::checkPictureArea()
     if (area->scaleX != 1 || area->scaleY != 1 || area->rotation != 0)
         return fail("artwork: 'videoCont' must not be scaled or turned");
     const SymbolDef* symbol = _artwork->symbol(area->symbol);
-    display::Rect r = symbol->frames.front() ? symbol->frames.front()->bounds() : display::Rect {};
-    if (!symbol->children.empty() || r.x != 0 || r.y != 0 || r.w != PICTURE_AREA_SIDE || r.h != PICTURE_AREA_SIDE)
+    if (!symbol->children.empty())
         return fail("artwork: 'videoCont' must be a 460 by 460 box at its own origin");
+    // Every frame, since the area changes frames as pictures come and go.
+    for (const auto& frame : symbol->frames) {
+        const display::Rect r = frame ? frame->bounds() : display::Rect {};
+        if (r.x != 0 || r.y != 0 || r.w != PICTURE_AREA_SIDE || r.h != PICTURE_AREA_SIDE)
+            return fail("artwork: 'videoCont' must be a 460 by 460 box at its own origin");
+    }
     return true;
 }
 

@@ -174,14 +174,22 @@ def scanner_label():
     return doc
 
 
-def face_guide():
-    """videoCont: the empty picture area, asking for a face."""
+def scanner_bed():
+    """The picture area's ground: a soft glow and a faint grid, which read the same however much
+    of them a picture covers."""
     doc = Svg(460, 460)
     doc.add(el("defs", radial_gradient("vc", [(0, "#3A2A7A"), (1, "#191040")], cy=0.45, r=0.7)),
             rect(0, 0, 460, 460, fill="url(#vc)"))
     for k in range(9):
         at = 45 + 46 * k
         doc.add(rect(at, 0, 2, 460, fill=P.WHITE, opacity=0.04), rect(0, at, 460, 2, fill=P.WHITE, opacity=0.04))
+    return doc
+
+
+def face_guide():
+    """videoCont frame 1: the empty picture area, asking for a face. Only ever shown whole: once
+    anything is placed in the area it shows frame 2 instead, so no cut oval or word peeks out."""
+    doc = scanner_bed()
     doc.add(ellipse(230, 200, 128, 164, fill=P.WHITE, opacity=0.05),
             ellipse(230, 200, 128, 164, fill="none", stroke=P.CYAN, stroke_width=5, stroke_dasharray="20 12",
                     stroke_linecap="round"),
@@ -207,4 +215,5 @@ def rate_panel():
 
 def pieces():
     return {"background1.svg": background_gender(), "background2.svg": background_photo(), "topBanner.svg": banner(),
-            "net2.svg": scanner_label(), "videoCont.svg": face_guide(), "feedbackMenu.svg": rate_panel()}
+            "net2.svg": scanner_label(), "videoCont.svg": face_guide(),
+            "videoCont-2.svg": scanner_bed(), "feedbackMenu.svg": rate_panel()}
