@@ -1,5 +1,6 @@
 #include "host/Demo.h"
 
+#include "host/FocusSheet.h"
 #include "host/Host.h"
 #include "host/ScriptRunner.h"
 #include "platform/display/Graphic.h"
@@ -239,7 +240,14 @@ int runDemo(Host& host, const std::string& folder)
     contactSheet(shots, 4, 240, 240 * 16 / 9).save(sheet, "PNG");
     if (int status = writeArtworkSheet(out))
         return status;
-    std::cout << "demo: " << shots.size() << " pictures, the contact sheet and the artwork sheet written to " << QDir(out).absolutePath().toStdString() << std::endl;
+    std::vector<Cell> focus;
+    for (FocusPicture& picture : focusPictures(host))
+        focus.push_back({ std::move(picture.picture), std::move(picture.title) });
+    if (focus.empty() || !contactSheet(focus, 4, 240, 240 * 16 / 9).save(out + "/focus-sheet.png", "PNG")) {
+        std::cerr << "demo: cannot write the focus sheet" << std::endl;
+        return 1;
+    }
+    std::cout << "demo: " << shots.size() << " pictures, the contact sheet, the artwork sheet and the focus sheet written to " << QDir(out).absolutePath().toStdString() << std::endl;
     return 0;
 }
 

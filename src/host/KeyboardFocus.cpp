@@ -137,9 +137,12 @@ std::optional<display::Point> KeyboardFocus::pressPoint()
 
 void KeyboardFocus::paintRing(QPainter& painter) const
 {
-    if (!ringShown())
-        return;
-    const display::Rect& r = _tree.nodes[_focused].rect;
+    if (ringShown())
+        paintRingAround(painter, _tree.nodes[_focused].rect);
+}
+
+void KeyboardFocus::paintRingAround(QPainter& painter, const display::Rect& r)
+{
     const QRectF ring = QRectF(r.x, r.y, r.w, r.h).adjusted(-RING_GAP, -RING_GAP, RING_GAP, RING_GAP);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

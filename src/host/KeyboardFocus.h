@@ -42,6 +42,8 @@ public:
 
     // Draws the ring around the focused control when it is shown (display pixels).
     void paintRing(QPainter& painter) const;
+    // The ring around `control` (display pixels), shown or not; for pictures of the focus.
+    static void paintRingAround(QPainter& painter, const display::Rect& control);
 
 private:
     std::vector<int> controls(const AccessibleTree& tree) const;
