@@ -223,10 +223,8 @@ int runDemo(Host& host, const std::string& folder)
             commands.replace(at, 8, sample);
         std::istringstream lines(commands);
         for (std::string line; std::getline(lines, line, ';');) {
-            std::string error;
-            bool quit = false;
-            if (!runner.execute(line, error, quit)) {
-                std::cerr << "demo: step '" << step.title << "': " << error << std::endl;
+            if (auto outcome = runner.execute(line); !outcome) {
+                std::cerr << "demo: step '" << step.title << "': " << outcome.error() << std::endl;
                 return 1;
             }
         }

@@ -1,10 +1,10 @@
 #include "host/ScriptRunner.h"
 
+#include "host/HelpText.h"
 #include "host/Host.h"
-#include "platform/sim/ScriptedCameraRoll.h"
-
 #include "platform/PrintableText.h"
 #include "platform/qt/WholeFile.h"
+#include "platform/sim/ScriptedCameraRoll.h"
 
 #include <QImage>
 #include <QImageWriter>
@@ -16,6 +16,149 @@
 namespace host {
 
 namespace {
+
+using Outcome = platform::Result<ScriptStep>;
+
+// What a command is handed.
+struct Call {
+    Host& host;
+    std::ostream& out;
+    const std::string& command;
+    const std::vector<std::string>& words; // the words after the command's own
+    const std::string& text; // the rest of the line after the command, trimmed
+};
+
+// How many words a command takes after its own; or, for a file name that may hold spaces, the
+// whole rest of the line; or anything at all.
+constexpr int REST_OF_LINE = -1;
+constexpr int ANYTHING = -2;
+
+struct Command {
+    std::string_view name;
+    int arguments;
+    std::string_view usage; // the command with its arguments, for the help
+    std::string_view help; // empty: listed together with the next command
+    Outcome (*run)(const Call&);
+};
+
+Outcome failure(std::string message)
+{
+    return platform::Failure { std::move(message) };
+}
+
+bool parseNumber(const std::string& text, double& value)
+{
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+platform::Result<sim::ScriptedCameraRoll*> scriptedPicker(const Call& call)
+{
+    if (sim::ScriptedCameraRoll* roll = call.host.scriptedCameraRoll())
+        return roll;
+    return platform::Failure { call.command + ": the picker is not simulated" };
+}
+
+Outcome press(const Call& call)
+{
+    if (!call.host.pressPath(call.words[0]))
+        return failure("press: no element '" + call.words[0] + "' on this screen");
+    return ScriptStep::Next;
+}
+
+Outcome pressAt(const Call& call)
+{
+    double x = 0, y = 0;
+    if (!parseNumber(call.words[0], x) || !parseNumber(call.words[1], y))
+        return failure("press-at wants two numbers");
+    call.host.pressAtStage(x, y);
+    return ScriptStep::Next;
+}
+
+Outcome wait(const Call& call)
+{
+    double ms = 0;
+    if (!parseNumber(call.words[0], ms) || ms < 0 || ms > 86400000.0)
+        return failure("wait wants milliseconds from 0 to 86400000");
+    call.host.wait(static_cast<int>(ms));
+    return ScriptStep::Next;
+}
+
+Outcome activate(const Call& call)
+{
+    call.host.activate();
+    return ScriptStep::Next;
+}
+
+Outcome deactivate(const Call& call)
+{
+    call.host.deactivate();
+    return ScriptStep::Next;
+}
+
+Outcome pick(const Call& call)
+{
+    auto roll = scriptedPicker(call);
+    if (!roll)
+        return failure(roll.error());
+    if (!(*roll)->simulateSelect(call.text, call.command == "pick-async"))
+        return failure(call.command + ": no picker is open");
+    return ScriptStep::Next;
+}
+
+Outcome pickCancelOrError(const Call& call)
+{
+    auto roll = scriptedPicker(call);
+    if (!roll)
+        return failure(roll.error());
+    const bool answered = call.command == "pick-cancel" ? (*roll)->simulateCancel() : (*roll)->simulateError();
+    if (!answered)
+        return failure(call.command + ": no picker is open");
+    return ScriptStep::Next;
+}
+
+Outcome shot(const Call& call)
+{
+    // Written by the name's own bytes, which need not be UTF-8.
+    std::string detail;
+    const QImage display = call.host.renderDisplay();
+    auto writePng = [&](QIODevice& out) {
+        QImageWriter writer(&out, "PNG");
+        if (writer.write(display))
+            return true;
+        detail = writer.errorString().toStdString();
+        return false;
+    };
+    if (qtplatform::writeWholeFile(call.text, writePng, false, detail) != qtplatform::WholeFileResult::Written)
+        return failure("shot: cannot write '" + call.text + "': " + detail);
+    return ScriptStep::Next;
+}
+
+Outcome dump(const Call& call)
+{
+    call.out << call.host.dump() << std::endl;
+    return ScriptStep::Next;
+}
+
+Outcome quit(const Call&)
+{
+    return ScriptStep::Quit;
+}
+
+constexpr Command COMMANDS[] = {
+    { "press", 1, "press PATH", "press the centre of an element (name or dot path: feedback.feedbackButton)", press },
+    { "press-at", 2, "press-at X Y", "press a point in stage units", pressAt },
+    { "wait", 1, "wait MS", "let MS milliseconds pass", wait },
+    { "activate", 0, "activate", "", activate },
+    { "deactivate", 0, "deactivate", "the app comes to or leaves the foreground", deactivate },
+    { "pick", REST_OF_LINE, "pick FILE", "", pick },
+    { "pick-async", REST_OF_LINE, "pick-async FILE", "", pick },
+    { "pick-cancel", 0, "pick-cancel", "", pickCancelOrError },
+    { "pick-error", 0, "pick-error", "answer the open picture picker", pickCancelOrError },
+    { "shot", REST_OF_LINE, "shot FILE", "write the whole display as PNG", shot },
+    { "dump", 0, "dump", "print the app's state as one line of JSON", dump },
+    { "quit", ANYTHING, "quit", "stop here", quit },
+};
 
 std::vector<std::string> words(const std::string& line)
 {
@@ -37,138 +180,70 @@ std::string argumentText(const std::string& line, const std::string& command)
     return line.substr(first, last - first + 1);
 }
 
-bool parseNumber(const std::string& text, double& value)
+// Whether the line gives the command what it takes; the reason when it does not.
+platform::Result<> checkArguments(const Command& command, const std::vector<std::string>& arguments, const std::string& text)
 {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    const std::string name(command.name);
+    if (command.arguments == REST_OF_LINE && text.empty())
+        return platform::Failure { name + " wants a file" };
+    if (command.arguments >= 0 && arguments.size() != size_t(command.arguments)) {
+        const int n = command.arguments;
+        return platform::Failure { name + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s") };
+    }
+    return platform::Done {};
 }
 
 }
 
-bool ScriptRunner::execute(const std::string& rawLine, std::string& error, bool& quit)
+platform::Result<ScriptStep> ScriptRunner::execute(const std::string& rawLine)
 {
-    std::string line = rawLine.substr(0, rawLine.find('#'));
+    const std::string line = rawLine.substr(0, rawLine.find('#'));
     std::vector<std::string> w = words(line);
     if (w.empty())
-        return true;
-    const std::string& command = w[0];
-    auto wantArguments = [&](size_t n) {
-        if (w.size() - 1 == n)
-            return true;
-        error = command + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
-        return false;
-    };
-    auto roll = [&]() -> sim::ScriptedCameraRoll* {
-        sim::ScriptedCameraRoll* r = _host.scriptedCameraRoll();
-        if (!r)
-            error = command + ": the picker is not simulated";
-        return r;
-    };
-
-    if (command == "press") {
-        if (!wantArguments(1))
-            return false;
-        if (!_host.pressPath(w[1])) {
-            error = "press: no element '" + w[1] + "' on this screen";
-            return false;
-        }
-    } else if (command == "press-at") {
-        double x = 0, y = 0;
-        if (!wantArguments(2))
-            return false;
-        if (!parseNumber(w[1], x) || !parseNumber(w[2], y)) {
-            error = "press-at wants two numbers";
-            return false;
-        }
-        _host.pressAtStage(x, y);
-    } else if (command == "wait") {
-        double ms = 0;
-        if (!wantArguments(1))
-            return false;
-        if (!parseNumber(w[1], ms) || ms < 0 || ms > 86400000.0) {
-            error = "wait wants milliseconds from 0 to 86400000";
-            return false;
-        }
-        _host.wait(static_cast<int>(ms));
-    } else if (command == "activate" || command == "deactivate") {
-        if (!wantArguments(0))
-            return false;
-        if (command == "activate")
-            _host.activate();
-        else
-            _host.deactivate();
-    } else if (command == "pick" || command == "pick-async") {
-        std::string file = argumentText(line, command);
-        if (file.empty()) {
-            error = command + " wants a file";
-            return false;
-        }
-        auto* r = roll();
-        if (!r)
-            return false;
-        if (!r->simulateSelect(file, command == "pick-async")) {
-            error = command + ": no picker is open";
-            return false;
-        }
-    } else if (command == "pick-cancel" || command == "pick-error") {
-        if (!wantArguments(0))
-            return false;
-        auto* r = roll();
-        if (!r)
-            return false;
-        bool answered = command == "pick-cancel" ? r->simulateCancel() : r->simulateError();
-        if (!answered) {
-            error = command + ": no picker is open";
-            return false;
-        }
-    } else if (command == "shot") {
-        std::string file = argumentText(line, command);
-        if (file.empty()) {
-            error = "shot wants a file";
-            return false;
-        }
-        // Written by the name's own bytes, which need not be UTF-8.
-        std::string detail;
-        const QImage display = _host.renderDisplay();
-        auto writePng = [&](QIODevice& out) {
-            QImageWriter writer(&out, "PNG");
-            if (writer.write(display))
-                return true;
-            detail = writer.errorString().toStdString();
-            return false;
-        };
-        if (qtplatform::writeWholeFile(file, writePng, false, detail) == qtplatform::WholeFileResult::Written)
-            return true;
-        error = "shot: cannot write '" + file + "': " + detail;
-        return false;
-    } else if (command == "dump") {
-        if (!wantArguments(0))
-            return false;
-        _out << _host.dump() << std::endl;
-    } else if (command == "quit") {
-        quit = true;
-    } else {
-        error = "unknown command '" + command + "'";
-        return false;
+        return ScriptStep::Next;
+    const std::string name = w[0];
+    w.erase(w.begin());
+    for (const Command& command : COMMANDS) {
+        if (command.name != name)
+            continue;
+        const std::string text = command.arguments == REST_OF_LINE ? argumentText(line, name) : std::string();
+        if (auto fits = checkArguments(command, w, text); !fits)
+            return platform::Failure { fits.error() };
+        return command.run(Call { _host, _out, name, w, text });
     }
-    return true;
+    return failure("unknown command '" + name + "'");
 }
 
 int ScriptRunner::run(std::istream& script, std::ostream& errors)
 {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
-        std::string error;
-        bool quit = false;
-        if (!execute(line, error, quit)) {
+        const Outcome outcome = execute(line);
+        if (!outcome) {
             // Messages quote the script's own bytes, which must not reach the terminal raw.
-            errors << "script:" << number << ": " << platform::printableText(error) << std::endl;
+            errors << "script:" << number << ": " << platform::printableText(outcome.error()) << std::endl;
             return 1;
         }
-        if (quit)
+        if (*outcome == ScriptStep::Quit)
             return 0;
     }
     return 0;
+}
+
+std::string scriptHelp()
+{
+    std::string out;
+    std::string usage;
+    for (const Command& command : COMMANDS) {
+        if (!usage.empty())
+            usage += ", ";
+        usage += command.usage;
+        if (command.help.empty())
+            continue;
+        appendHelpEntry(out, usage, command.help);
+        usage.clear();
+    }
+    return out;
 }
 
 }

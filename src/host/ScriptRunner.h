@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <istream>
 #include <ostream>
 #include <string>
@@ -7,6 +9,9 @@
 namespace host {
 
 class Host;
+
+// What the run does after a command: go on with the next line, or stop here.
+enum class ScriptStep { Next, Quit };
 
 // Runs script commands one a line against the host, through the same paths a person's input
 // takes. Stops at the first failing command.
@@ -22,12 +27,15 @@ public:
     // written to `errors` as "script:LINE: what went wrong".
     int run(std::istream& script, std::ostream& errors);
 
-    // One command; false with `error` set when it failed. Sets `quit` on the quit command.
-    bool execute(const std::string& line, std::string& error, bool& quit);
+    // One line: a command, a comment or nothing. A failure says what went wrong.
+    platform::Result<ScriptStep> execute(const std::string& line);
 
 private:
     Host& _host;
     std::ostream& _out;
 };
+
+// The commands with their arguments and what they do, one a line, for the program's help.
+std::string scriptHelp();
 
 }
