@@ -1,56 +1,125 @@
 #include "host/Options.h"
 
 #include "BuildConfig.h"
+#include "host/HelpText.h"
+#include "host/ScriptRunner.h"
+#include "platform/Result.h"
 #include "platform/sim/SimCameras.h"
 
 #include <charconv>
-#include <cstdio>
 #include <tuple>
 
 namespace host {
 
 namespace {
 
-constexpr const char* HELP = R"(Usage: scanbooth [options]
+using Applied = platform::Result<>;
 
-The scanbooth app on a simulated phone. Qt's own options (-platform offscreen) work too.
+// One option: its name, the placeholder of its value in the help (none for a flag), its help
+// (further lines under the first) and what it does to the options.
+struct Option {
+    std::string_view name;
+    std::string_view value;
+    std::string_view help; // empty: left out of the help (an alias)
+    Applied (*apply)(HostOptions& o, const std::string& value);
+    OptionsAction answers = OptionsAction::Run; // Help or Version: parsing stops and the program answers
+};
 
-  --size WxH            the display's size in pixels (default 450x800); the stage is scaled to fit
-  --virtual-time        timers run on a virtual clock that only the script's wait advances
-  --seed N              seed of the random source (results of scans), for replayable runs
-  --lang CODE           the device's language code, e.g. en, fr, zh-TW (default: the system's)
-  --manufacturer TEXT   the device's manufacturer text (default: the system's name)
-  --camera KIND:WxH     a simulated camera: front:WxH, back:WxH, other:WxH, or broken; repeat for
-                        more, in index order; --camera none for a device without cameras
-                        (default: the machine's real cameras)
-  --ads sim[:MS]        a simulated ad service whose fetches complete after MS (default 1000) ms
-                        (default: no ad service)
-  --share-dir DIR       shares write DIR/share-N.png and DIR/share-N.txt (default: logged only)
-  --log FILE            the app's debug log (default: standard error)
-  --trace FILE          one line per platform call worth checking
-  --script FILE         run the commands in FILE ('-' for standard input), then exit
-  --demo DIR            run the built-in tour headless and write its pictures into DIR
-  --exit-after-first-frame
-                        print the milliseconds from launch to the window's first frame, then exit
-  --version             print the version and exit
-  --help                print this help and exit
+Applied done()
+{
+    return platform::Done {};
+}
 
-Script commands, one a line ('#' starts a comment):
-  press PATH            press the centre of an element (name or dot path: feedback.feedbackButton)
-  press-at X Y          press a point in stage units
-  wait MS               let MS milliseconds pass
-  activate, deactivate  the app comes to or leaves the foreground
-  pick FILE, pick-async FILE, pick-cancel, pick-error
-                        answer the open picture picker
-  shot FILE             write the whole display as PNG
-  dump                  print the app's state as one line of JSON
-  quit                  stop here
-)";
+Applied refuse(std::string message)
+{
+    return platform::Failure { std::move(message) };
+}
 
 bool parseInt(const std::string& text, long long& value)
 {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+Applied applySize(HostOptions& o, const std::string& v)
+{
+    auto size = parseSize(v, 8192);
+    if (!size)
+        return refuse("--size wants WxH with sides from 1 to 8192, got '" + v + "'");
+    std::tie(o.width, o.height) = *size;
+    o.sizeGiven = true;
+    return done();
+}
+
+Applied applySeed(HostOptions& o, const std::string& v)
+{
+    long long seed = 0;
+    if (!parseInt(v, seed) || seed < 0)
+        return refuse("--seed wants a whole number, got '" + v + "'");
+    o.seed = static_cast<unsigned long long>(seed);
+    return done();
+}
+
+Applied applyCamera(HostOptions& o, const std::string& v)
+{
+    o.cameraBackend = CameraBackend::Simulated;
+    if (v == "none")
+        return done();
+    if (sim::ParsedCameraOption camera = sim::parseCameraOption(v); !camera.ok())
+        return refuse("--camera: " + camera.error);
+    o.cameras.push_back(v);
+    return done();
+}
+
+Applied applyAds(HostOptions& o, const std::string& v)
+{
+    long long ms = 1000;
+    if (v != "sim" && !(v.rfind("sim:", 0) == 0 && parseInt(v.substr(4), ms) && ms >= 0 && ms <= 3600000))
+        return refuse("--ads wants sim or sim:MS, got '" + v + "'");
+    o.simulatedAds = true;
+    o.adFetchDelayMs = int(ms);
+    return done();
+}
+
+constexpr Option OPTIONS[] = {
+    { "--size", "WxH", "the display's size in pixels (default 450x800); the stage is scaled to fit", applySize },
+    { "--virtual-time", "", "timers run on a virtual clock that only the script's wait advances",
+        [](HostOptions& o, const std::string&) { o.virtualTime = true; return done(); } },
+    { "--seed", "N", "seed of the random source (results of scans), for replayable runs", applySeed },
+    { "--lang", "CODE", "the device's language code, e.g. en, fr, zh-TW (default: the system's)",
+        [](HostOptions& o, const std::string& v) { o.language = v; return done(); } },
+    { "--manufacturer", "TEXT", "the device's manufacturer text (default: the system's name)",
+        [](HostOptions& o, const std::string& v) { o.manufacturer = v; return done(); } },
+    { "--camera", "KIND:WxH",
+        "a simulated camera: front:WxH, back:WxH, other:WxH, or broken; repeat for\n"
+        "more, in index order; --camera none for a device without cameras\n"
+        "(default: the machine's real cameras)",
+        applyCamera },
+    { "--ads", "sim[:MS]", "a simulated ad service whose fetches complete after MS (default 1000) ms\n(default: no ad service)", applyAds },
+    { "--share-dir", "DIR", "shares write DIR/share-N.png and DIR/share-N.txt (default: logged only)",
+        [](HostOptions& o, const std::string& v) { o.shareFolder = v; return done(); } },
+    { "--log", "FILE", "the app's debug log (default: standard error)",
+        [](HostOptions& o, const std::string& v) { o.logPath = v; return done(); } },
+    { "--trace", "FILE", "one line per platform call worth checking",
+        [](HostOptions& o, const std::string& v) { o.tracePath = v; return done(); } },
+    { "--script", "FILE", "run the commands in FILE ('-' for standard input), then exit",
+        [](HostOptions& o, const std::string& v) { o.scriptPath = v; return done(); } },
+    { "--demo", "DIR", "run the built-in tour headless and write its pictures into DIR",
+        [](HostOptions& o, const std::string& v) { o.demoFolder = v; return done(); } },
+    { "--exit-after-first-frame", "", "print the milliseconds from launch to the window's first frame, then exit",
+        [](HostOptions& o, const std::string&) { o.exitAfterFirstFrame = true; return done(); } },
+    { "--version", "", "print the version and exit", nullptr, OptionsAction::PrintVersion },
+    { "--help", "", "print this help and exit", nullptr, OptionsAction::PrintHelp },
+    { "-h", "", "", nullptr, OptionsAction::PrintHelp },
+};
+
+const Option* findOption(std::string_view name)
+{
+    for (const Option& option : OPTIONS) {
+        if (option.name == name)
+            return &option;
+    }
+    return nullptr;
 }
 
 void chooseRunModeBackends(HostOptions& o)
@@ -88,100 +157,52 @@ std::optional<std::pair<int, int>> parseSize(const std::string& text, int maxSid
 ParsedOptions parseOptions(const std::vector<std::string>& arguments)
 {
     ParsedOptions parsed;
-    HostOptions& o = parsed.options;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        auto value = [&](std::string& out) {
+        const std::string& name = arguments[i];
+        const Option* option = findOption(name);
+        if (!option) {
+            parsed.error = "unknown option '" + name + "' (see --help)";
+            return parsed;
+        }
+        if (option->answers != OptionsAction::Run) {
+            parsed.action = option->answers;
+            return parsed;
+        }
+        std::string value;
+        if (!option->value.empty()) {
             if (i + 1 >= arguments.size()) {
-                parsed.error = option + " needs a value";
-                return false;
-            }
-            out = arguments[++i];
-            return true;
-        };
-        std::string v;
-        if (option == "--help" || option == "-h") {
-            std::fputs(HELP, stdout);
-            parsed.exitNow = true;
-            return parsed;
-        } else if (option == "--version") {
-            std::printf("scanbooth %s\n", config::VERSION);
-            parsed.exitNow = true;
-            return parsed;
-        } else if (option == "--virtual-time") {
-            o.virtualTime = true;
-        } else if (option == "--exit-after-first-frame") {
-            o.exitAfterFirstFrame = true;
-        } else if (option == "--size") {
-            if (!value(v))
-                return parsed;
-            auto size = parseSize(v, 8192);
-            if (!size) {
-                parsed.error = "--size wants WxH with sides from 1 to 8192, got '" + v + "'";
+                parsed.error = name + " needs a value";
                 return parsed;
             }
-            std::tie(o.width, o.height) = *size;
-            o.sizeGiven = true;
-        } else if (option == "--seed") {
-            if (!value(v))
-                return parsed;
-            long long seed = 0;
-            if (!parseInt(v, seed) || seed < 0) {
-                parsed.error = "--seed wants a whole number, got '" + v + "'";
-                return parsed;
-            }
-            o.seed = static_cast<unsigned long long>(seed);
-        } else if (option == "--lang") {
-            if (!value(v))
-                return parsed;
-            o.language = v;
-        } else if (option == "--manufacturer") {
-            if (!value(v))
-                return parsed;
-            o.manufacturer = v;
-        } else if (option == "--camera") {
-            if (!value(v))
-                return parsed;
-            o.cameraBackend = CameraBackend::Simulated;
-            if (v == "none")
-                continue;
-            if (sim::ParsedCameraOption camera = sim::parseCameraOption(v); !camera.ok()) {
-                parsed.error = "--camera: " + camera.error;
-                return parsed;
-            }
-            o.cameras.push_back(v);
-        } else if (option == "--ads") {
-            if (!value(v))
-                return parsed;
-            long long ms = 1000;
-            if (v != "sim" && !(v.rfind("sim:", 0) == 0 && parseInt(v.substr(4), ms) && ms >= 0 && ms <= 3600000)) {
-                parsed.error = "--ads wants sim or sim:MS, got '" + v + "'";
-                return parsed;
-            }
-            o.simulatedAds = true;
-            o.adFetchDelayMs = int(ms);
-        } else if (option == "--share-dir") {
-            if (!value(o.shareFolder))
-                return parsed;
-        } else if (option == "--log") {
-            if (!value(o.logPath))
-                return parsed;
-        } else if (option == "--trace") {
-            if (!value(o.tracePath))
-                return parsed;
-        } else if (option == "--script") {
-            if (!value(o.scriptPath))
-                return parsed;
-        } else if (option == "--demo") {
-            if (!value(o.demoFolder))
-                return parsed;
-        } else {
-            parsed.error = "unknown option '" + option + "' (see --help)";
+            value = arguments[++i];
+        }
+        if (Applied applied = option->apply(parsed.options, value); !applied) {
+            parsed.error = applied.error();
             return parsed;
         }
     }
-    chooseRunModeBackends(o);
+    chooseRunModeBackends(parsed.options);
     return parsed;
+}
+
+std::string helpText()
+{
+    std::string out = "Usage: scanbooth [options]\n\n"
+                      "The scanbooth app on a simulated phone. Qt's own options (-platform offscreen) work too.\n\n";
+    for (const Option& option : OPTIONS) {
+        if (option.help.empty())
+            continue;
+        const std::string left = option.value.empty() ? std::string(option.name) : std::string(option.name) + " " + std::string(option.value);
+        appendHelpEntry(out, left, option.help);
+    }
+    out += "\nScript commands, one a line ('#' starts a comment):\n";
+    out += scriptHelp();
+    return out;
+}
+
+std::string versionText()
+{
+    return std::string("scanbooth ") + config::VERSION + "\n";
 }
 
 }

@@ -36,16 +36,23 @@ struct HostOptions {
     bool exitAfterFirstFrame = false; // for start-up measurements: quit once the window has drawn
 };
 
+// What the program does with what it was given: run, or answer --help or --version and end.
+enum class OptionsAction { Run, PrintHelp, PrintVersion };
+
 struct ParsedOptions {
     HostOptions options;
     std::string error; // non-empty: a one-line message for standard error
-    bool exitNow = false; // --help or --version printed
+    OptionsAction action = OptionsAction::Run;
 };
 
-// Parses the host's arguments (see hostArguments). A script or the tour also chooses the scripted
+// Parses the host's arguments (see hostArguments); prints nothing. A script or the tour also chooses the scripted
 // picker and the recording browser, so no dialog or outside program interrupts them; the tour
 // runs on virtual time with seed 7 and, unless cameras are given, two simulated ones.
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);
+
+// The text --help and --version print: the options and the script commands, from their tables.
+std::string helpText();
+std::string versionText();
 
 // "WxH" with both sides from 1 to `maxSide`; nullopt otherwise.
 std::optional<std::pair<int, int>> parseSize(const std::string& text, int maxSide);

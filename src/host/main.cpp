@@ -21,8 +21,10 @@ int main(int argc, char** argv)
     // The options come first: --help, --version and a bad option need no display, and making the
     // application aborts where none can be opened.
     host::ParsedOptions parsed = host::parseOptions(host::hostArguments(argc, argv));
-    if (parsed.exitNow)
+    if (parsed.action != host::OptionsAction::Run) {
+        std::cout << (parsed.action == host::OptionsAction::PrintHelp ? host::helpText() : host::versionText());
         return 0;
+    }
     if (!parsed.error.empty()) {
         std::cerr << "scanbooth: " << platform::printableText(parsed.error) << std::endl;
         return 2;

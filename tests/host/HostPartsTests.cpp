@@ -4,6 +4,7 @@
 #include "host/Host.h"
 #include "host/Interstitial.h"
 #include "host/Options.h"
+#include "host/ScriptRunner.h"
 #include "host/VirtualTime.h"
 #include "platform/audio/Mixer.h"
 #include "platform/display/Element.h"
@@ -14,6 +15,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <sstream>
 
 namespace {
 
@@ -163,6 +166,79 @@ TEST(HostAssembly, theSimulatedAdCoversTheAppAndTakesOnePress)
     EXPECT_TRUE(dumpOf(host)["interstitial"].toString().isEmpty());
     EXPECT_EQ(dumpOf(host)["clicks"].toInt(), clicks);
     EXPECT_EQ(dumpOf(host)["screen"].toInt(), screen);
+}
+
+}
+
+namespace {
+
+TEST(OptionTable, helpAndVersionAreAnsweredNotPrintedAndTheHelpListsEveryOption)
+{
+    testing::internal::CaptureStdout();
+    const host::ParsedOptions help = host::parseOptions({ "--seed", "3", "--help", "--what" });
+    const host::ParsedOptions shortHelp = host::parseOptions({ "-h" });
+    const host::ParsedOptions version = host::parseOptions({ "--version" });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(help.action, host::OptionsAction::PrintHelp);
+    EXPECT_TRUE(help.error.empty()); // nothing after --help is read
+    EXPECT_EQ(shortHelp.action, host::OptionsAction::PrintHelp);
+    EXPECT_EQ(version.action, host::OptionsAction::PrintVersion);
+    EXPECT_EQ(host::parseOptions({ "--seed", "3" }).action, host::OptionsAction::Run);
+
+    const std::string text = host::helpText();
+    for (const char* entry : { "  --size WxH            the display's size", "  --exit-after-first-frame\n                        print",
+             "                        more, in index order;", "  activate, deactivate  the app comes",
+             "  pick FILE, pick-async FILE, pick-cancel, pick-error\n                        answer", "  quit                  stop here\n" })
+        EXPECT_NE(text.find(entry), std::string::npos) << entry;
+    EXPECT_EQ(text.find("  -h"), std::string::npos);
+    EXPECT_EQ(host::parseOptions({ "--log" }).error, "--log needs a value");
+}
+
+TEST(ScriptTable, eachCommandChecksWhatItIsGivenWithOneLineThatSaysWhy)
+{
+    host::HostOptions options = simulatedPhone();
+    host::Host host(options);
+    std::string error;
+    ASSERT_TRUE(host.start(error)) << error;
+    std::ostringstream out;
+    host::ScriptRunner runner(host, out);
+    struct Case {
+        const char* line;
+        const char* error; // empty: it succeeds
+    };
+    const Case cases[] = {
+        { "", "" }, { "   # only a comment", "" }, { "wait 10 # and a comment", "" },
+        { "press", "press takes 1 argument" }, { "press nothing", "press: no element 'nothing' on this screen" },
+        { "press-at 1", "press-at takes 2 arguments" }, { "press-at x 1", "press-at wants two numbers" },
+        { "wait -1", "wait wants milliseconds from 0 to 86400000" }, { "wait 1 2", "wait takes 1 argument" },
+        { "activate now", "activate takes 0 arguments" }, { "dump 1", "dump takes 0 arguments" },
+        { "pick", "pick wants a file" }, { "pick  a file.png", "pick: no picker is open" },
+        { "pick-cancel", "pick-cancel: no picker is open" }, { "pick-error x", "pick-error takes 0 arguments" },
+        { "shot", "shot wants a file" }, { "jump", "unknown command 'jump'" },
+    };
+    for (const Case& c : cases) {
+        auto outcome = runner.execute(c.line);
+        EXPECT_EQ(outcome.error(), c.error) << c.line;
+        if (outcome)
+            EXPECT_EQ(*outcome, host::ScriptStep::Next) << c.line;
+    }
+    auto quit = runner.execute("quit now");
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(*quit, host::ScriptStep::Quit);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(ScriptTable, thePickerMustBeScriptedForPickCommands)
+{
+    host::HostOptions options = simulatedPhone();
+    options.picker = host::PickerBackend::FileDialog;
+    host::Host host(options);
+    std::string error;
+    ASSERT_TRUE(host.start(error)) << error;
+    std::ostringstream out;
+    host::ScriptRunner runner(host, out);
+    EXPECT_EQ(runner.execute("pick x.png").error(), "pick: the picker is not simulated");
+    EXPECT_EQ(runner.execute("pick-cancel").error(), "pick-cancel: the picker is not simulated");
 }
 
 }
