@@ -1,5 +1,6 @@
 #include "host/Demo.h"
 
+#include "host/DemoPictureArea.h"
 #include "host/FocusSheet.h"
 #include "host/Host.h"
 #include "host/ScriptRunner.h"
@@ -245,7 +246,9 @@ int runDemo(Host& host, const std::string& folder)
         std::cerr << "demo: cannot write the focus sheet" << std::endl;
         return 1;
     }
-    std::cout << "demo: " << shots.size() << " pictures, the contact sheet, the artwork sheet and the focus sheet written to " << QDir(out).absolutePath().toStdString() << std::endl;
+    if (int status = writePictureAreaSheet(out))
+        return status;
+    std::cout << "demo: " << shots.size() << " pictures, the contact sheet, the artwork sheet, the focus sheet and the picture area sheet written to " << QDir(out).absolutePath().toStdString() << std::endl;
     return 0;
 }
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-// `make demo` is how the artwork is judged by eye: the tour must get through every step, and both
-// sheets must come out as pictures.
+// `make demo` is how the artwork is judged by eye: the tour must get through every step, and every
+// sheet must come out as a picture.
 TEST(DemoSheets, theTourAndTheArtworkSheetAreWritten)
 {
     QTemporaryDir folder;
@@ -25,7 +25,7 @@ TEST(DemoSheets, theTourAndTheArtworkSheetAreWritten)
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     QStringList pictures = QDir(folder.path()).entryList({ "[0-9][0-9].png" }, QDir::Files, QDir::Name);
     EXPECT_FALSE(pictures.isEmpty()) << "the tour wrote no pictures";
-    pictures << "contact-sheet.png" << "artwork-sheet.png" << "focus-sheet.png";
+    pictures << "contact-sheet.png" << "artwork-sheet.png" << "focus-sheet.png" << "picture-area-sheet.png";
     for (const QString& name : pictures)
         EXPECT_FALSE(QImage(folder.filePath(name)).isNull()) << name.toStdString() << " is missing or not a picture";
 }
