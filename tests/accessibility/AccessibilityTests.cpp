@@ -123,6 +123,16 @@ protected:
         settle();
     }
 
+    // Every control shown is named by the artwork, not by its element's name, which a control the
+    // loader does not know of would fall back to.
+    void expectControlsNamedByTheArtwork()
+    {
+        for (const host::AccessibleNode& node : layer().tree().nodes) {
+            if (node.role == host::AccessibleRole::Button && node.element)
+                EXPECT_NE(node.name, node.element->name()) << node.name << " has no name in the artwork";
+        }
+    }
+
     // What the artwork names a frame of the scan card.
     std::string frameName(int frame) { return _host->artwork().symbol("scanBtn")->frameAccessibleNames[frame - 1]; }
 
@@ -194,10 +204,13 @@ TEST_F(Accessibility, aNodesRectangleIsItsElementOnTheScreen)
 // card is read as text once it no longer takes presses.
 TEST_F(Accessibility, theTreeFollowsEveryStateOfThePhotoScreen)
 {
+    expectControlsNamedByTheArtwork();
     activate("Male");
     EXPECT_EQ(outline(), (std::vector<std::string> { "Button:Use camera", "Button:Pick a photo", "Button:Rate scanbooth" }));
+    expectControlsNamedByTheArtwork();
     activate("Use camera");
     EXPECT_EQ(outline(), (std::vector<std::string> { "Button:Switch camera", "Button:Scan", "Button:Rate scanbooth" }));
+    expectControlsNamedByTheArtwork();
     activate("Scan");
     EXPECT_EQ(outline(), (std::vector<std::string> { "Text:" + frameName(scene::SCAN_SCANNING), "Button:Rate scanbooth" }));
     settle(SCAN_MS);
@@ -207,6 +220,7 @@ TEST_F(Accessibility, theTreeFollowsEveryStateOfThePhotoScreen)
     EXPECT_EQ(std::vector<std::string>(result.begin() + 1, result.end()),
         (std::vector<std::string> { "Button:Back", "Button:Scan again", "Button:Share", "Button:Rate scanbooth" }));
     EXPECT_EQ(find(result[0].substr(5))->actionInterface(), nullptr) << "the result takes no press";
+    expectControlsNamedByTheArtwork();
 }
 
 TEST_F(Accessibility, aMaleResultReadsAsItsCard)
@@ -236,6 +250,7 @@ TEST_F(Accessibility, theRatePromptIsADialogWithItsTwoAnswers)
     EXPECT_EQ(prompt->text(QAccessible::Description), "Rate us! It takes two taps and helps more creatures get found.");
     EXPECT_EQ(outline(prompt), (std::vector<std::string> { "Button:Yes!", "Button:Not now" }));
     EXPECT_EQ(find("Yes!")->parent(), prompt);
+    expectControlsNamedByTheArtwork();
     activate("Not now");
     EXPECT_EQ(find("Enjoying scanbooth?"), nullptr);
     EXPECT_EQ(traced("sound.play ClickSnd"), 0) << "the overlay's presses are not counted";
