@@ -24,7 +24,7 @@ CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goex
 DEB_PACKAGES := debootstrap debhelper dpkg-dev fakeroot help2man librsvg2-bin \
 	desktop-file-utils appstream lintian
 
-.PHONY: all deps deb-deps build run demo artwork test test-long test-sanitize fuzz bench deb clean-chroot clean
+.PHONY: all deps deb-deps build run demo artwork test test-long test-sanitize fuzz bench deb test-arm64 clean-chroot clean
 
 all: build
 
@@ -106,6 +106,11 @@ deb: deb-deps
 	JOBS=$(JOBS) packaging/deb.sh amd64
 	packaging/chroot.sh ensure
 	JOBS=$(JOBS) packaging/deb.sh arm64
+
+# The tests' arm64 build under qemu-user in the build root (no server tests, no long ones), then the
+# same scripts on amd64 and arm64 with their dumps and pictures compared.
+test-arm64: deb-deps build
+	JOBS=$(JOBS) NATIVE_BUILD=$(BUILD) packaging/test-arm64.sh
 
 # Deletes the build root (several GB in the user's cache folder); the next deb or test-arm64 makes it again.
 clean-chroot:

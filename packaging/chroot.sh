@@ -6,7 +6,8 @@
 #   chroot.sh path            print the root's folder
 #   chroot.sh ensure          make the root (or finish making it) and install what it lacks
 #   chroot.sh run CMD...      run CMD inside the root, with the clone mounted at /src
-#   chroot.sh remove          unmount and delete the root
+#   chroot.sh binfmt          let the kernel run arm64 programs through the root's emulator
+#   chroot.sh remove          unmount and delete the root (and the kernel's entry for it)
 #
 # The root lives in the user's cache folder, outside the clone, so later runs and fresh clones
 # reuse it. The archive it is made from is read from this machine's own apt sources.
@@ -114,6 +115,25 @@ ensure() {
     fi
 }
 
+# Lets the kernel start arm64 programs through the root's emulator, so arm64 programs that start
+# others (the end-to-end tests start the app) work. The entry is registered with the F flag: the
+# emulator is opened now, so it serves inside the root as well. Prints why when it cannot.
+BINFMT=/proc/sys/fs/binfmt_misc
+BINFMT_NAME=scanbooth-aarch64
+binfmt() {
+    local emulator=$root/usr/bin/qemu-aarch64
+    [ -x "$emulator" ] || { echo "the build root has no qemu-aarch64"; return 1; }
+    if [ ! -e "$BINFMT/register" ]; then
+        $sudo mount -t binfmt_misc binfmt_misc "$BINFMT" 2>/dev/null \
+            || { echo "binfmt_misc is not mounted and cannot be mounted here"; return 1; }
+    fi
+    [ -e "$BINFMT/$BINFMT_NAME" ] && return 0
+    local magic='\x7fELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\xb7\x00'
+    local mask='\xff\xff\xff\xff\xff\xff\xff\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+    printf ':%s:M::%s:%s:%s:F' "$BINFMT_NAME" "$magic" "$mask" "$emulator" | $sudo tee "$BINFMT/register" >/dev/null 2>&1 \
+        || { echo "registering an aarch64 entry in binfmt_misc was refused"; return 1; }
+}
+
 case "${1:-}" in
     path) echo "$root" ;;
     archive) archive ;;
@@ -125,8 +145,10 @@ case "${1:-}" in
         mount_all
         in_root "$@"
         ;;
+    binfmt) binfmt ;;
     remove)
+        if [ -e "$BINFMT/$BINFMT_NAME" ]; then echo -1 | $sudo tee "$BINFMT/$BINFMT_NAME" >/dev/null; fi
         if [ -d "$root" ]; then umount_all; $sudo rm -rf --one-file-system "$root"; fi
         ;;
-    *) echo "usage: $0 path|archive|ensure|run CMD...|remove" >&2; exit 2 ;;
+    *) echo "usage: $0 path|archive|ensure|run CMD...|binfmt|remove" >&2; exit 2 ;;
 esac

@@ -18,6 +18,7 @@ TEST(DemoSheets, theTourAndTheArtworkSheetAreWritten)
     environment << "QT_QPA_PLATFORM=offscreen";
     process.setEnvironment(environment);
     process.start(SCANBOOTH_BINARY, { "--demo", folder.path() });
+    ASSERT_TRUE(process.waitForStarted(60000)) << "scanbooth did not start: " << process.errorString().toStdString();
     if (!process.waitForFinished(240000)) {
         process.kill();
         FAIL() << "the demo did not finish";

@@ -23,6 +23,10 @@ namespace {
         environment << "QT_QPA_PLATFORM=offscreen";
         process.setEnvironment(environment);
         process.start(SCANBOOTH_BINARY, { "-platform", "offscreen", "--virtual-time", "--camera", "none", "--script", "-" });
+        if (!process.waitForStarted(60000)) {
+            ADD_FAILURE() << "scanbooth did not start: " << process.errorString().toStdString();
+            return {};
+        }
         const std::string script = "press maleBtn\npress insertBtn\n" + pick + " " + path + "\nwait 10\ndump\n";
         process.write(script.data(), qint64(script.size()));
         process.closeWriteChannel();

@@ -45,6 +45,10 @@ ProgramRun runScanbooth(QStringList arguments, const std::string& script)
     process.write(script.data(), qint64(script.size()));
     process.closeWriteChannel();
     ProgramRun run;
+    if (!process.waitForStarted(60000)) {
+        ADD_FAILURE() << "scanbooth did not start: " << process.errorString().toStdString();
+        return run;
+    }
     if (!process.waitForFinished(120000)) {
         process.kill();
         ADD_FAILURE() << "scanbooth did not finish";

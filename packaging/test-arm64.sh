@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The test suite's arm64 build, cross-compiled in the build root and run there under qemu-user;
+# then the same scripts on both architectures, whose dumps must agree.
+#
+# Left out: the tests that start servers (Xvfb, PulseAudio, D-Bus) and the long ones. Where the
+# kernel cannot be taught to start arm64 programs (binfmt_misc), the tests that start the app as a
+# program of its own are reported skipped, with the reason.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+src=$(cd "$here/.." && pwd)
+cd "$src"
+jobs=${JOBS:-$(nproc)}
+native=${NATIVE_BUILD:-build}
+
+"$here/chroot.sh" ensure
+
+exclude="long|nosanitize"
+filter_env=""
+if ! why=$("$here/chroot.sh" binfmt); then
+    echo "SKIPPED (arm64): e2e_tests, corpus_program_smoke, artwork_sounds_match_their_sources, DemoSheets.*: $why"
+    skip="e2e_tests|corpus_program_smoke|artwork_sounds_match_their_sources"
+    filter_env="GTEST_FILTER=-DemoSheets.*"
+else
+    skip="^$"
+fi
+
+"$here/chroot.sh" run env $filter_env sh -c "
+    set -e
+    cd /src
+    cmake -S . -B build-arm64 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake >/dev/null
+    cmake --build build-arm64 -j $jobs
+    cd build-arm64
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $jobs -LE '$exclude' -E '$skip'
+"
+
+# The same scripts on both: the native build's program here, the arm64 one under emulation.
+mkdir -p build-arm64/cross
+SCANBOOTH_OTHER_RUN="$here/arm64-run.sh" SCANBOOTH_CROSS_FOLDER="$src/build-arm64/cross" \
+    QT_QPA_PLATFORM=offscreen "$native/tests/cross_arch_tests"
