@@ -1,9 +1,11 @@
 // The real program in a real X window on a private Xvfb server, pressed with the X pointer as a
-// person would press it. The app reads its script from a pipe that the test feeds step by step:
+// person would press it; and the same on Wayland, in weston running inside that X server, where
+// the X pointer over weston's window reaches the app as Wayland pointer events. The app reads its script from a pipe that the test feeds step by step:
 // the script only lets time pass and reports the state, and every press comes through X.
 
 #include "ChildProcess.h"
 #include "TraceWatcher.h"
+#include "WestonServer.h"
 #include "XvfbServer.h"
 
 #include <QElapsedTimer>
@@ -38,11 +40,17 @@ constexpr int COMPARE_WIDTH = 90;
 constexpr double MEAN_DIFFERENCE_LIMIT = 3.0;
 constexpr int PIXEL_DIFFERENCE_LIMIT = 48;
 
+// weston's output: a phone's screen, on which the app opens full screen.
+constexpr int WAYLAND_OUTPUT_W = 450;
+constexpr int WAYLAND_OUTPUT_H = 800;
+
 struct WindowGeometry {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-class RealWindow : public ::testing::Test {
+enum class WindowSystem { X11, Wayland };
+
+class RealWindow : public ::testing::TestWithParam<WindowSystem> {
 protected:
     void SetUp() override
     {
@@ -52,10 +60,12 @@ protected:
         QString why;
         if (!_x.start(why))
             GTEST_SKIP() << why.toStdString();
+        if (wayland() && !_weston.start(_x, WAYLAND_OUTPUT_W, WAYLAND_OUTPUT_H, why))
+            GTEST_SKIP() << why.toStdString();
         ASSERT_TRUE(_folder.isValid());
         _clock.start();
         _trace = std::make_unique<TraceWatcher>(_folder.filePath("trace.txt"), _clock);
-        _app.setProcessEnvironment(_x.clientEnvironment());
+        _app.setProcessEnvironment(wayland() ? _weston.clientEnvironment() : _x.clientEnvironment());
         _app.start(SCANBOOTH_BINARY, { "--camera", "back:640x480", "--camera", "front:640x480", "--seed", "5",
                                          "--trace", _folder.filePath("trace.txt"), "--script", "-" });
         ASSERT_TRUE(_app.waitForStarted(TOOL_TIMEOUT_MS));
@@ -71,6 +81,31 @@ protected:
         }
         stopChild(_app);
         stopChild(_thief);
+    }
+
+    bool wayland() const { return GetParam() == WindowSystem::Wayland; }
+
+    // The X window that shows the app: its own on X11, weston's (whose output the app fills) on Wayland.
+    QString findAppWindow()
+    {
+        if (!wayland())
+            return findWindow("scanbooth");
+        return xdotool({ "search", "--sync", "--onlyvisible", "--class", "^" + WestonServer::outputWindowClass() + "$" })
+            .out.split('\n').first().trimmed();
+    }
+
+    // The whole screen as PNG: the X server's, or on Wayland what weston shows, as weston reads it.
+    void grabScreen(const QString& path)
+    {
+        if (wayland()) {
+            // The pointer would be in the picture: it goes to the corner, where it covers one pixel.
+            xdotool({ "mousemove", "--sync", QString::number(_window.x + _window.w - 1), QString::number(_window.y + _window.h - 1) });
+            QString why;
+            ASSERT_TRUE(_weston.screenshot(path, why)) << why.toStdString();
+            return;
+        }
+        ChildResult grab = runChild(SCREEN_TOOL_BINARY, { "grab", path }, _x.clientEnvironment(), TOOL_TIMEOUT_MS);
+        ASSERT_EQ(grab.exitCode, 0) << grab.err.toStdString();
     }
 
     // Lets the app run for `ms` (real input is handled meanwhile) and returns its state.
@@ -180,8 +215,9 @@ protected:
         const QString screenPath = _folder.filePath(QString(what) + "-screen.png");
         _app.write(("shot " + shotPath + "\n").toUtf8());
         stateAfter(0);
-        ChildResult grab = runChild(SCREEN_TOOL_BINARY, { "grab", screenPath }, _x.clientEnvironment(), TOOL_TIMEOUT_MS);
-        ASSERT_EQ(grab.exitCode, 0) << grab.err.toStdString();
+        grabScreen(screenPath);
+        if (HasFatalFailure())
+            return;
         QImage shot(shotPath);
         QImage screen = QImage(screenPath).copy(_window.x, _window.y, _window.w, _window.h);
         ASSERT_FALSE(shot.isNull());
@@ -215,6 +251,7 @@ protected:
     }
 
     XvfbServer _x;
+    WestonServer _weston;
     QString _xdotool;
     QTemporaryDir _folder;
     QElapsedTimer _clock;
@@ -224,14 +261,19 @@ protected:
     WindowGeometry _window;
 };
 
-TEST_F(RealWindow, aPersonScansSharesRatesAndGoesBackWithThePointerAndTheFocusMutesTheApp)
+TEST_P(RealWindow, aPersonScansSharesRatesAndGoesBackWithThePointerAndTheFocusMutesTheApp)
 {
     QJsonObject state = stateAfter(SETTLE_MS);
     ASSERT_EQ(state["screen"].toInt(), 1);
-    const QString app = findWindow("scanbooth");
+    const QString app = findAppWindow();
     ASSERT_FALSE(app.isEmpty());
     _window = geometryOf(app);
     ASSERT_GT(_window.w, 0);
+    if (wayland()) {
+        // On a phone-sized output the app fills it.
+        EXPECT_EQ(state["display"].toObject()["w"].toInt(), WAYLAND_OUTPUT_W);
+        EXPECT_EQ(state["display"].toObject()["h"].toInt(), WAYLAND_OUTPUT_H);
+    }
     xdotool({ "windowfocus", "--sync", app });
 
     state = press(state, "maleBtn");
@@ -271,6 +313,8 @@ TEST_F(RealWindow, aPersonScansSharesRatesAndGoesBackWithThePointerAndTheFocusMu
     ASSERT_EQ(state["screen"].toInt(), 1) << "back did not reach the gender screen";
     expectScreenMatchesShot("gender");
 
+    if (wayland())
+        return; // the focus below is moved by X, which has no say over Wayland clients
     // Another program takes the focus and gives it back.
     _thief.setProcessEnvironment(_x.clientEnvironment());
     _thief.start(SCREEN_TOOL_BINARY, { "window", "focusthief" });
@@ -287,5 +331,8 @@ TEST_F(RealWindow, aPersonScansSharesRatesAndGoesBackWithThePointerAndTheFocusMu
     EXPECT_TRUE(traced("volume 1", before)) << "getting the focus back did not unmute";
     EXPECT_EQ(state["volume"].toDouble(), 1.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSystems, RealWindow, ::testing::Values(WindowSystem::X11, WindowSystem::Wayland),
+    [](const ::testing::TestParamInfo<WindowSystem>& info) { return info.param == WindowSystem::X11 ? "X11" : "Wayland"; });
 
 }
