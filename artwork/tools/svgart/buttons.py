@@ -3,7 +3,7 @@ icon and label). Icons are drawn around a point, so moving a label moves its ico
 
 from . import palette as P
 from .shapes import face_brackets, raised, star
-from .svg import Svg, circle, num, path, points, rect, stroke, text
+from .svg import Svg, circle, d, path, points, rect, stroke, text
 
 
 # [SECTION] Icons, each drawn from an anchor point
@@ -14,17 +14,16 @@ def icon_venus(cx, cy):
     ring = size * 0.42
     top = ring_y + ring
     return [circle(cx, ring_y, ring, fill="none", stroke=P.INK, stroke_width=size * 0.14),
-            stroke("M%s,%s L%s,%s M%s,%s L%s,%s" % tuple(map(_n, (cx, top, cx, top + size * 0.61, cx - 29, cy + 52,
-                                                                  cx + 29, cy + 52))), P.INK, size * 0.14)]
+            stroke(d("M{},{} L{},{} M{},{} L{},{}", cx, top, cx, top + size * 0.61, cx - 29, cy + 52,
+                     cx + 29, cy + 52), P.INK, size * 0.14)]
 
 
 def icon_mars(cx, cy):
     size = 116
     tip_x, tip_y = cx + 67.28, cy - 73.28
     return [circle(cx - 13.92, cy + 7.92, size * 0.42, fill="none", stroke=P.INK, stroke_width=size * 0.14),
-            stroke("M%s,%s L%s,%s M%s,%s L%s,%s L%s,%s" % tuple(map(_n, (cx + 20.88, cy - 26.88, tip_x, tip_y,
-                                                                         tip_x - 44.08, tip_y, tip_x, tip_y,
-                                                                         tip_x, tip_y + 44.08))), P.INK, size * 0.14)]
+            stroke(d("M{},{} L{},{} M{},{} L{},{} L{},{}", cx + 20.88, cy - 26.88, tip_x, tip_y,
+                     tip_x - 44.08, tip_y, tip_x, tip_y, tip_x, tip_y + 44.08), P.INK, size * 0.14)]
 
 
 def icon_camera(cx, top, lens):
@@ -37,22 +36,21 @@ def icon_photo(cx, top, paper):
     """A framed landscape: two hills and a sun."""
     left = cx - 32
     return [rect(left, top, 64, 48, 6, fill=P.INK), rect(left + 6, top + 6, 52, 36, 3, fill=paper),
-            path("M%s,%s L%s,%s L%s,%s L%s,%s L%s,%s Z" % tuple(map(_n, (left + 6, top + 42, left + 24, top + 20,
-                                                                         left + 36, top + 32, left + 44, top + 24,
-                                                                         left + 58, top + 42))), fill=P.INK),
+            path(d("M{},{} L{},{} L{},{} L{},{} L{},{} Z", left + 6, top + 42, left + 24, top + 20,
+                   left + 36, top + 32, left + 44, top + 24, left + 58, top + 42), fill=P.INK),
             circle(left + 46, top + 16, 5, fill=P.INK)]
 
 
 def icon_back(left, cy):
     """An arrow pointing left, its point at `left`."""
-    return [stroke("M%s,%s L%s,%s M%s,%s L%s,%s L%s,%s" % tuple(map(_n, (left + 25, cy, left + 1, cy, left + 11, cy - 11,
-                                                                         left, cy, left + 11, cy + 11))), P.INK, 6)]
+    return [stroke(d("M{},{} L{},{} M{},{} L{},{} L{},{}", left + 25, cy, left + 1, cy, left + 11, cy - 11,
+                     left, cy, left + 11, cy + 11), P.INK, 6)]
 
 
 def icon_again(left, cy):
     """A circular arrow: scan again."""
-    return [stroke("M%s,%s A12,12 0 1 1 %s,%s" % tuple(map(_n, (left + 10, cy + 2, left + 2, cy - 11))), P.INK, 5),
-            path("M%s,%s L%s,%s L%s,%s Z" % tuple(map(_n, (left, cy - 19, left + 12, cy - 12, left, cy - 4))), fill=P.INK)]
+    return [stroke(d("M{},{} A12,12 0 1 1 {},{}", left + 10, cy + 2, left + 2, cy - 11), P.INK, 5),
+            path(d("M{},{} L{},{} L{},{} Z", left, cy - 19, left + 12, cy - 12, left, cy - 4), fill=P.INK)]
 
 
 def icon_share(left, cy):
@@ -68,12 +66,8 @@ def icon_face_scan(left, top, colour):
     return face_brackets(left, top, 24 * unit, colour, 5) + [
         circle(left + 8.5 * unit, top + 10 * unit, 1.75 * unit, fill=colour),
         circle(left + 15.5 * unit, top + 10 * unit, 1.75 * unit, fill=colour),
-        stroke("M%s,%s Q%s,%s %s,%s" % tuple(map(_n, (left + 8 * unit, top + 15.5 * unit, left + 12 * unit, top + 19 * unit,
-                                                      left + 16 * unit, top + 15.5 * unit))), colour, 4)]
-
-
-def _n(value):
-    return num(value)
+        stroke(d("M{},{} Q{},{} {},{}", left + 8 * unit, top + 15.5 * unit, left + 12 * unit, top + 19 * unit,
+                 left + 16 * unit, top + 15.5 * unit), colour, 4)]
 
 
 # [SECTION] The table

@@ -27,6 +27,10 @@ GLOW = "#7B5CFF"
 FLOOR_LIGHT, FLOOR_DARK = "#3B2A7A", "#2A1A5E"
 STAGE_TEXT_SOFT = "#D9D0FF"
 CURTAIN = ["#6E1648", "#B42E73", "#7C1A52", "#C2387F", "#6E1648"]
+VALANCE = "#8E1F5A"       # the scalloped pelmet along the top
+AREA_GLOW, AREA_EDGE = "#3A2A7A", "#191040"  # the picture area's ground, middle to edge
+SHADOW = "#0B0720"        # beneath the rate prompt
+CARD_HEADING = "#5A4A99"  # "YOU ARE THE" on the result cards
 BANNER_TOP = "#4A2DA8"
 
 # The confetti on the stage, in the order the pieces take their colours.

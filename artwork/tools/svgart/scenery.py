@@ -122,7 +122,7 @@ def stage(*content):
     scallops = " ".join("Q%d,36 %d,0" % (x + 20, x + 40) for x in range(0, STAGE_W, 40))
     doc.add(path("M0,0 L60,0 Q44,300 52,560 Q40,820 56,1136 L0,1136 Z", fill="url(#cur)"),
             path("M640,0 L580,0 Q596,300 588,560 Q600,820 584,1136 L640,1136 Z", fill="url(#cur)"),
-            path("M0,0 L0,0 %s L640,0 Z" % scallops, fill="#8E1F5A"),
+            path("M0,0 L0,0 %s L640,0 Z" % scallops, fill=P.VALANCE),
             rect(0, 0, STAGE_W, 8, fill=P.YELLOW, opacity=0.9))
     return doc
 
@@ -178,7 +178,7 @@ def scanner_bed():
     """The picture area's ground: a soft glow and a faint grid, which read the same however much
     of them a picture covers."""
     doc = Svg(460, 460)
-    doc.add(el("defs", radial_gradient("vc", [(0, "#3A2A7A"), (1, "#191040")], cy=0.45, r=0.7)),
+    doc.add(el("defs", radial_gradient("vc", [(0, P.AREA_GLOW), (1, P.AREA_EDGE)], cy=0.45, r=0.7)),
             rect(0, 0, 460, 460, fill="url(#vc)"))
     for k in range(9):
         at = 45 + 46 * k
@@ -202,7 +202,7 @@ def face_guide():
 def rate_panel():
     """feedbackMenu: the rate prompt's panel (its two buttons are yes and no)."""
     doc = Svg(520, 400)
-    doc.add(rect(6, 14, 508, 386, 44, fill="#0B0720", opacity=0.6), rect(0, 0, 516, 390, 42, fill=P.CREAM),
+    doc.add(rect(6, 14, 508, 386, 44, fill=P.SHADOW, opacity=0.6), rect(0, 0, 516, 390, 42, fill=P.CREAM),
             rect(4, 4, 508, 382, 38, fill="none", stroke=P.YELLOW, stroke_width=6))
     for k in range(5):
         doc.add(star(150 + 55 * k, 70, 24, 10, fill=P.YELLOW),

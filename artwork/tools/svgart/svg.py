@@ -109,6 +109,11 @@ def text(x, y, words, size, colour, bold=False, anchor="start", **attrs):
               font_weight="bold" if bold else None, text_anchor=anchor, fill=colour, text=words, **attrs)
 
 
+def d(template, *numbers):
+    """Path data from a template with a {} for each number: d("M{},{} L{},{}", x, y, x + 10, y)."""
+    return template.format(*(num(n) for n in numbers))
+
+
 def points(*xy):
     """Path data through the points, "M x,y L x,y ..."; closed with Z when the last is "Z"."""
     close = xy and xy[-1] == "Z"
