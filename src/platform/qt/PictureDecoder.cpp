@@ -186,8 +186,9 @@ DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::a
     } else {
         const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
         const int64_t needed = wholeDecodeBytes(stored, scaled, scalesWhileDecoding, reader.imageFormat());
-        const int64_t limit = int64_t(wholeDecodeLimitMb()) << 20;
-        if (needed > limit || needed * WHOLE_DECODE_SHARE > memoryLeft)
+        // The file's own bytes are held meanwhile, so a large file leaves less for its pixels.
+        const int64_t limit = std::min(int64_t(wholeDecodeLimitMb()) << 20, memoryLeft / WHOLE_DECODE_SHARE);
+        if (needed > limit)
             return failure("the picture is too large to decode in this format (" + sizeText(stored) + " needs " + megabytes(needed)
                 + " decoded whole, at most " + megabytes(limit) + ")");
         if (scaled != stored)
