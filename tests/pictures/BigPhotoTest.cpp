@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <stdexcept>
 
 namespace pictures::test {
 namespace {
@@ -118,6 +119,14 @@ namespace {
 
     constexpr int64_t MB = int64_t(1) << 20;
 
+    // A picture of the budget cases' size written by Qt's own writer, for the formats Qt decodes.
+    void writeWith(const std::string& path, const char* format)
+    {
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::WriteOnly) || file.write(encode(quadrants(3000, 3000), format)) <= 0)
+            throw std::runtime_error("cannot write " + path);
+    }
+
     const BudgetCase BUDGETS[] = {
         // A progressive JPEG keeps all its coefficients (here 27 MB); a baseline one streams.
         { "ProgressiveJpegBeyondTheMemory", [](const std::string& p) { writeBigJpeg(p, { 3000, 3000, true }); }, { .memoryBytes = 16 * MB }, false,
@@ -134,6 +143,10 @@ namespace {
         { "JpegCalledOff", [](const std::string& p) { writeBigJpeg(p, { 3000, 3000 }); }, {}, true, "called off" },
         { "ProgressiveJpegCalledOff", [](const std::string& p) { writeBigJpeg(p, { 3000, 3000, true }); }, {}, true, "called off" },
         { "PngCalledOff", [](const std::string& p) { writeBigPng(p, { 3000, 3000, 16, true }); }, {}, true, "called off" },
+        // Qt's readers are stopped through their input.
+        { "TiffCalledOff", [](const std::string& p) { writeWith(p, "tiff"); }, {}, true, "called off" },
+        { "BmpBeyondItsTime", [](const std::string& p) { writeWith(p, "bmp"); }, { .cpuSeconds = 1e-6 }, false, "too long" },
+        { "TiffWithinItsBudget", [](const std::string& p) { writeWith(p, "tiff"); }, {}, false, "" },
     };
 
     class Budget : public testing::TestWithParam<BudgetCase> { };

@@ -94,6 +94,38 @@ namespace {
         return int64_t(decoded.width()) * decoded.height() * (bits / 8);
     }
 
+    // The bytes as Qt's readers see them: a reader that reads as it decodes (TIFF strips, GIF
+    // blocks, BMP rows) finds its input at an end once the watch says stop, and fails, so the budget
+    // and a call-off reach readers that cannot be asked. A reader that takes all its input first
+    // (WebP) runs to its end.
+    class WatchedBuffer final : public QBuffer {
+    public:
+        explicit WatchedBuffer(const DecodeWatch& watch)
+            : _watch(watch)
+        {
+        }
+        // The header is read unwatched, so a stop shows as the decode's, not as a broken header.
+        void watchFromNow() { _watching = true; }
+        // Why a read was refused, or null. Some readers answer a refused read with the picture
+        // they had so far, which is not the picture, so the caller must ask.
+        const char* refusedBecause() const { return _refused; }
+
+    protected:
+        qint64 readData(char* data, qint64 maxSize) override
+        {
+            if (_watching && !_refused)
+                _refused = _watch.stopReason();
+            if (_refused)
+                return -1;
+            return QBuffer::readData(data, maxSize);
+        }
+
+    private:
+        const DecodeWatch& _watch;
+        bool _watching = false;
+        const char* _refused = nullptr;
+    };
+
     std::string megabytes(int64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
 
 }
@@ -149,7 +181,7 @@ DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::a
             return failure(error);
     }
 
-    QBuffer buffer;
+    WatchedBuffer buffer(watch);
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -193,7 +225,11 @@ DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::a
                 + " decoded whole, at most " + megabytes(limit) + ")");
         if (scaled != stored)
             reader.setScaledSize(scaled);
-        if (!reader.read(&image) || image.isNull())
+        buffer.watchFromNow();
+        const bool read = reader.read(&image) && !image.isNull();
+        if (const char* reason = buffer.refusedBecause())
+            return failure(reason);
+        if (!read)
             return failure("cannot decode the picture: " + reader.errorString().toStdString());
     }
     if (const char* reason = watch.stopReason(); reason == DECODE_CANCELLED)

@@ -1,6 +1,6 @@
 #include "platform/qt/WholeFile.h"
 
-#include <QFile>
+#include <QBuffer>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +19,22 @@ namespace {
     {
         struct stat info {};
         return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+    }
+
+    bool writeAll(int fd, const QByteArray& bytes)
+    {
+        const char* at = bytes.constData();
+        size_t left = size_t(bytes.size());
+        while (left > 0) {
+            const ssize_t wrote = ::write(fd, at, left);
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0)
+                return false;
+            at += wrote;
+            left -= size_t(wrote);
+        }
+        return true;
     }
 
     // Puts the written temporary file at `path` without replacing anything there, where the file
@@ -59,12 +75,15 @@ WholeFileResult writeWholeFile(const std::string& path, const std::function<bool
     ::fchmod(fd, 0644 & ~mask);
     bool whole = false;
     {
-        // The contents go straight into the temporary file: an encoder need not hold them all.
-        QFile file;
-        if (file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-            whole = write(file) && file.flush();
-            if (!whole && detail.empty())
-                detail = file.errorString().toStdString();
+        // The contents are made in memory and then written here, so a full disk fails this write
+        // rather than one inside an encoder (Qt's PNG writer leaks its copy of the picture when
+        // its output fails).
+        QBuffer contents;
+        contents.open(QIODevice::WriteOnly);
+        if (write(contents)) {
+            whole = writeAll(fd, contents.data());
+            if (!whole)
+                detail = std::strerror(errno);
         }
     }
     if (::close(fd) != 0 && whole) {

@@ -21,8 +21,9 @@ enum class WholeFileResult { Written, NameTaken, CannotCreate, Failed };
 // `keepExisting`: whatever sits at `path` when the file is put in place (a file, a folder, a
 // symbolic link) stays, and the answer is NameTaken; otherwise a file there is replaced (a link is
 // replaced, never written through). `detail` tells why a write failed.
-// `write` writes the contents into the device it is given (the temporary file, open for writing)
-// and answers whether it could; a write that fails leaves nothing behind.
+// `write` writes the contents into the device it is given (a buffer, written to the temporary file
+// afterwards; the temporary file is open meanwhile) and answers whether it could; a write that
+// fails leaves nothing behind.
 WholeFileResult writeWholeFile(const std::string& path, const std::function<bool(QIODevice&)>& write, bool keepExisting, std::string& detail);
 WholeFileResult writeWholeFile(const std::string& path, const QByteArray& bytes, bool keepExisting, std::string& detail);
 
