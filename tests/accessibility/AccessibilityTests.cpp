@@ -265,6 +265,7 @@ TEST_F(Accessibility, theAdvertisementIsADialogThatItsOneActionCloses)
     settle(100);
     activate("Male");
     settle(100);
+    tabTo("Rate scanbooth");
     activate("Use camera"); // the second counted press shows the cross-promotion
     ASSERT_TRUE(_host->interstitialTag());
     EXPECT_EQ(outline(), (std::vector<std::string> { "Dialog:Advertisement", "  Button:Close advertisement" }));
@@ -273,6 +274,7 @@ TEST_F(Accessibility, theAdvertisementIsADialogThatItsOneActionCloses)
     activate("Close advertisement");
     EXPECT_FALSE(_host->interstitialTag());
     EXPECT_EQ(outline(), (std::vector<std::string> { "Button:Switch camera", "Button:Scan", "Button:Rate scanbooth" }));
+    EXPECT_EQ(focusedName(), "Rate scanbooth") << "the focus comes back to where it was before the card";
 }
 
 TEST_F(Accessibility, aScreenReadersPressIsAPointerPressAtTheCentre)
