@@ -94,6 +94,10 @@ TEST(ArtworkLoader, refusesArtworkTheLogicCannotRunOn)
         { "an element on the wrong screen", [](Files& f) { replace(f["scene.json"], "\"name\": \"net2\", \"symbol\": \"net2\"", "\"name\": \"maleBtn\", \"symbol\": \"net2\""); }, "maleBtn" },
         { "scanBtn without 27 frames", [](Files& f) { f = fixture::artworkFiles({ .netFrames = 4, .scanFrames = 26 }); }, "27" },
         { "a picture area that is not 460 by 460", [](Files& f) { f["svg/videoCont.svg"] = fixture::rectSvg(460, 400, "#000"); }, "460" },
+        { "a picture area whose second frame is not 460 by 460", [](Files& f) {
+             f["svg/videoCont-2.svg"] = fixture::rectSvg(400, 460, "#000");
+             replace(f["scene.json"], "\"frames\": [\"svg/videoCont.svg\"]", "\"frames\": [\"svg/videoCont.svg\", \"svg/videoCont-2.svg\"]");
+         }, "460" },
         { "a missing sound", [](Files& f) { replace(f["scene.json"], "\"BackSnd\": \"sounds/BackSnd.wav\"", "\"Other\": \"x\""); }, "BackSnd" },
         { "a sound file that is absent", [](Files& f) { f.erase("sounds/ScanSnd.wav"); }, "ScanSnd" },
         { "an unreadable SVG", [](Files& f) { f["svg/maleBtn.svg"] = "<svg><broken"; }, "maleBtn.svg" },
