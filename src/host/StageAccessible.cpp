@@ -167,12 +167,13 @@ private:
     AccessibleNode _node;
 };
 
-// The window: named after the app, holding the display's nodes instead of widgets.
+// The window: named after the app, holding the display's nodes instead of widgets. Qt keeps it as
+// long as the widget, which outlives the layer by its own destructor, so it finds the layer afresh
+// and holds nothing once the layer is gone.
 class WindowAccessible final : public QAccessibleWidget {
 public:
-    WindowAccessible(QWidget* window, StageAccessibility& owner)
+    explicit WindowAccessible(QWidget* window)
         : QAccessibleWidget(window, QAccessible::Window)
-        , _owner(owner)
     {
     }
 
@@ -182,17 +183,17 @@ public:
             return widget()->windowTitle();
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return int(_owner.tree().childrenOf(-1).size()); }
+    int childCount() const override { return int(children().size()); }
     QAccessibleInterface* child(int i) const override
     {
-        const std::vector<int> children = _owner.tree().childrenOf(-1);
-        return i >= 0 && i < int(children.size()) ? _owner.interfaceOf(children[i]) : nullptr;
+        const std::vector<int> all = children();
+        return i >= 0 && i < int(all.size()) ? owner()->interfaceOf(all[i]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const std::vector<int> children = _owner.tree().childrenOf(-1);
-        for (size_t i = 0; i < children.size(); ++i) {
-            if (_owner.interfaceOf(children[i]) == child)
+        const std::vector<int> all = children();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (owner()->interfaceOf(all[i]) == child)
                 return int(i);
         }
         return -1;
@@ -200,9 +201,9 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override
     {
         // Topmost first: the overlay's nodes come last in reading order and lie above the screen.
-        const std::vector<int> children = _owner.tree().childrenOf(-1);
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            QAccessibleInterface* iface = _owner.interfaceOf(*it);
+        const std::vector<int> all = children();
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            QAccessibleInterface* iface = owner()->interfaceOf(*it);
             if (iface && iface->rect().contains(x, y))
                 return iface;
         }
@@ -210,12 +211,22 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        const int focused = _owner.focus().focusedIndex();
-        return focused >= 0 ? _owner.interfaceOf(focused) : nullptr;
+        const StageAccessibility* layer = owner();
+        const int focused = layer ? layer->focus().focusedIndex() : -1;
+        return focused >= 0 ? layer->interfaceOf(focused) : nullptr;
     }
 
 private:
-    StageAccessibility& _owner;
+    const StageAccessibility* owner() const
+    {
+        auto it = owners().find(object());
+        return it == owners().end() ? nullptr : it->second;
+    }
+    std::vector<int> children() const
+    {
+        const StageAccessibility* layer = owner();
+        return layer ? layer->tree().childrenOf(-1) : std::vector<int> {};
+    }
 };
 
 QAccessibleInterface* stageFactory(const QString&, QObject* object)
@@ -223,7 +234,7 @@ QAccessibleInterface* stageFactory(const QString&, QObject* object)
     auto it = owners().find(object);
     if (it == owners().end())
         return nullptr;
-    return new WindowAccessible(static_cast<QWidget*>(object), *it->second);
+    return new WindowAccessible(static_cast<QWidget*>(object));
 }
 
 }

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -421,6 +422,55 @@ TEST_F(Keyboard, theRingShowsOnlyAfterKeyboardUse)
     settle();
     EXPECT_FALSE(ringVisible(*_window, male)) << "a pointer press hides it";
     EXPECT_EQ(focusedName(), "Male") << "but keeps the focus where it was";
+}
+
+}
+
+namespace {
+
+// A seeded run of keys, screen reader presses, pointer presses and waits; after every event the
+// tree and the focus must still make sense.
+TEST_F(Keyboard, aLongRandomRunKeepsTheTreeAndTheFocusSound)
+{
+    start([](host::HostOptions& o) {
+        o.simulatedAds = true;
+        o.adFetchDelayMs = 50;
+    });
+    std::mt19937 random(1234);
+    const int keys[] = { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space };
+    for (int event = 0; event < 600; ++event) {
+        const int kind = int(random() % 10);
+        if (kind < 6) {
+            key(keys[random() % 4]);
+        } else if (kind < 8) {
+            const auto& nodes = layer().tree().nodes;
+            if (!nodes.empty()) {
+                const int index = int(random() % nodes.size());
+                if (QAccessibleInterface* iface = layer().interfaceOf(index); iface && iface->actionInterface())
+                    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+            settle();
+        } else if (kind < 9) {
+            const QPointF at(random() % _window->width(), random() % _window->height());
+            QMouseEvent down(QEvent::MouseButtonPress, at, _window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(_window.get(), &down);
+            settle();
+        } else {
+            settle(int(random() % 3000));
+        }
+        const auto& nodes = layer().tree().nodes;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            ASSERT_FALSE(nodes[i].name.empty()) << "event " << event;
+            ASSERT_LT(nodes[i].parent, int(i)) << "event " << event << ": a dialog comes before what it holds";
+            ASSERT_NE(layer().interfaceOf(int(i)), nullptr) << "event " << event;
+            ASSERT_TRUE(layer().interfaceOf(int(i))->isValid()) << "event " << event;
+        }
+        const int focused = layer().focus().focusedIndex();
+        ASSERT_LT(focused, int(nodes.size())) << "event " << event;
+        if (focused >= 0)
+            ASSERT_EQ(nodes[focused].role, host::AccessibleRole::Button) << "event " << event;
+        ASSERT_EQ(root()->childCount(), int(layer().tree().childrenOf(-1).size()));
+    }
 }
 
 }
