@@ -1,7 +1,8 @@
 // The real program in a real X window, asked through AT-SPI as a Linux screen reader asks it: a
 // private X server, a private D-Bus session with its own accessibility bus, and pyatspi in a
 // separate process. It lists the app's buttons, presses "Male" by its action, sees the photo
-// screen's controls appear, and presses the scan control with the X keyboard.
+// screen's controls appear, presses the scan control with the X keyboard, reads the result and
+// finds the rate prompt as a dialog.
 
 #include "ChildProcess.h"
 #include "TraceWatcher.h"
@@ -25,6 +26,7 @@ constexpr int TOOL_TIMEOUT_MS = 30000;
 constexpr int START_TIMEOUT_MS = 15000;
 constexpr int APPEAR_DEADLINE_MS = 15000;
 constexpr int POLL_MS = 250;
+constexpr int RESULT_DEADLINE_MS = 40000; // the net animation runs about nine seconds
 
 // The Python that has pyatspi: Debian's own, which a version manager on PATH may hide.
 QString pythonWithPyatspi()
@@ -147,13 +149,23 @@ protected:
         return {};
     }
 
+    // The first node whose name begins with `prefix`; empty when none does.
+    QJsonObject node(const QJsonObject& tree, const QString& prefix)
+    {
+        for (const QJsonValue& n : tree["nodes"].toArray()) {
+            if (n["name"].toString().startsWith(prefix))
+                return n.toObject();
+        }
+        return {};
+    }
+
     // Lists again until `wanted` says yes or the deadline passes; answers the last listing.
-    QJsonObject listUntil(const std::function<bool(const QJsonObject&)>& wanted)
+    QJsonObject listUntil(const std::function<bool(const QJsonObject&)>& wanted, int deadlineMs = APPEAR_DEADLINE_MS)
     {
         QElapsedTimer waited;
         waited.start();
         QJsonObject tree = list();
-        while (!wanted(tree) && waited.elapsed() < APPEAR_DEADLINE_MS) {
+        while (!wanted(tree) && waited.elapsed() < deadlineMs) {
             QThread::msleep(POLL_MS);
             tree = list();
         }
@@ -237,6 +249,15 @@ TEST_F(ScreenReader, findsEveryControlByNamePressesThemAndTheKeyboardScans)
     EXPECT_TRUE(tracedWithin("sound.play ScanSnd", APPEAR_DEADLINE_MS));
     tree = listUntil([&](const QJsonObject& t) { return !buttons(t).contains("Scan"); });
     EXPECT_FALSE(buttons(tree).contains("Scan")) << "a pressed scan control takes no more presses";
+
+    // The result is read as text, and the rate prompt is a dialog holding its answers.
+    tree = listUntil([&](const QJsonObject& t) { return !node(t, "You are the ").isEmpty(); }, RESULT_DEADLINE_MS);
+    const QJsonObject card = node(tree, "You are the ");
+    EXPECT_EQ(card["role"].toString(), "label") << card["name"].toString().toStdString();
+    pressByAction("Scan again");
+    tree = listUntil([&](const QJsonObject& t) { return !node(t, "Enjoying scanbooth?").isEmpty(); });
+    EXPECT_EQ(node(tree, "Enjoying scanbooth?")["role"].toString(), "dialog");
+    EXPECT_EQ(node(tree, "Not now")["depth"].toInt(), 1) << "the answers lie inside the dialog";
 }
 
 }
