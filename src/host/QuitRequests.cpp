@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace host {
@@ -15,9 +16,17 @@ constexpr int SIGNALS[] = { SIGTERM, SIGINT };
 
 int wakeFds[2] = { -1, -1 };
 volatile std::sig_atomic_t caughtSignal = 0;
+pthread_t mainThread;
 
 extern "C" void onQuitSignal(int number)
 {
+    // The kernel hands a process's signal to any thread that does not block it, often one of Qt's
+    // or the sound's. Only the main thread's blocking read of the script must be cut short, so the
+    // signal is passed on to it.
+    if (!pthread_equal(pthread_self(), mainThread)) {
+        pthread_kill(mainThread, number);
+        return;
+    }
     if (caughtSignal != 0)
         _exit(128 + number);
     caughtSignal = number;
@@ -32,6 +41,7 @@ QuitRequests::QuitRequests(std::istream* script)
 {
     if (pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
+    mainThread = pthread_self();
     _notifier = std::make_unique<QSocketNotifier>(wakeFds[0], QSocketNotifier::Read);
     connect(_notifier.get(), &QSocketNotifier::activated, this, &QuitRequests::signalArrived);
     struct sigaction action = {};
