@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "host/HelpText.h"
 #include "host/ScriptRunner.h"
+#include "host/ScriptSource.h"
 #include "platform/Result.h"
 #include "platform/sim/SimCameras.h"
 
@@ -62,9 +63,14 @@ Applied applySeed(HostOptions& o, const std::string& v)
 
 Applied applyCamera(HostOptions& o, const std::string& v)
 {
+    // "none" is a device without cameras; beside a camera it would be silently overruled.
+    if (v == "none" ? !o.cameras.empty() : o.noCameras)
+        return refuse("--camera none cannot be given together with a camera");
     o.cameraBackend = CameraBackend::Simulated;
-    if (v == "none")
+    if (v == "none") {
+        o.noCameras = true;
         return done();
+    }
     if (sim::ParsedCameraOption camera = sim::parseCameraOption(v); !camera.ok())
         return refuse("--camera: " + camera.error);
     o.cameras.push_back(v);
@@ -103,7 +109,10 @@ constexpr Option OPTIONS[] = {
     { "--trace", "FILE", "one line per platform call worth checking",
         [](HostOptions& o, const std::string& v) { o.tracePath = v; return done(); } },
     { "--script", "FILE", "run the commands in FILE ('-' for standard input), then exit",
-        [](HostOptions& o, const std::string& v) { o.scriptPath = v; return done(); } },
+        [](HostOptions& o, const std::string& v) {
+            o.scriptPath = v;
+            return checkScriptSource(v);
+        } },
     { "--demo", "DIR", "run the built-in tour headless and write its pictures into DIR",
         [](HostOptions& o, const std::string& v) { o.demoFolder = v; return done(); } },
     { "--exit-after-first-frame", "", "print the milliseconds from launch to the window's first frame, then exit",

@@ -28,6 +28,7 @@ struct HostOptions {
     std::string demoFolder; // non-empty: run the built-in tour and write pictures there
     CameraBackend cameraBackend = CameraBackend::Machine;
     std::vector<std::string> cameras; // simulated cameras in index order; empty: a phone without any
+    bool noCameras = false; // --camera none was given
     PickerBackend picker = PickerBackend::FileDialog;
     BrowserBackend browser = BrowserBackend::System;
     bool simulatedAds = false;

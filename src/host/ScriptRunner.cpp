@@ -2,6 +2,7 @@
 
 #include "host/HelpText.h"
 #include "host/Host.h"
+#include "host/ScriptSource.h"
 #include "platform/PrintableText.h"
 #include "platform/qt/WholeFile.h"
 #include "platform/sim/ScriptedCameraRoll.h"
@@ -10,6 +11,7 @@
 #include <QImageWriter>
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -59,18 +61,30 @@ platform::Result<sim::ScriptedCameraRoll*> scriptedPicker(const Call& call)
     return platform::Failure { call.command + ": the picker is not simulated" };
 }
 
+// A press aims at the centre of the element: one that is hidden (or inside a hidden one) or has
+// no area would press whatever lies there instead, so it is an error, not a press.
 Outcome press(const Call& call)
 {
-    if (!call.host.pressPath(call.words[0]))
-        return failure("press: no element '" + call.words[0] + "' on this screen");
+    const std::string& path = call.words[0];
+    const display::Element* element = call.host.elementAtPath(path);
+    if (!element)
+        return failure("press: no element '" + path + "' on this screen");
+    for (const display::Element* e = element; e; e = e->parent()) {
+        if (!e->visible())
+            return failure("press: '" + path + "' is hidden");
+    }
+    const display::Rect bounds = element->transformTo(nullptr).mapRect(element->contentBounds());
+    if (!(bounds.w > 0 && bounds.h > 0 && std::isfinite(bounds.w) && std::isfinite(bounds.h)))
+        return failure("press: '" + path + "' has no area");
+    call.host.pressPath(path);
     return ScriptStep::Next;
 }
 
 Outcome pressAt(const Call& call)
 {
     double x = 0, y = 0;
-    if (!parseNumber(call.words[0], x) || !parseNumber(call.words[1], y))
-        return failure("press-at wants two numbers");
+    if (!parseNumber(call.words[0], x) || !parseNumber(call.words[1], y) || !std::isfinite(x) || !std::isfinite(y))
+        return failure("press-at wants two finite numbers");
     call.host.pressAtStage(x, y);
     return ScriptStep::Next;
 }
@@ -78,7 +92,7 @@ Outcome pressAt(const Call& call)
 Outcome wait(const Call& call)
 {
     double ms = 0;
-    if (!parseNumber(call.words[0], ms) || ms < 0 || ms > 86400000.0)
+    if (!parseNumber(call.words[0], ms) || !std::isfinite(ms) || ms < 0 || ms > 86400000.0)
         return failure("wait wants milliseconds from 0 to 86400000");
     call.host.wait(static_cast<int>(ms));
     return ScriptStep::Next;
@@ -217,7 +231,14 @@ platform::Result<ScriptStep> ScriptRunner::execute(const std::string& rawLine)
 int ScriptRunner::run(std::istream& script, std::ostream& errors)
 {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    for (int number = 1;; ++number) {
+        const ScriptLine read = readScriptLine(script, line);
+        if (read == ScriptLine::End)
+            break;
+        if (read == ScriptLine::TooLong) {
+            errors << "script:" << number << ": the line is longer than " << MAX_SCRIPT_LINE << " bytes" << std::endl;
+            return 1;
+        }
         const Outcome outcome = execute(line);
         if (!outcome) {
             // Messages quote the script's own bytes, which must not reach the terminal raw.
