@@ -209,7 +209,7 @@ TEST(ScriptTable, eachCommandChecksWhatItIsGivenWithOneLineThatSaysWhy)
     const Case cases[] = {
         { "", "" }, { "   # only a comment", "" }, { "wait 10 # and a comment", "" },
         { "press", "press takes 1 argument" }, { "press nothing", "press: no element 'nothing' on this screen" },
-        { "press-at 1", "press-at takes 2 arguments" }, { "press-at x 1", "press-at wants two numbers" },
+        { "press-at 1", "press-at takes 2 arguments" }, { "press-at x 1", "press-at wants two finite numbers" },
         { "wait -1", "wait wants milliseconds from 0 to 86400000" }, { "wait 1 2", "wait takes 1 argument" },
         { "activate now", "activate takes 0 arguments" }, { "dump 1", "dump takes 0 arguments" },
         { "pick", "pick wants a file" }, { "pick  a file.png", "pick: no picker is open" },
