@@ -15,7 +15,7 @@ XvfbServer::~XvfbServer()
     stopChild(_server);
 }
 
-bool XvfbServer::start(QString& why)
+bool XvfbServer::start(const QString& size, QString& why)
 {
     const QString program = QStandardPaths::findExecutable("Xvfb");
     if (program.isEmpty()) {
@@ -24,7 +24,7 @@ bool XvfbServer::start(QString& why)
     }
     // -displayfd 1 makes the server pick a free display and print its number once it accepts
     // connections, which is both the name and the signal that it is ready.
-    _server.start(program, { "-displayfd", "1", "-screen", "0", "1024x1024x24", "-nolisten", "tcp", "-noreset" });
+    _server.start(program, { "-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset" });
     QString number;
     if (!readLineFrom(_server, number, START_TIMEOUT_MS) || number.isEmpty()) {
         why = "Xvfb did not start: " + QString::fromLocal8Bit(_server.readAllStandardError()).trimmed().right(300);
