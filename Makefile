@@ -24,7 +24,7 @@ CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goex
 DEB_PACKAGES := debootstrap debhelper dpkg-dev fakeroot help2man librsvg2-bin \
 	desktop-file-utils appstream lintian
 
-.PHONY: all deps deb-deps build run demo artwork test test-long test-sanitize fuzz bench deb test-arm64 clean-chroot clean
+.PHONY: all deps deb-deps build run demo artwork test test-long test-sanitize fuzz bench deb test-arm64 deb-check clean-chroot clean
 
 all: build
 
@@ -111,6 +111,11 @@ deb: deb-deps
 # same scripts on amd64 and arm64 with their dumps and pictures compared.
 test-arm64: deb-deps build
 	JOBS=$(JOBS) NATIVE_BUILD=$(BUILD) packaging/test-arm64.sh
+
+# The arm64 package installed into a clean arm64 root, with only what its Depends bring, running
+# the tour and the scan scripts with the same dumps as the amd64 build.
+deb-check: deb build
+	NATIVE_BUILD=$(BUILD) packaging/install-check.sh
 
 # Deletes the build root (several GB in the user's cache folder); the next deb or test-arm64 makes it again.
 clean-chroot:

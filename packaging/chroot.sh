@@ -140,7 +140,8 @@ case "${1:-}" in
     ensure) ensure ;;
     run)
         shift
-        [ -e "$root/.packages" ] || ensure
+        # Another root (SCANBOOTH_CHROOT) is its maker's to make.
+        [ -e "$root/.packages" ] || [ -n "${SCANBOOTH_CHROOT:-}" ] || ensure
         trap umount_all EXIT
         mount_all
         in_root "$@"
@@ -148,7 +149,9 @@ case "${1:-}" in
     binfmt) binfmt ;;
     remove)
         if [ -e "$BINFMT/$BINFMT_NAME" ]; then echo -1 | $sudo tee "$BINFMT/$BINFMT_NAME" >/dev/null; fi
-        if [ -d "$root" ]; then umount_all; $sudo rm -rf --one-file-system "$root"; fi
+        for r in "$root" "$cache/root-$(codename)-arm64"; do
+            if [ -d "$r" ]; then root=$r umount_all; $sudo rm -rf --one-file-system "$r"; fi
+        done
         ;;
     *) echo "usage: $0 path|archive|ensure|run CMD...|binfmt|remove" >&2; exit 2 ;;
 esac
