@@ -6,6 +6,7 @@
 #include "CorpusFiles.h"
 #include "CorpusReport.h"
 #include "HeapMeter.h"
+#include "PictureFixtures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,19 +29,6 @@ namespace {
     // Only a guard against a decoder that never returns; nothing here measures time.
     constexpr int HANG_DEADLINE_MS = 60000;
 
-    // Runs the event loop until `done` holds or the deadline passes; answers `done`.
-    bool spinUntil(const std::function<bool()>& done)
-    {
-        bool expired = false;
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, [&expired] { expired = true; });
-        deadline.start(HANG_DEADLINE_MS);
-        while (!done() && !expired)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return done();
-    }
 
     // A decode stuck on the worker thread cannot be stopped, and the loader waits for it when it
     // goes, so a hang ends the whole program with the file named rather than stalling the run.
@@ -101,7 +89,7 @@ namespace {
         if (async) {
             app.cameraRoll.simulateSelect(path, true);
             qtplatform::QtPictureLoad* load = app.pictures.latest();
-            if (load && !spinUntil([load] { return !load->loading(); }))
+            if (load && !pictures::test::spinUntil([load] { return !load->loading(); }, HANG_DEADLINE_MS))
                 abandonHungDecode(path);
         } else {
             if (HeapMeter::available())

@@ -20,7 +20,6 @@ namespace {
     using qtplatform::QtPictureLoad;
     using qtplatform::QtPictureLoader;
 
-    constexpr int DEADLINE_MS = 20000;
 
     class RecordingTrace final : public platform::Trace {
     public:
@@ -28,20 +27,6 @@ namespace {
         std::vector<std::string> lines;
     };
 
-    // Runs the event loop until `done` holds or the generous deadline passes; answers `done`. The
-    // deadline only stops a broken build from hanging; nothing here measures time.
-    bool spinUntil(const std::function<bool()>& done)
-    {
-        bool expired = false;
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, [&expired] { expired = true; });
-        deadline.start(DEADLINE_MS);
-        while (!done() && !expired)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return done();
-    }
 
     std::unique_ptr<QtPictureLoad> makeLoad(QtPictureLoader& loader)
     {

@@ -116,19 +116,6 @@ namespace {
 
     // The picker's answer and the load are apart in time: what is there at the load counts.
 
-    constexpr int DEADLINE_MS = 20000;
-
-    bool spinUntil(const std::function<bool()>& done)
-    {
-        bool expired = false;
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, [&expired] { expired = true; });
-        deadline.start(DEADLINE_MS);
-        while (!done() && !expired)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        return done();
-    }
 
     struct ChangeCase {
         const char* name;

@@ -22,11 +22,11 @@ namespace {
         jpeg_progress_mgr progress {};
         std::jmp_buf jump {};
         char message[JMSG_LENGTH_MAX + 200] {};
-        const DecodeWatch* watch = nullptr;
-        const QByteArray* bytes = nullptr;
-        int bound = 0;
-        TargetSize target = nullptr;
-        int64_t memoryAvailable = 0;
+        explicit JpegJob(const StreamedDecode& r)
+            : request(r)
+        {
+        }
+        const StreamedDecode& request;
         QImage image;
         std::unique_ptr<RowShrinker> shrinker;
     };
@@ -77,7 +77,7 @@ namespace {
     void onProgress(j_common_ptr info)
     {
         JpegJob& job = jobOf(info);
-        if (const char* reason = job.watch->stopReason())
+        if (const char* reason = job.request.watch.stopReason())
             failWith(job, reason);
     }
 
@@ -133,14 +133,14 @@ namespace {
         if (setjmp(job.jump))
             return false;
         jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(job.bytes->constData()), static_cast<unsigned long>(job.bytes->size()));
-        info.mem->max_memory_to_use = long(std::min<int64_t>(job.memoryAvailable, 0x7FFFFFFF));
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(job.request.bytes.constData()), static_cast<unsigned long>(job.request.bytes.size()));
+        info.mem->max_memory_to_use = long(std::min<int64_t>(job.request.memoryAvailable, 0x7FFFFFFF));
         job.progress.progress_monitor = onProgress;
         info.progress = &job.progress;
         jpeg_read_header(&info, TRUE);
 
         const QSize stored(int(info.image_width), int(info.image_height));
-        const QSize wanted = job.target(stored, job.bound);
+        const QSize wanted = job.request.target(stored, job.request.bound);
         const int eighths = scaleFor(stored, wanted);
         info.scale_num = unsigned(eighths);
         info.scale_denom = 8;
@@ -154,10 +154,10 @@ namespace {
         const int64_t coefficients = jpeg_has_multiple_scans(&info) ? coefficientBytes(info) : 0;
         const int64_t rows = int64_t(info.output_width) * 4 * 2 * info.max_v_samp_factor * DCTSIZE;
         const int64_t needed = coefficients + rows + int64_t(wanted.width()) * wanted.height() * 4;
-        if (needed > job.memoryAvailable) {
+        if (needed > job.request.memoryAvailable) {
             std::snprintf(job.message, sizeof job.message,
                 "the picture is too large to decode within the memory budget (%dx%d needs %lld MB, %lld MB are left)", stored.width(),
-                stored.height(), static_cast<long long>(needed >> 20), static_cast<long long>(job.memoryAvailable >> 20));
+                stored.height(), static_cast<long long>(needed >> 20), static_cast<long long>(job.request.memoryAvailable >> 20));
             return false;
         }
 
@@ -175,7 +175,7 @@ namespace {
         JSAMPARRAY bgra = cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, width * 4, 1) : row;
         const bool inverted = info.saw_Adobe_marker;
         while (info.output_scanline < info.output_height) {
-            if (const char* reason = job.watch->stopReason())
+            if (const char* reason = job.request.watch.stopReason())
                 failWith(job, reason);
             if (jpeg_read_scanlines(&info, row, 1) != 1)
                 failWith(job, "the JPEG ends before its declared size");
@@ -191,23 +191,17 @@ namespace {
 
 }
 
-JpegResult decodeJpeg(const QByteArray& bytes, int bound, TargetSize target, int64_t memoryAvailable, const DecodeWatch& watch)
+StreamedPicture decodeJpeg(const StreamedDecode& request)
 {
-    JpegJob job;
-    job.watch = &watch;
-    job.bytes = &bytes;
-    job.bound = bound;
-    job.target = target;
-    job.memoryAvailable = memoryAvailable;
+    JpegJob job(request);
     const bool decoded = runDecode(job);
-    JpegResult result;
+    StreamedPicture result;
     result.stored = QSize(int(job.info.image_width), int(job.info.image_height));
     jpeg_destroy_decompress(&job.info);
-    if (!decoded) {
+    if (!decoded)
         result.error = job.message;
-        return result;
-    }
-    result.image = std::move(job.image);
+    else
+        result.image = std::move(job.image);
     return result;
 }
 

@@ -12,26 +12,10 @@
 //   Not       the EXIF orientation (the caller turns the result), arithmetic-coded files beyond what
 //             libjpeg-turbo reads, or enlarging
 
-#include "platform/qt/DecodeWatch.h"
-
-#include <QByteArray>
-#include <QImage>
-#include <QSize>
-
-#include <cstdint>
-#include <string>
+#include "platform/qt/StreamedDecode.h"
 
 namespace qtplatform {
 
-struct JpegResult {
-    QImage image; // premultiplied ARGB32 of the size asked for; null on failure
-    QSize stored; // the size the frame header declares
-    std::string error; // empty on success
-};
-
-// `target(stored)` is asked for the output size once the header is read; it must be no larger than
-// the stored size on either side. `memoryAvailable`: what the decoder may hold at once.
-using TargetSize = QSize (*)(QSize stored, int bound);
-JpegResult decodeJpeg(const QByteArray& bytes, int bound, TargetSize target, int64_t memoryAvailable, const DecodeWatch& watch);
+StreamedPicture decodeJpeg(const StreamedDecode& request);
 
 }

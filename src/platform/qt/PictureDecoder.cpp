@@ -201,20 +201,11 @@ DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::a
     QImage image;
     if (isJpeg(bytes) || isPng(bytes)) {
         // The orientation is applied after decoding, so the reduced size is asked as stored.
-        const bool jpeg = isJpeg(bytes);
-        std::string error;
-        if (jpeg) {
-            JpegResult decoded = decodeJpeg(bytes, _maxDecodedSide, boundedSize, memoryLeft, watch);
-            error = std::move(decoded.error);
-            image = std::move(decoded.image);
-        } else {
-            PngResult decoded = decodePng(bytes, _maxDecodedSide, boundedSize, memoryLeft, watch);
-            error = std::move(decoded.error);
-            image = std::move(decoded.image);
-        }
-        if (!error.empty())
-            return failure(error);
-        image = oriented(std::move(image), transformation);
+        const StreamedDecode request { bytes, _maxDecodedSide, boundedSize, memoryLeft, watch };
+        StreamedPicture decoded = isJpeg(bytes) ? decodeJpeg(request) : decodePng(request);
+        if (!decoded.error.empty())
+            return failure(decoded.error);
+        image = oriented(std::move(decoded.image), transformation);
     } else {
         const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
         const int64_t needed = wholeDecodeBytes(stored, scaled, scalesWhileDecoding, reader.imageFormat());

@@ -24,12 +24,12 @@ namespace {
         png_structp png = nullptr;
         png_infop info = nullptr;
         char message[256] {};
-        const DecodeWatch* watch = nullptr;
-        const QByteArray* bytes = nullptr;
+        explicit PngJob(const StreamedDecode& r)
+            : request(r)
+        {
+        }
+        const StreamedDecode& request;
         size_t readAt = 0;
-        int bound = 0;
-        TargetSize target = nullptr;
-        int64_t memoryAvailable = 0;
         QSize stored;
         QImage image;
         std::vector<uint8_t> rows; // one row, or the whole picture when it is interlaced
@@ -50,10 +50,10 @@ namespace {
     void readBytes(png_structp png, png_bytep out, png_size_t length)
     {
         auto& job = *static_cast<PngJob*>(png_get_io_ptr(png));
-        const size_t size = size_t(job.bytes->size());
+        const size_t size = size_t(job.request.bytes.size());
         if (length > size - job.readAt)
             png_error(png, "the PNG ends before its data");
-        std::memcpy(out, job.bytes->constData() + job.readAt, length);
+        std::memcpy(out, job.request.bytes.constData() + job.readAt, length);
         job.readAt += length;
     }
 
@@ -99,7 +99,7 @@ namespace {
         png_read_info(job.png, job.info);
 
         job.stored = QSize(int(png_get_image_width(job.png, job.info)), int(png_get_image_height(job.png, job.info)));
-        const QSize wanted = job.target(job.stored, job.bound);
+        const QSize wanted = job.request.target(job.stored, job.request.bound);
         const bool opaque = setTransforms(job.png, job.info);
         const int passes = png_set_interlace_handling(job.png);
         png_read_update_info(job.png, job.info);
@@ -110,11 +110,11 @@ namespace {
         // An interlaced picture arrives in seven passes over the whole of it, so it is held whole.
         const int64_t heldRows = passes > 1 ? job.stored.height() : 1;
         const int64_t needed = int64_t(rowBytes) * heldRows + int64_t(wanted.width()) * wanted.height() * 4 + int64_t(wanted.width()) * 32;
-        if (needed > job.memoryAvailable) {
+        if (needed > job.request.memoryAvailable) {
             std::snprintf(job.message, sizeof job.message,
                 "the picture is too large to decode within the memory budget (%dx%d%s needs %lld MB, %lld MB are left)",
                 job.stored.width(), job.stored.height(), passes > 1 ? " interlaced" : "", static_cast<long long>(needed >> 20),
-                static_cast<long long>(job.memoryAvailable >> 20));
+                static_cast<long long>(job.request.memoryAvailable >> 20));
             return false;
         }
         job.image = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
@@ -126,7 +126,7 @@ namespace {
         const int height = job.stored.height();
         if (passes == 1) {
             for (int y = 0; y < height; ++y) {
-                if (const char* reason = job.watch->stopReason())
+                if (const char* reason = job.request.watch.stopReason())
                     failWith(job, reason);
                 png_read_row(job.png, job.rows.data(), nullptr);
                 job.shrinker->addRow(job.rows.data(), opaque);
@@ -134,7 +134,7 @@ namespace {
         } else {
             for (int pass = 0; pass < passes; ++pass) {
                 for (int y = 0; y < height; ++y) {
-                    if (const char* reason = job.watch->stopReason())
+                    if (const char* reason = job.request.watch.stopReason())
                         failWith(job, reason);
                     png_read_row(job.png, job.rows.data() + size_t(y) * rowBytes, nullptr);
                 }
@@ -148,15 +148,10 @@ namespace {
 
 }
 
-PngResult decodePng(const QByteArray& bytes, int bound, TargetSize target, int64_t memoryAvailable, const DecodeWatch& watch)
+StreamedPicture decodePng(const StreamedDecode& request)
 {
-    PngJob job;
-    job.watch = &watch;
-    job.bytes = &bytes;
-    job.bound = bound;
-    job.target = target;
-    job.memoryAvailable = memoryAvailable;
-    PngResult result;
+    PngJob job(request);
+    StreamedPicture result;
     job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, onError, onWarning);
     if (job.png)
         job.info = png_create_info_struct(job.png);
@@ -168,11 +163,10 @@ PngResult decodePng(const QByteArray& bytes, int bound, TargetSize target, int64
     const bool decoded = runDecode(job);
     png_destroy_read_struct(&job.png, &job.info, nullptr);
     result.stored = job.stored;
-    if (!decoded) {
+    if (!decoded)
         result.error = job.message;
-        return result;
-    }
-    result.image = std::move(job.image);
+    else
+        result.image = std::move(job.image);
     return result;
 }
 

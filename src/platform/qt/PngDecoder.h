@@ -12,24 +12,10 @@
 //   Not       gamma or colour-profile conversion (neither does Qt's reader), animation (APNG shows
 //             its default image), or enlarging
 
-#include "platform/qt/DecodeWatch.h"
-#include "platform/qt/JpegDecoder.h"
-
-#include <QByteArray>
-#include <QImage>
-#include <QSize>
-
-#include <cstdint>
-#include <string>
+#include "platform/qt/StreamedDecode.h"
 
 namespace qtplatform {
 
-struct PngResult {
-    QImage image; // premultiplied ARGB32 of the size asked for; null on failure
-    QSize stored;
-    std::string error; // empty on success
-};
-
-PngResult decodePng(const QByteArray& bytes, int bound, TargetSize target, int64_t memoryAvailable, const DecodeWatch& watch);
+StreamedPicture decodePng(const StreamedDecode& request);
 
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+// What the decoders that shrink a picture while they read it (JpegDecoder.h, PngDecoder.h) are
+// asked, and what they answer.
+
+#include "platform/qt/DecodeWatch.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+#include <cstdint>
+#include <string>
+
+namespace qtplatform {
+
+// The output size for a stored size under a bound on the longer side; never larger than the
+// stored size on either side.
+using TargetSize = QSize (*)(QSize stored, int bound);
+
+struct StreamedDecode {
+    const QByteArray& bytes;
+    int bound;
+    TargetSize target;
+    int64_t memoryAvailable; // what the decoder may hold at once
+    const DecodeWatch& watch;
+};
+
+struct StreamedPicture {
+    QImage image; // premultiplied ARGB32 of the target size; null on failure
+    QSize stored; // the size the header declares
+    std::string error; // empty on success
+};
+
+}
