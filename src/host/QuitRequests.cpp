@@ -36,9 +36,41 @@ extern "C" void onQuitSignal(int number)
 
 }
 
+// Passes the script on one character at a time, so nothing is read ahead of the line the runner
+// asks for, and ends it once a quit is pending.
+class QuitRequests::GuardedScript final : public std::streambuf {
+public:
+    GuardedScript(std::streambuf* source, const bool& quitting)
+        : _source(source)
+        , _quitting(quitting)
+    {
+    }
+
+protected:
+    int_type underflow() override
+    {
+        if (_quitting || caughtSignal != 0)
+            return traits_type::eof();
+        const int_type next = _source->sbumpc();
+        if (traits_type::eq_int_type(next, traits_type::eof()))
+            return next;
+        _character = traits_type::to_char_type(next);
+        setg(&_character, &_character, &_character + 1);
+        return next;
+    }
+
+private:
+    std::streambuf* _source;
+    const bool& _quitting;
+    char _character = 0;
+};
+
 QuitRequests::QuitRequests(std::istream* script)
-    : _script(script)
 {
+    if (script) {
+        _guardedBuffer = std::make_unique<GuardedScript>(script->rdbuf(), _quitting);
+        _guarded = std::make_unique<std::istream>(_guardedBuffer.get());
+    }
     if (pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     mainThread = pthread_self();
@@ -72,8 +104,9 @@ void QuitRequests::quit(int status)
 {
     _status = status;
     // The script's loop ends at its next read, as at the end of its input.
-    if (_script)
-        _script->setstate(std::ios::failbit);
+    _quitting = true;
+    if (_guarded)
+        _guarded->setstate(std::ios::failbit);
     QCoreApplication::exit(status);
 }
 

@@ -25,6 +25,9 @@ public:
 
     // Stops the script and leaves the event loops with `status`.
     void quit(int status);
+    // The script as the runner reads it: it ends, as at the end of its input, before the next
+    // command once the program was asked to end, however much of it is already buffered.
+    std::istream* script() { return _guarded ? _guarded.get() : nullptr; }
     // The status the last request asked for: 128 + the signal's number after a signal, 0 after a
     // close; nullopt when nothing asked the program to end.
     std::optional<int> status() const;
@@ -32,7 +35,11 @@ public:
 private:
     void signalArrived();
 
-    std::istream* _script;
+    class GuardedScript;
+
+    std::unique_ptr<GuardedScript> _guardedBuffer;
+    std::unique_ptr<std::istream> _guarded;
+    bool _quitting = false;
     std::unique_ptr<QSocketNotifier> _notifier;
     std::optional<int> _status;
 };

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     int status = 0;
     QTimer::singleShot(0, &application, [&] {
         host::ScriptRunner runner(host, std::cout);
-        status = runner.run(*script, std::cerr);
+        status = runner.run(*quitRequests.script(), std::cerr);
         QApplication::exit(status);
     });
     application.exec();

@@ -121,6 +121,37 @@ TEST(ShareFolderProgram, aKillWhileAShareIsWrittenLeavesNoPartialFileAndTheNextR
     EXPECT_EQ(pictures, 1);
 }
 
+TEST(ShareFolderProgram, aSigtermWhileAShareIsWrittenEndsTheProgramWithTheShareWholeAndNothingElseLeft)
+{
+    QTemporaryDir root;
+    const QString shares = root.filePath("shares");
+    QProcess app;
+    start(app, { "--size", LARGE_DISPLAY, "--share-dir", shares }, scriptWithShares(SHARES));
+    ASSERT_TRUE(app.waitForStarted());
+    const qint64 pid = app.processId();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(RUN_TIMEOUT_MS);
+    bool caught = false;
+    while (!caught && app.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline) {
+        caught = writingInto(pid, shares.toStdString());
+        if (caught)
+            ::kill(pid_t(pid), SIGTERM);
+        else if (!app.waitForFinished(0))
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(app.waitForFinished(RUN_TIMEOUT_MS));
+    ASSERT_TRUE(caught) << "the program was never seen writing a share; exit code " << app.exitCode();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 128 + SIGTERM) << "the program was not ended by the signal";
+    // The share being written when the signal came is finished; no temporary file stays behind,
+    // and no share after it was begun.
+    const QStringList left = QDir(shares).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    EXPECT_FALSE(left.isEmpty());
+    EXPECT_LT(left.size(), 2 * SHARES) << "the program went on sharing after the signal";
+    for (const QString& name : left)
+        EXPECT_TRUE(QRegularExpression("^share-[0-9]+\\.(png|txt)$").match(name).hasMatch()) << name.toStdString() << " was left";
+    expectOnlyWholeShares(shares, QSize(3000, 5320));
+}
+
 TEST(ShareFolderProgram, aFullDiskFailsEveryShareVisiblyAndLeavesNothing)
 {
     QTemporaryDir root;
