@@ -95,7 +95,7 @@ namespace {
     }
 
     // The bytes as Qt's readers see them: a reader that reads as it decodes (TIFF strips, GIF
-    // blocks, BMP rows) finds its input at an end once the watch says stop, and fails, so the budget
+    // blocks, BMP rows) finds its input at its end once the watch says stop, and fails, so the budget
     // and a call-off reach readers that cannot be asked. A reader that takes all its input first
     // (WebP) runs to its end.
     class WatchedBuffer final : public QBuffer {
@@ -110,13 +110,18 @@ namespace {
         // they had so far, which is not the picture, so the caller must ask.
         const char* refusedBecause() const { return _refused; }
 
+        bool atEnd() const override { return _refused || QBuffer::atEnd(); }
+        qint64 bytesAvailable() const override { return _refused ? 0 : QBuffer::bytesAvailable(); }
+
     protected:
+        // A refused read is the end of the data, not an error: libtiff answers a read error (-1)
+        // by clearing one byte more than its buffer holds.
         qint64 readData(char* data, qint64 maxSize) override
         {
             if (_watching && !_refused)
                 _refused = _watch.stopReason();
             if (_refused)
-                return -1;
+                return 0;
             return QBuffer::readData(data, maxSize);
         }
 
