@@ -120,13 +120,10 @@ namespace {
         {
             if (_watching && !_refused)
                 _refused = _watch.stopReason();
-            // An end of input, not an error: libtiff takes a read of -1 bytes as a count and
-            // clears the byte before its buffer.
             if (_refused)
                 return 0;
             return QBuffer::readData(data, maxSize);
         }
-        bool atEnd() const override { return _refused || QBuffer::atEnd(); }
 
     private:
         const DecodeWatch& _watch;
