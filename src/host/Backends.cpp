@@ -4,6 +4,7 @@
 #include "host/CameraWiring.h"
 #include "host/DesktopShareService.h"
 #include "host/Foreground.h"
+#include "host/SheetShareService.h"
 #include "host/HostServices.h"
 #include "host/VirtualTime.h"
 #include "platform/audio/Mixer.h"
@@ -123,7 +124,11 @@ void Backends::makeDevices(const HostOptions& options)
         _baseAds = std::make_unique<ads::NoAdService>();
     }
     _ads = std::make_unique<ads::TracingAdService>(*_baseAds, *_trace);
-    _share = std::make_unique<DesktopShareService>(options.shareFolder, _device->languageCode(), *_trace, *_log);
+    if (options.share == ShareBackend::Sheet)
+        _share = std::make_unique<SheetShareService>(_device->languageCode(), *_trace, *_log);
+    else
+        _share = std::make_unique<DesktopShareService>(options.share == ShareBackend::Folder ? options.shareFolder : std::string(),
+            _device->languageCode(), *_trace, *_log);
 }
 
 bool Backends::makePhotoSources(const HostOptions& options, int stageWidth, int stageHeight, std::string& error)

@@ -92,6 +92,12 @@ std::string shareText(std::string_view message, std::string_view link, const sha
 
 }
 
+void traceShare(platform::Trace& trace, const std::string& language, std::string_view link, const display::Picture& screenshot)
+{
+    trace.line("share.share " + language + " " + std::to_string(link.size()) + " " + std::to_string(screenshot.width()) + "x"
+        + std::to_string(screenshot.height()));
+}
+
 uint64_t nextShareNumber(const std::string& folder)
 {
     uint64_t highest = 0;
@@ -116,7 +122,7 @@ void DesktopShareService::prepare()
 
 void DesktopShareService::share(std::string_view message, const display::Picture& screenshot, std::string_view link, const share::ShareOptions& options)
 {
-    _trace.line("share.share " + _language + " " + std::to_string(link.size()) + " " + std::to_string(screenshot.width()) + "x" + std::to_string(screenshot.height()));
+    traceShare(_trace, _language, link, screenshot);
     if (_folder.empty())
         return;
     Failure failure;

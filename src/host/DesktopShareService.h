@@ -52,6 +52,10 @@ private:
     uint64_t _next = 1; // never reuse a number this run has written, even if its files went away
 };
 
+// The trace line of every share, whatever the service does with it:
+// "share.share LANGUAGE LINK-LENGTH WIDTHxHEIGHT".
+void traceShare(platform::Trace& trace, const std::string& language, std::string_view link, const display::Picture& screenshot);
+
 // The number after the highest share-N.png or share-N.txt in `folder` (files, folders and symlinks,
 // broken ones included); 1 for an empty or missing folder.
 uint64_t nextShareNumber(const std::string& folder);

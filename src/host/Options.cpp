@@ -87,6 +87,24 @@ Applied applyAds(HostOptions& o, const std::string& v)
     return done();
 }
 
+Applied applyShare(HostOptions& o, const std::string& v)
+{
+    if (v != "sheet" && v != "trace")
+        return refuse("--share wants sheet or trace, got '" + v + "'");
+    o.share = v == "sheet" ? ShareBackend::Sheet : ShareBackend::Traced;
+    o.shareGiven = true;
+    return done();
+}
+
+Applied applyPicker(HostOptions& o, const std::string& v)
+{
+    if (v != "dialog" && v != "scripted")
+        return refuse("--picker wants dialog or scripted, got '" + v + "'");
+    o.picker = v == "dialog" ? PickerBackend::FileDialog : PickerBackend::Scripted;
+    o.pickerGiven = true;
+    return done();
+}
+
 constexpr Option OPTIONS[] = {
     { "--size", "WxH", "the display's size in pixels (default 450x800); the stage is scaled to fit", applySize },
     { "--virtual-time", "", "timers run on a virtual clock that only the script's wait advances",
@@ -102,8 +120,17 @@ constexpr Option OPTIONS[] = {
         "(default: the machine's real cameras)",
         applyCamera },
     { "--ads", "sim[:MS]", "a simulated ad service whose fetches complete after MS (default 1000) ms\n(default: no ad service)", applyAds },
-    { "--share-dir", "DIR", "shares write DIR/share-N.png and DIR/share-N.txt (default: logged only)",
-        [](HostOptions& o, const std::string& v) { o.shareFolder = v; return done(); } },
+    { "--share-dir", "DIR", "shares write DIR/share-N.png and DIR/share-N.txt (default: the share sheet)",
+        [](HostOptions& o, const std::string& v) {
+            o.shareFolder = v;
+            o.share = ShareBackend::Folder;
+            o.shareGiven = true;
+            return done();
+        } },
+    { "--share", "sheet|trace", "shares open the share sheet, or are only traced (default: sheet; trace\nwhen a script or the tour runs)",
+        applyShare },
+    { "--picker", "dialog|scripted",
+        "the system's file dialog, or the script's pick commands (default: dialog;\nscripted when a script or the tour runs)", applyPicker },
     { "--log", "FILE", "the app's debug log (default: standard error)",
         [](HostOptions& o, const std::string& v) { o.logPath = v; return done(); } },
     { "--trace", "FILE", "one line per platform call worth checking",
@@ -134,7 +161,10 @@ const Option* findOption(std::string_view name)
 void chooseRunModeBackends(HostOptions& o)
 {
     if (!o.scriptPath.empty() || !o.demoFolder.empty()) {
-        o.picker = PickerBackend::Scripted;
+        if (!o.pickerGiven)
+            o.picker = PickerBackend::Scripted;
+        if (!o.shareGiven)
+            o.share = ShareBackend::Traced;
         o.browser = BrowserBackend::Recording;
     }
     if (o.demoFolder.empty())

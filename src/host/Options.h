@@ -11,6 +11,7 @@ namespace host {
 enum class CameraBackend { Machine, Simulated }; // Simulated: the test-pattern cameras of `cameras`
 enum class PickerBackend { FileDialog, Scripted }; // Scripted: a script or the tour answers the picker
 enum class BrowserBackend { System, Recording }; // Recording: addresses are traced, nothing opens
+enum class ShareBackend { Sheet, Folder, Traced }; // Folder: `shareFolder`; Traced: shares are only traced
 
 // The desktop host's options. They choose and configure the simulated phone's platform backends;
 // the app itself reads none of them.
@@ -30,10 +31,13 @@ struct HostOptions {
     std::vector<std::string> cameras; // simulated cameras in index order; empty: a phone without any
     bool noCameras = false; // --camera none was given
     PickerBackend picker = PickerBackend::FileDialog;
+    bool pickerGiven = false; // by --picker, which a script or the tour then leaves alone
     BrowserBackend browser = BrowserBackend::System;
     bool simulatedAds = false;
     int adFetchDelayMs = 1000;
-    std::string shareFolder; // empty: shares are logged only
+    ShareBackend share = ShareBackend::Sheet;
+    bool shareGiven = false; // by --share or --share-dir, which a script or the tour then leave alone
+    std::string shareFolder; // where ShareBackend::Folder writes
     bool exitAfterFirstFrame = false; // for start-up measurements: quit once the window has drawn
 };
 
@@ -47,7 +51,8 @@ struct ParsedOptions {
 };
 
 // Parses the host's arguments (see hostArguments); prints nothing. A script or the tour also chooses the scripted
-// picker and the recording browser, so no dialog or outside program interrupts them; the tour
+// picker, the recording browser and traced shares, unless --picker or --share say otherwise, so no
+// dialog or outside program interrupts them; the tour
 // runs on virtual time with seed 7 and, unless cameras are given, two simulated ones.
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 

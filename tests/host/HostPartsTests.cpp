@@ -112,6 +112,32 @@ TEST(RunModes, aScriptOrTheTourChooseTheScriptedPickerAndTheRecordingBrowser)
     EXPECT_TRUE(own.cameras.empty());
 }
 
+TEST(RunModes, sharesOpenTheSheetExceptInAScriptOrTheTourAndWhatTheOptionsNameStays)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        host::ShareBackend share;
+        host::PickerBackend picker;
+    };
+    const Case cases[] = {
+        { {}, host::ShareBackend::Sheet, host::PickerBackend::FileDialog },
+        { { "--script", "-" }, host::ShareBackend::Traced, host::PickerBackend::Scripted },
+        { { "--demo", "out" }, host::ShareBackend::Traced, host::PickerBackend::Scripted },
+        { { "--share-dir", "s" }, host::ShareBackend::Folder, host::PickerBackend::FileDialog },
+        { { "--script", "-", "--share-dir", "s" }, host::ShareBackend::Folder, host::PickerBackend::Scripted },
+        { { "--script", "-", "--share", "sheet", "--picker", "dialog" }, host::ShareBackend::Sheet, host::PickerBackend::FileDialog },
+        { { "--share", "trace", "--picker", "scripted" }, host::ShareBackend::Traced, host::PickerBackend::Scripted },
+    };
+    for (const Case& c : cases) {
+        const host::ParsedOptions parsed = host::parseOptions(c.arguments);
+        EXPECT_TRUE(parsed.error.empty()) << parsed.error;
+        EXPECT_EQ(parsed.options.share, c.share) << c.arguments.size();
+        EXPECT_EQ(parsed.options.picker, c.picker) << c.arguments.size();
+    }
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>> { { "--share", "mail" }, { "--share" }, { "--picker", "portal" } })
+        EXPECT_FALSE(host::parseOptions(bad).error.empty()) << bad[0];
+}
+
 host::HostOptions simulatedPhone()
 {
     host::HostOptions options;

@@ -8,8 +8,12 @@
 #include "WestonServer.h"
 #include "XvfbServer.h"
 
+#include "BuildConfig.h"
+
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -65,10 +69,41 @@ protected:
         ASSERT_TRUE(_folder.isValid());
         _clock.start();
         _trace = std::make_unique<TraceWatcher>(_folder.filePath("trace.txt"), _clock);
-        _app.setProcessEnvironment(wayland() ? _weston.clientEnvironment() : _x.clientEnvironment());
-        _app.start(SCANBOOTH_BINARY, { "--camera", "back:640x480", "--camera", "front:640x480", "--seed", "5",
-                                         "--trace", _folder.filePath("trace.txt"), "--script", "-" });
+    }
+
+    // Starts the app with simulated cameras and a script on standard input; `home` gives it a home
+    // folder of its own.
+    void startApp(const QStringList& extra = {}, const QString& home = {})
+    {
+        QProcessEnvironment environment = wayland() ? _weston.clientEnvironment() : _x.clientEnvironment();
+        if (!home.isEmpty()) {
+            environment.insert("HOME", home);
+            environment.remove("XDG_CONFIG_HOME");
+        }
+        _app.setProcessEnvironment(environment);
+        _app.start(SCANBOOTH_BINARY, QStringList { "--camera", "back:640x480", "--camera", "front:640x480", "--seed", "5",
+                                         "--trace", _folder.filePath("trace.txt"), "--script", "-" } + extra);
         ASSERT_TRUE(_app.waitForStarted(TOOL_TIMEOUT_MS));
+    }
+
+    // Starts the app and waits for its window, focused.
+    QJsonObject startAndFocus(const QStringList& extra = {}, const QString& home = {})
+    {
+        startApp(extra, home);
+        QJsonObject state = stateAfter(SETTLE_MS);
+        const QString app = findAppWindow();
+        EXPECT_FALSE(app.isEmpty());
+        _window = geometryOf(app);
+        xdotool({ "windowfocus", "--sync", app });
+        return state;
+    }
+
+    QJsonObject scanToResult(QJsonObject state)
+    {
+        state = press(state, "maleBtn");
+        state = press(state, "makeBtn");
+        state = press(state, "scanBtn");
+        return waitForResult();
     }
 
     void TearDown() override
@@ -230,9 +265,23 @@ protected:
                 painter.fillRect(hidden, Qt::black);
             }
         }
+        expectPicturesMatch(what, "screen against shot", shot, screen);
+    }
+
+    // Two pictures of the same moment, compared at a reduced size; transparency counts as black.
+    static void expectPicturesMatch(const char* what, const char* comparison, const QImage& shot, const QImage& screen)
+    {
+        ASSERT_EQ(shot.size(), screen.size()) << what;
+        auto flat = [](const QImage& image) {
+            QImage out(image.size(), QImage::Format_RGB32);
+            out.fill(Qt::black);
+            QPainter painter(&out);
+            painter.drawImage(0, 0, image);
+            return out;
+        };
         const QSize small(COMPARE_WIDTH, COMPARE_WIDTH * shot.height() / shot.width());
-        const QImage s = shot.convertToFormat(QImage::Format_RGB32).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QImage x = screen.convertToFormat(QImage::Format_RGB32).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage s = flat(shot).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage x = flat(screen).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         double total = 0;
         int worst = 0;
         for (int row = 0; row < small.height(); ++row) {
@@ -245,7 +294,7 @@ protected:
             }
         }
         const double mean = total / (small.width() * small.height() * 3);
-        std::printf("figures: %s screen against shot: mean difference %.2f, largest %d\n", what, mean, worst);
+        std::printf("figures: %s %s: mean difference %.2f, largest %d\n", what, comparison, mean, worst);
         EXPECT_LE(mean, MEAN_DIFFERENCE_LIMIT) << what;
         EXPECT_LE(worst, PIXEL_DIFFERENCE_LIMIT) << what;
     }
@@ -263,6 +312,7 @@ protected:
 
 TEST_P(RealWindow, aPersonScansSharesRatesAndGoesBackWithThePointerAndTheFocusMutesTheApp)
 {
+    startApp();
     QJsonObject state = stateAfter(SETTLE_MS);
     ASSERT_EQ(state["screen"].toInt(), 1);
     const QString app = findAppWindow();
@@ -334,5 +384,109 @@ TEST_P(RealWindow, aPersonScansSharesRatesAndGoesBackWithThePointerAndTheFocusMu
 
 INSTANTIATE_TEST_SUITE_P(WindowSystems, RealWindow, ::testing::Values(WindowSystem::X11, WindowSystem::Wayland),
     [](const ::testing::TestParamInfo<WindowSystem>& info) { return info.param == WindowSystem::X11 ? "X11" : "Wayland"; });
+
+// The share sheet and the picker as X windows of their own, and the X clipboard.
+class RealWindowOnX11 : public RealWindow { };
+
+TEST_P(RealWindowOnX11, aSharePressShowsTheSheetWhoseSaveAndCopyReachThePicturesFolderAndTheClipboard)
+{
+    const QString xclip = QStandardPaths::findExecutable("xclip");
+    if (xclip.isEmpty())
+        GTEST_SKIP() << "xclip is not installed";
+    QTemporaryDir home;
+    QJsonObject state = startAndFocus({ "--share", "sheet" }, home.path());
+    state = scanToResult(state);
+    // The app's own picture of the moment before the press, which the share's screenshot shows.
+    const QString shotPath = _folder.filePath("before-share.png");
+    _app.write(("shot " + shotPath + "\n").toUtf8());
+    state = press(state, "shareBtn");
+    const QString sheet = findWindow("Share with ...");
+    ASSERT_FALSE(sheet.isEmpty()) << "no share sheet after the press";
+    EXPECT_TRUE(traced("sheet.show"));
+    const WindowGeometry sheetGeometry = geometryOf(sheet);
+    EXPECT_EQ(sheetGeometry.w, _window.w) << "the sheet fills the phone-sized window";
+    EXPECT_EQ(sheetGeometry.h, _window.h);
+    // The app goes on behind the sheet: its music plays on, unmuted.
+    state = stateAfter(SETTLE_MS);
+    EXPECT_EQ(state["volume"].toDouble(), 1.0) << "the sheet muted the app";
+    bool music = false;
+    for (const QJsonValue& voice : state["playing"].toArray())
+        music = music || voice["sound"].toString() == "BackSnd";
+    EXPECT_TRUE(music) << "the music stopped behind the sheet";
+
+    xdotool({ "windowfocus", "--sync", sheet });
+    xdotool({ "key", "alt+s" });
+    stateAfter(SETTLE_MS);
+    const QString pictures = home.filePath("Pictures");
+    const QStringList saved = QDir(pictures).entryList({ "scanbooth-*.png" }, QDir::Files);
+    ASSERT_EQ(saved.size(), 1) << "Save wrote no picture into " << pictures.toStdString();
+    EXPECT_TRUE(traced("sheet.saved " + pictures + "/" + saved[0]));
+    expectPicturesMatch("share", "saved picture against shot", QImage(pictures + "/" + saved[0]), QImage(shotPath));
+
+    xdotool({ "key", "alt+c" });
+    stateAfter(SETTLE_MS);
+    EXPECT_TRUE(traced("sheet.copied"));
+    auto clipboard = [&](const QString& target) {
+        QProcess reader;
+        reader.setProcessEnvironment(_x.clientEnvironment());
+        reader.start(xclip, { "-selection", "clipboard", "-t", target, "-o" });
+        QElapsedTimer waited;
+        waited.start();
+        // The app answers the request while it runs, that is while it waits.
+        while (!reader.waitForFinished(10) && waited.elapsed() < TOOL_TIMEOUT_MS)
+            stateAfter(100);
+        return reader.readAllStandardOutput();
+    };
+    const QByteArray targets = clipboard("TARGETS");
+    EXPECT_TRUE(targets.contains("image/png")) << targets.toStdString();
+    const QImage copied = QImage::fromData(clipboard("image/png"), "PNG");
+    EXPECT_EQ(copied.size(), QSize(_window.w, _window.h));
+    const QString text = QString::fromUtf8(clipboard("UTF8_STRING"));
+    EXPECT_TRUE(text.startsWith("Hey! Check this great app out.")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QString("\n") + config::DOWNLOAD_LINK)) << text.toStdString();
+
+    // Cancel closes the sheet, and the app takes the next click.
+    xdotool({ "windowfocus", "--sync", sheet });
+    xdotool({ "key", "Escape" });
+    stateAfter(SETTLE_MS);
+    ChildResult still = runChild(_xdotool, { "search", "--onlyvisible", "--name", "^Share with ...$" }, _x.clientEnvironment(), TOOL_TIMEOUT_MS);
+    EXPECT_TRUE(still.out.trimmed().isEmpty()) << "the sheet is still up";
+    state = press(state, "newBtn");
+    EXPECT_TRUE(element(state, "feedback.feedbackMenu")["shown"].toBool()) << "the click after the sheet was lost";
+}
+
+TEST_P(RealWindowOnX11, aPathTypedIntoThePickerAndReturnThenOneClickOnScanStartsTheScan)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath("Pictures"));
+    QImage face(320, 240, QImage::Format_RGB32);
+    face.fill(QColor(200, 160, 120));
+    const QString path = home.filePath("Pictures/face.jpg");
+    ASSERT_TRUE(face.save(path, "JPEG"));
+    face.save(home.filePath("Pictures/face-2.jpg"), "JPEG"); // so the completion list has a choice
+
+    QJsonObject state = startAndFocus({ "--picker", "dialog" }, home.path());
+    state = press(state, "maleBtn");
+    state = press(state, "insertBtn");
+    const QString dialog = findWindow("Choose a picture");
+    ASSERT_FALSE(dialog.isEmpty()) << "no picker";
+    xdotool({ "windowfocus", "--sync", dialog });
+    // Part of the name first, so the completion list opens, then the rest and Return.
+    xdotool({ "type", "--delay", "30", path.chopped(6) });
+    stateAfter(800);
+    xdotool({ "type", "--delay", "30", path.right(6) });
+    stateAfter(400);
+    xdotool({ "key", "Return" });
+    QElapsedTimer waited;
+    waited.start();
+    while (!element(state, "scanBtn")["shown"].toBool() && waited.elapsed() < TOOL_TIMEOUT_MS)
+        state = stateAfter(200);
+    ASSERT_TRUE(element(state, "scanBtn")["shown"].toBool()) << "the picked picture did not arrive";
+    state = press(state, "scanBtn");
+    EXPECT_EQ(element(state, "scanBtn")["frame"].toInt(), 3) << "the first click on SCAN after the pick was lost";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSystems, RealWindowOnX11, ::testing::Values(WindowSystem::X11),
+    [](const ::testing::TestParamInfo<WindowSystem>&) { return "X11"; });
 
 }
