@@ -61,12 +61,21 @@ namespace {
         file.write(turned);
     }
 
+    // A picture written by Qt's own writer, for the formats libjpeg and libpng do not write.
+    void writeWithQt(const std::string& path, const char* format, int side)
+    {
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::WriteOnly) || file.write(encode(quadrants(side, side), format, { .quality = 50 })) <= 0)
+            throw std::runtime_error("cannot write " + path);
+    }
+
     const BigCase BIG_PHOTOS[] = {
         { "Jpeg200Megapixels", [](const std::string& p) { writeBigJpeg(p, { 16320, 12240 }); }, 16320, 12240 },
         { "ProgressiveJpeg64Megapixels", [](const std::string& p) { writeBigJpeg(p, { 9248, 6936, true }); }, 9248, 6936 },
         { "TurnedProgressiveJpeg64Megapixels", [](const std::string& p) { writeBigJpeg(p, { 9248, 6936, true }); }, 9248, 6936, 6 },
         { "PngScreenshot50Megapixels", [](const std::string& p) { writeBigPng(p, { 8160, 6120, 8, true }); }, 8160, 6120 },
         { "Png16Bit8000Square", [](const std::string& p) { writeBigPng(p, { 8000, 8000, 16 }); }, 8000, 8000 },
+        { "Webp8000Square", [](const std::string& p) { writeWithQt(p, "webp", 8000); }, 8000, 8000 },
     };
 
     class BigPhoto : public testing::TestWithParam<BigCase> { };
@@ -75,7 +84,7 @@ namespace {
     {
         const BigCase& c = GetParam();
         FixtureDir dir;
-        const std::string path = dir.path(std::string(c.name) + (std::string(c.name).find("Png") != std::string::npos ? ".png" : ".jpg"));
+        const std::string path = dir.path(std::string(c.name) + (std::string(c.name).find("Png") != std::string::npos ? ".png" : std::string(c.name).find("Webp") != std::string::npos ? ".webp" : ".jpg"));
         c.write(path);
         if (c.exifOrientation)
             addOrientation(path, c.exifOrientation);
@@ -119,13 +128,7 @@ namespace {
 
     constexpr int64_t MB = int64_t(1) << 20;
 
-    // A picture of the budget cases' size written by Qt's own writer, for the formats Qt decodes.
-    void writeWith(const std::string& path, const char* format)
-    {
-        QFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::WriteOnly) || file.write(encode(quadrants(3000, 3000), format)) <= 0)
-            throw std::runtime_error("cannot write " + path);
-    }
+    void writeWith(const std::string& path, const char* format) { writeWithQt(path, format, 3000); }
 
     const BudgetCase BUDGETS[] = {
         // A progressive JPEG keeps all its coefficients (here 27 MB); a baseline one streams.
@@ -146,6 +149,7 @@ namespace {
         // Qt's readers are stopped through their input.
         { "TiffCalledOff", [](const std::string& p) { writeWith(p, "tiff"); }, {}, true, "called off" },
         { "BmpBeyondItsTime", [](const std::string& p) { writeWith(p, "bmp"); }, { .cpuSeconds = 1e-6 }, false, "too long" },
+        { "WebpCalledOff", [](const std::string& p) { writeWith(p, "webp"); }, {}, true, "called off" },
         { "TiffWithinItsBudget", [](const std::string& p) { writeWith(p, "tiff"); }, {}, false, "" },
     };
 

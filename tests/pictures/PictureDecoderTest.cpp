@@ -55,7 +55,8 @@ namespace {
     INSTANTIATE_TEST_SUITE_P(Formats, DecodedSize,
         testing::Values(SizeCase { "jpeg", 800, 600 }, SizeCase { "jpeg", 600, 800 }, SizeCase { "jpeg", 500, 500 },
             SizeCase { "jpeg", 230, 115 }, SizeCase { "png", 800, 600 }, SizeCase { "png", 600, 800 },
-            SizeCase { "png", 500, 500 }, SizeCase { "png", 230, 115 }, SizeCase { "bmp", 230, 115 }));
+            SizeCase { "png", 500, 500 }, SizeCase { "png", 230, 115 }, SizeCase { "bmp", 230, 115 }, SizeCase { "webp", 230, 115 },
+            SizeCase { "webp", 600, 800 }));
 
     // Sizes above the bound decode reduced, while the full size stays the picture's own.
 
@@ -89,6 +90,7 @@ namespace {
             BoundCase { "jpeg", false, 3000, 4000, 1024, { 768, 1024 } },
             BoundCase { "png", false, 4000, 3000, 1024, { 1024, 768 } },
             BoundCase { "bmp", false, 2000, 1500, 1024, { 1024, 768 } },
+            BoundCase { "webp", false, 4000, 3000, 1024, { 1024, 768 } },
             BoundCase { "jpeg", false, 800, 600, 400, { 400, 300 } }));
 
     // The EXIF orientation turns the picture as shown: its full size and where its corners land.
@@ -199,6 +201,7 @@ namespace {
                 const QByteArray jpeg = encode(quadrants(400, 300), "jpeg");
                 return d.write("no-end.jpg", jpeg.left(jpeg.size() - 2));
             } },
+        { "TruncatedWebp", [](const FixtureDir& d) { return d.write("cut.webp", firstHalf(encode(quadrants(400, 300), "webp"))); } },
         { "TruncatedPng", [](const FixtureDir& d) { return d.write("cut.png", firstHalf(encode(quadrants(400, 300), "png"))); } },
         { "PngChunkClaimingAGigabyte", [](const FixtureDir& d) { return d.write("lie.png", pngWithLyingTextChunk(1u << 30)); },
             "more than the file holds" },

@@ -3,6 +3,7 @@
 #include "platform/qt/JpegDecoder.h"
 #include "platform/qt/PictureFile.h"
 #include "platform/qt/PngDecoder.h"
+#include "platform/qt/WebpDecoder.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -204,10 +205,10 @@ DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::a
     const int64_t memoryLeft = _budget.memoryBytes - bytes.size();
 
     QImage image;
-    if (isJpeg(bytes) || isPng(bytes)) {
+    if (isJpeg(bytes) || isPng(bytes) || isStillWebp(bytes)) {
         // The orientation is applied after decoding, so the reduced size is asked as stored.
         const StreamedDecode request { bytes, _maxDecodedSide, boundedSize, memoryLeft, watch };
-        StreamedPicture decoded = isJpeg(bytes) ? decodeJpeg(request) : decodePng(request);
+        StreamedPicture decoded = isJpeg(bytes) ? decodeJpeg(request) : isPng(bytes) ? decodePng(request) : decodeWebp(request);
         if (!decoded.error.empty())
             return failure(decoded.error);
         image = oriented(std::move(decoded.image), transformation);

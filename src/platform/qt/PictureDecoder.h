@@ -2,9 +2,10 @@
 
 // Decodes a picked photo for display, no larger than the display needs, within a budget.
 //   Supports  every raster format a QImageReader plugin reads (on Debian: JPEG, PNG, BMP, GIF,
-//             WebP, TIFF and a few more); the EXIF orientation of photos; JPEG and PNG through
-//             their own libraries, shrunk while they are read (a 200-megapixel JPEG is decoded at
-//             1/8 of its size, a 16-bit PNG one row at a time), the rest whole and then reduced; a
+//             WebP, TIFF and a few more); the EXIF orientation of photos; JPEG, PNG and still WebP
+//             through their own libraries, shrunk while they are read (a 200-megapixel JPEG is
+//             decoded at 1/8 of its size, a 16-bit PNG one row at a time, a WebP scaled by libwebp),
+//             the rest whole and then reduced; a
 //             budget of memory and CPU time per decode (DecodeWatch.h), refused up front where the
 //             header tells what a decode needs, and stopped where the decoder can be stopped; a
 //             flag by which the app's thread calls a decode off
