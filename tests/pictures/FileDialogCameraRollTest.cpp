@@ -2,13 +2,17 @@
 
 #include "PictureFixtures.h"
 #include "platform/qt/PhoneLayout.h"
+#include "platform/qt/XdgPortal.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDBusConnection>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QFileInfo>
@@ -286,6 +290,41 @@ namespace {
             EXPECT_EQ(qtplatform::dialogPlacement(c.window, screen, preferred), c.placed) << c.window.x() << "," << c.window.y();
         // No larger than the screen.
         EXPECT_EQ(qtplatform::dialogPlacement({ 0, 0, 1000, 700 }, { 0, 0, 640, 640 }, preferred).size(), QSize(640, 520));
+    }
+
+    // A session bus of the test's own, on which the portal's name can be taken and given back.
+    TEST(FileDialogCameraRollPortal, TheSystemsChooserIsAskedForOnlyWhereThePortalIsOnTheBus)
+    {
+        const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
+        if (daemon.isEmpty())
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        QProcess bus;
+        bus.start(daemon, { "--session", "--nofork", "--print-address=1" });
+        ASSERT_TRUE(bus.waitForReadyRead(10000)) << "no session bus";
+        const QByteArray address = bus.readLine().trimmed();
+        const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        auto nativeAsked = [] {
+            FileDialogCameraRoll roll { nullptr, true };
+            roll.browseForImage();
+            const bool native = !roll.dialog()->testOption(QFileDialog::DontUseNativeDialog);
+            roll.dialog()->reject();
+            return native;
+        };
+        EXPECT_FALSE(qtplatform::portalRuns());
+        EXPECT_FALSE(nativeAsked()) << "no portal: the widget dialog";
+        QDBusConnection connection = QDBusConnection::connectToBus(QString::fromLatin1(address), "portal");
+        ASSERT_TRUE(connection.registerService("org.freedesktop.portal.Desktop"));
+        EXPECT_TRUE(qtplatform::portalRuns());
+        EXPECT_TRUE(nativeAsked()) << "a portal: the system's chooser through the platform theme";
+        connection.unregisterService("org.freedesktop.portal.Desktop");
+        QDBusConnection::disconnectFromBus("portal");
+        QDBusConnection::disconnectFromBus("qt_default_session_bus");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
+        if (saved.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        bus.kill();
+        bus.waitForFinished();
     }
 
 }
