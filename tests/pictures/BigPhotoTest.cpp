@@ -28,9 +28,13 @@ namespace {
 
     // Sanitizers slow our own code (not the codecs) several times over, so the CPU budget is
     // widened there; the memory check stands down, since their shadow memory is resident too.
+    // An emulated processor slows everything, the codecs included, by as much.
 #ifdef SCANBOOTH_SANITIZED
     constexpr double CPU_SCALE = 10;
     constexpr bool MEMORY_MEASURABLE = false;
+#elif defined(SCANBOOTH_EMULATED)
+    constexpr double CPU_SCALE = 10;
+    constexpr bool MEMORY_MEASURABLE = true;
 #else
     constexpr double CPU_SCALE = 1;
     constexpr bool MEMORY_MEASURABLE = true;
