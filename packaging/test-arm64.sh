@@ -2,9 +2,10 @@
 # The test suite's arm64 build, cross-compiled in the build root and run there under qemu-user;
 # then the same scripts on both architectures, whose dumps must agree.
 #
-# Left out: the tests that start servers (Xvfb, PulseAudio, D-Bus) and the long ones. Where the
-# kernel cannot be taught to start arm64 programs (binfmt_misc), the tests that start the app as a
-# program of its own are reported skipped, with the reason.
+# Left out: the tests that start servers (Xvfb, PulseAudio, D-Bus), the long ones, and the big
+# photos that must decode within the phone's CPU budget, which emulation multiplies many times.
+# Where the kernel cannot be taught to start arm64 programs (binfmt_misc), the tests that start
+# the app as a program of its own are reported skipped, with the reason.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$here/.." && pwd)
@@ -15,16 +16,17 @@ native=${NATIVE_BUILD:-build}
 "$here/chroot.sh" ensure
 
 exclude="long|nosanitize"
-filter_env=""
+echo "SKIPPED (arm64): Phones/BigPhoto.*: a CPU-time budget means nothing under emulation"
+filter="-Phones/BigPhoto.*"
 if ! why=$("$here/chroot.sh" binfmt); then
     echo "SKIPPED (arm64): e2e_tests, corpus_program_smoke, artwork_sounds_match_their_sources, DemoSheets.*: $why"
     skip="e2e_tests|corpus_program_smoke|artwork_sounds_match_their_sources"
-    filter_env="GTEST_FILTER=-DemoSheets.*"
+    filter="$filter:DemoSheets.*"
 else
     skip="^$"
 fi
 
-"$here/chroot.sh" run env $filter_env sh -c "
+"$here/chroot.sh" run env GTEST_FILTER="$filter" sh -c "
     set -e
     cd /src
     cmake -S . -B build-arm64 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake >/dev/null
