@@ -181,7 +181,7 @@ const Script SCRIPTS[] = {
     { "shareAndRateInFrench", { "--virtual-time", "--seed", "2", "--size", "360x640", "--lang", "fr", "--ads", "sim:300",
                                   "--share-dir", "shares", "--camera", "back:640x480", "--script", "-" },
         "press maleBtn\npress makeBtn\npress scanBtn\nwait 9000\npress shareBtn\npress newBtn\nwait 400\ndump\n"
-        "press feedback.feedbackMenu.yes\ndump\npress sexBtn\ndump\nshot gender.png\n" },
+        "press feedback.feedbackMenu.yes\ndump\nshot photo-screen.png\n" },
     { "cameraSwitchAndMuting", { "--virtual-time", "--seed", "8", "--size", "360x640", "--camera", "back:640x480",
                                    "--camera", "front:1280x720", "--script", "-" },
         "press maleBtn\npress makeBtn\npress cameraBtn\nwait 500\ndeactivate\ndump\nactivate\ndump\nshot front.png\n" },
