@@ -19,11 +19,9 @@ void SimAdService::fetch(std::string_view tag)
         return;
     std::string key(tag);
     // A later fetch supersedes one still loading, so only the newest completes.
-    int generation = ++_fetchGeneration[key];
-    _timers.start(_fetchDelayMs, [this, key, generation] {
-        if (_fetchGeneration[key] == generation)
-            _available[key] = true;
-    });
+    platform::Lifetime& fetch = _fetches[key];
+    fetch.renew();
+    _timers.startFor(fetch.token(), _fetchDelayMs, [this, key] { _available[key] = true; });
 }
 
 bool SimAdService::isAvailable(std::string_view tag)

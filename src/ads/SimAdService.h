@@ -34,7 +34,7 @@ private:
     int _fetchDelayMs;
     bool _started = false;
     std::map<std::string, bool, std::less<>> _available;
-    std::map<std::string, int, std::less<>> _fetchGeneration;
+    std::map<std::string, platform::Lifetime, std::less<>> _fetches; // the newest fetch of each tag
     std::function<void(const std::string&)> _presenter;
 };
 

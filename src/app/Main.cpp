@@ -337,7 +337,7 @@ void Main::facesDetected()
 {
     scanBtn->gotoAndStop(scene::SCAN_SCANNING);
     _scanStepDueMs = _services.timers.nowMs();
-    _services.timers.start(nextScanDelay(), [this] { rollNet(); });
+    _services.timers.startFor(lifetime(), nextScanDelay(), [this] { rollNet(); });
     _channel1 = _scanSnd->play(0, LOOP_FOREVER);
 }
 
@@ -361,9 +361,9 @@ void Main::rollNet()
     net->nextFrame();
     _colorSnd->play(0, PLAY_ONCE);
     if (net->currentFrame() == net->totalFrames())
-        _services.timers.start(nextScanDelay(), [this] { hideNet(); });
+        _services.timers.startFor(lifetime(), nextScanDelay(), [this] { hideNet(); });
     else
-        _services.timers.start(nextScanDelay(), [this] { rollNet(); });
+        _services.timers.startFor(lifetime(), nextScanDelay(), [this] { rollNet(); });
 }
 
 int Main::nextScanDelay()

@@ -22,12 +22,9 @@ Interstitial::Interstitial(platform::Timers& timers, std::function<void()> chang
 void Interstitial::present(const std::string& tag)
 {
     _tag = tag;
-    const int generation = ++_generation;
+    _card.renew();
     _changed();
-    _timers.start(INTERSTITIAL_MS, [this, generation] {
-        if (generation == _generation)
-            dismiss();
-    });
+    _timers.startFor(_card.token(), INTERSTITIAL_MS, [this] { dismiss(); });
 }
 
 bool Interstitial::dismiss()

@@ -31,7 +31,9 @@ private:
     platform::Timers& _timers;
     std::function<void()> _changed;
     std::optional<std::string> _tag;
-    int _generation = 0; // the card a close timer belongs to; a newer card outlives an older timer
+    // The card shown: a newer card outlives the close timer of an older one, and none runs once
+    // this object is gone.
+    platform::Lifetime _card;
 };
 
 }

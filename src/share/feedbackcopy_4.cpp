@@ -40,7 +40,7 @@ feedbackcopy_4::feedbackcopy_4(scene::ElementParts parts, OverlayServices servic
 
 void feedbackcopy_4::overlaySetup()
 {
-    _services.timers.start(RAISE_MS, [this] { onTop(); });
+    _services.timers.startFor(lifetime(), RAISE_MS, [this] { onTop(); });
     feedbackMenu->setVisible(false);
     feedbackMenu->childByName(scene::YES)->addPressHandler(this, &feedbackcopy_4::yesHandler);
     feedbackMenu->childByName(scene::NO)->addPressHandler(this, &feedbackcopy_4::noHandler);
@@ -51,7 +51,7 @@ void feedbackcopy_4::onTop()
 {
     if (parent())
         parent()->raiseChild(this);
-    _services.timers.start(RAISE_MS, [this] { onTop(); });
+    _services.timers.startFor(lifetime(), RAISE_MS, [this] { onTop(); });
 }
 
 void feedbackcopy_4::openMenu(const display::Press&)

@@ -268,3 +268,31 @@ TEST(ScriptTable, thePickerMustBeScriptedForPickCommands)
 }
 
 }
+
+namespace {
+
+TEST(TimerOwners, aTimerSkipsTheCallbackOfAnOwnerThatIsGoneOrRenewed)
+{
+    sim::VirtualClock clock;
+    std::vector<std::string> ran;
+    auto gone = std::make_unique<platform::Lifetime>();
+    platform::Lifetime renewed;
+    platform::Lifetime kept;
+    clock.startFor(gone->token(), 10, [&] { ran.push_back("gone"); });
+    clock.startFor(renewed.token(), 10, [&] { ran.push_back("older"); });
+    renewed.renew();
+    clock.startFor(renewed.token(), 10, [&] { ran.push_back("newer"); });
+    clock.startFor(kept.token(), 10, [&] { ran.push_back("kept"); });
+    gone.reset();
+    clock.advance(10);
+    EXPECT_EQ(ran, (std::vector<std::string> { "newer", "kept" }));
+
+    // An element's own lifetime works the same way.
+    auto element = std::make_unique<display::Element>("e");
+    clock.startFor(element->lifetime(), 5, [&] { ran.push_back("element"); });
+    element.reset();
+    clock.advance(5);
+    EXPECT_EQ(ran.size(), 2u);
+}
+
+}

@@ -236,11 +236,7 @@ void SimCameras::videoAttached()
 void SimCameras::arm()
 {
     _armed = true;
-    std::weak_ptr<int> alive = _alive;
-    _timers->start(_intervalMs, [this, alive] {
-        if (!alive.expired())
-            onTimer();
-    });
+    _timers->startFor(_lifetime.token(), _intervalMs, [this] { onTimer(); });
 }
 
 void SimCameras::onTimer()

@@ -140,8 +140,7 @@ private:
     platform::Timers* _timers = nullptr;
     int _intervalMs = 0;
     bool _armed = false;
-    // A timer cannot be cancelled, so one that fires after this object is gone must find out.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    platform::Lifetime _lifetime; // the feeding timer stops with this object
 };
 
 }
