@@ -30,7 +30,6 @@ constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
 Main::Main(const scene::SceneBuilder& builder, MainServices services)
     : scene::MainClip(builder)
     , _services(services)
-    , _cameraRoll(services.cameraRoll)
 {
 }
 
@@ -265,9 +264,9 @@ void Main::cameraBtnHandler(const display::Press&)
 
 void Main::insertBtnHandler(const display::Press&)
 {
-    _cameraRoll.subscribeSelected(this, [this](const platform::PickedFile& file) { imageSelected(file); });
-    _cameraRoll.subscribeError(this, [this] { camerarRollError(); });
-    _cameraRoll.browseForImage();
+    _services.cameraRoll.subscribeSelected(this, [this](const platform::PickedFile& file) { imageSelected(file); });
+    _services.cameraRoll.subscribeError(this, [this] { camerarRollError(); });
+    _services.cameraRoll.browseForImage();
     clicks();
 }
 

@@ -124,7 +124,6 @@ private:
     int64_t _scanStepDueMs = 0; // when the scan's pending step falls due, on the timers' clock
     int32_t _clicks = 0;
     display::ElementRef<platform::PictureLoad> _imageLoader;
-    platform::CameraRoll& _cameraRoll;
 
     // The latest picked picture until it is placed in the picture area, which then owns it.
     std::unique_ptr<platform::PictureLoad> _unplacedPicture;

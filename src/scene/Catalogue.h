@@ -27,7 +27,6 @@ inline constexpr std::string_view NET = "net";
 inline constexpr std::string_view SHARE_BTN = "shareBtn";
 inline constexpr std::string_view NEW_BTN = "newBtn";
 inline constexpr std::string_view SEX_BTN = "sexBtn";
-inline constexpr std::string_view NET2 = "net2";
 
 // The rate prompt overlay, one element on both screens.
 inline constexpr std::string_view FEEDBACK = "feedback";

@@ -12,8 +12,8 @@ namespace display {
 // Parsing the vector art is most of what loading the artwork costs, and most frames are not shown
 // until a later screen, so the document is parsed when the frame is first drawn; making a graphic
 // only checks the root element and reads the size from it. Rendering is costly too, so each
-// graphic keeps the last raster it produced and reuses it while the scale it is drawn at stays the
-// same (turns and non-uniform transforms render directly).
+// graphic keeps the rasters of the last two scales it was drawn at (the screen's and a still's)
+// and reuses them (turns and non-uniform transforms render directly).
 class SvgGraphic final : public Graphic {
 public:
     // Null when `svg` is not a readable SVG; `error` then says why. The bytes are copied.

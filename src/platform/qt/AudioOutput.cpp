@@ -294,9 +294,4 @@ std::unique_ptr<AudioOutput> AudioOutput::start(audio::Mixer& mixer)
     return output;
 }
 
-bool AudioOutput::usingDevice() const
-{
-    return _state->sink != nullptr;
-}
-
 }

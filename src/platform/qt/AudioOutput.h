@@ -28,9 +28,6 @@ public:
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // False once output has fallen back to the null output.
-    bool usingDevice() const;
-
     struct State;
 
 private:

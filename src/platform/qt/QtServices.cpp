@@ -29,18 +29,6 @@ int64_t QtTimers::nowMs() const
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-QtLifecycle::QtLifecycle()
-    : _context(std::make_unique<QObject>())
-{
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _context.get(), [this](Qt::ApplicationState state) {
-        auto handlers = state == Qt::ApplicationActive ? _activate : _deactivate;
-        for (auto& handler : handlers)
-            handler();
-    });
-}
-
-QtLifecycle::~QtLifecycle() = default;
-
 std::string languageCodeFromLocaleName(const std::string& localeName)
 {
     std::string name = localeName.substr(0, localeName.find_first_of(".@"));

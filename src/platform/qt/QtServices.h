@@ -2,7 +2,6 @@
 
 // The real backends of the small services, for any platform Qt runs on.
 //   Timers      QTimer::singleShot on the main thread
-//   Lifecycle   QGuiApplication::applicationStateChanged (active / anything else)
 //   DeviceInfo  the system locale's language ("C" and POSIX count as "en"; Chinese with its
 //               region), the operating system's pretty name as the manufacturer text
 //   Browser     QDesktopServices::openUrl; a failure to open is not reported
@@ -11,7 +10,6 @@
 #include "platform/Browser.h"
 #include "platform/DebugLog.h"
 #include "platform/DeviceInfo.h"
-#include "platform/Lifecycle.h"
 #include "platform/Random.h"
 #include "platform/Timers.h"
 
@@ -35,19 +33,6 @@ public:
 
 private:
     std::unique_ptr<QObject> _context; // timers die with it, so none fires into a torn-down app
-};
-
-class QtLifecycle final : public platform::Lifecycle {
-public:
-    QtLifecycle();
-    ~QtLifecycle() override;
-    void subscribeDeactivate(std::function<void()> handler) override { _deactivate.push_back(std::move(handler)); }
-    void subscribeActivate(std::function<void()> handler) override { _activate.push_back(std::move(handler)); }
-
-private:
-    std::unique_ptr<QObject> _context;
-    std::vector<std::function<void()>> _deactivate;
-    std::vector<std::function<void()>> _activate;
 };
 
 // The language code as phones report it, from a locale name such as "en_US", "zh_TW", "C".

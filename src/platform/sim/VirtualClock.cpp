@@ -6,8 +6,6 @@ namespace sim {
 
 void VirtualClock::start(int delayMs, std::function<void()> callback)
 {
-    if (_startObserver)
-        _startObserver(delayMs);
     _timers.emplace(std::make_pair(_now + std::max(0, delayMs), _sequence++), std::move(callback));
 }
 

@@ -26,13 +26,11 @@ public:
     int64_t nextDue() const { return _timers.empty() ? -1 : _timers.begin()->first.first; }
 
     // Observes each start (the host writes trace lines from it).
-    void setStartObserver(std::function<void(int)> observer) { _startObserver = std::move(observer); }
 
 private:
     int64_t _now = 0;
     uint64_t _sequence = 0;
     std::map<std::pair<int64_t, uint64_t>, std::function<void()>> _timers;
-    std::function<void(int)> _startObserver;
 };
 
 }
