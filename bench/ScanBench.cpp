@@ -6,6 +6,7 @@
 // timeline can be compared at a display that costs less to draw.
 
 #include "InProcessApp.h"
+#include "platform/Size.h"
 
 #include "platform/display/Clip.h"
 
@@ -65,10 +66,11 @@ int main(int argc, char** argv)
     const int scans = argc > 1 ? std::atoi(argv[1]) : 1;
     host::HostOptions options = bench::InProcessApp::phoneOptions(false);
     if (argc > 2) {
-        auto size = host::parseSize(argv[2], 8192);
+        auto size = platform::parseSize(argv[2], 8192);
         if (!size)
             bench::fail(std::string("a display size is WxH, not ") + argv[2]);
-        std::tie(options.width, options.height) = *size;
+        options.width = size->width;
+        options.height = size->height;
     }
     for (int i = 0; i < scans; ++i)
         scanOnce(options);

@@ -5,16 +5,18 @@
 #include "host/ScriptRunner.h"
 #include "host/ScriptSource.h"
 #include "platform/Result.h"
+#include "platform/Size.h"
 #include "platform/sim/SimCameras.h"
 
 #include <charconv>
-#include <tuple>
 
 namespace host {
 
 namespace {
 
 using Applied = platform::Result<>;
+
+constexpr int MAX_DISPLAY_SIDE = 8192;
 
 // One option: its name, the placeholder of its value in the help (none for a flag), its help
 // (further lines under the first) and what it does to the options.
@@ -44,10 +46,11 @@ bool parseInt(const std::string& text, long long& value)
 
 Applied applySize(HostOptions& o, const std::string& v)
 {
-    auto size = parseSize(v, 8192);
+    auto size = platform::parseSize(v, MAX_DISPLAY_SIDE);
     if (!size)
         return refuse("--size wants WxH with sides from 1 to 8192, got '" + v + "'");
-    std::tie(o.width, o.height) = *size;
+    o.width = size->width;
+    o.height = size->height;
     o.sizeGiven = true;
     return done();
 }
@@ -178,19 +181,6 @@ void chooseRunModeBackends(HostOptions& o)
     }
 }
 
-}
-
-std::optional<std::pair<int, int>> parseSize(const std::string& text, int maxSide)
-{
-    auto x = text.find('x');
-    if (x == std::string::npos)
-        return std::nullopt;
-    long long w = 0, h = 0;
-    if (!parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h))
-        return std::nullopt;
-    if (w < 1 || h < 1 || w > maxSide || h > maxSide)
-        return std::nullopt;
-    return std::make_pair(int(w), int(h));
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments)

@@ -60,7 +60,5 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 std::string helpText();
 std::string versionText();
 
-// "WxH" with both sides from 1 to `maxSide`; nullopt otherwise.
-std::optional<std::pair<int, int>> parseSize(const std::string& text, int maxSide);
 
 }

@@ -1,5 +1,6 @@
 #include "platform/sim/SimCameras.h"
 
+#include "platform/Size.h"
 #include "platform/display/VideoElement.h"
 
 #include <algorithm>
@@ -8,22 +9,6 @@
 
 namespace sim {
 namespace {
-
-    // Digits only: no sign, no spaces, no more digits than a side could ever need.
-    std::optional<int> parseSide(const std::string& text)
-    {
-        if (text.empty() || text.size() > 6)
-            return std::nullopt;
-        int value = 0;
-        for (char c : text) {
-            if (c < '0' || c > '9')
-                return std::nullopt;
-            value = value * 10 + (c - '0');
-        }
-        if (value < 1 || value > MAX_SENSOR_SIDE)
-            return std::nullopt;
-        return value;
-    }
 
     std::optional<platform::CameraPosition> parsePosition(const std::string& text)
     {
@@ -81,13 +66,10 @@ ParsedCameraOption parseCameraOption(const std::string& text)
     const auto position = parsePosition(text.substr(0, colon));
     if (!position)
         return failure(text, kinds);
-    const std::string size = text.substr(colon + 1);
-    const auto x = size.find('x');
-    const auto width = x == std::string::npos ? std::nullopt : parseSide(size.substr(0, x));
-    const auto height = x == std::string::npos ? std::nullopt : parseSide(size.substr(x + 1));
-    if (!width || !height)
+    const auto size = platform::parseSize(std::string_view(text).substr(colon + 1), MAX_SENSOR_SIDE);
+    if (!size)
         return failure(text, "a camera's size is WxH with sides from 1 to " + std::to_string(MAX_SENSOR_SIDE));
-    return { CameraOption { false, *position, *width, *height }, {} };
+    return { CameraOption { false, *position, size->width, size->height }, {} };
 }
 
 std::vector<CameraMode> nativeModes(int sensorWidth, int sensorHeight)
