@@ -1,5 +1,7 @@
 #include "platform/display/PictureElement.h"
 
+#include "platform/display/PictureImage.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -32,8 +34,7 @@ void PictureGraphic::draw(QPainter& painter) const
     if (_picture.empty())
         return;
     // Wraps the pixels without copying them.
-    QImage image(reinterpret_cast<const uchar*>(_picture.premultipliedData()), _picture.width(), _picture.height(),
-        _picture.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    const QImage image = imageOf(_picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
     painter.drawImage(QPointF(0, 0), image);
 }

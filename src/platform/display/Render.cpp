@@ -1,5 +1,7 @@
 #include "platform/display/Render.h"
 
+#include "platform/display/PictureImage.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -11,8 +13,7 @@ void drawInto(Picture& picture, const Element& element, bool smoothing)
         return;
     // Drawing blends onto the pixels, so an opaque picture stays opaque.
     const bool opaque = picture.knownOpaque();
-    QImage target(reinterpret_cast<uchar*>(picture.premultipliedData()), picture.width(), picture.height(),
-        picture.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    QImage target = writableImageOf(picture);
     QPainter painter(&target);
     painter.setRenderHint(QPainter::Antialiasing, smoothing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);

@@ -1,5 +1,7 @@
 #include "platform/display/VideoElement.h"
 
+#include "platform/display/PictureImage.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -22,8 +24,7 @@ public:
             painter.fillRect(target, Qt::black);
             return;
         }
-        QImage image(reinterpret_cast<const uchar*>(frame.premultipliedData()), frame.width(), frame.height(),
-            frame.width() * 4, QImage::Format_ARGB32_Premultiplied);
+        const QImage image = imageOf(frame);
         // A frame that lands pixel for pixel (a quarter turn at scale 1, as in a still) needs no
         // smoothing, and drawing it without is several times cheaper.
         const QTransform t = painter.worldTransform();
