@@ -121,14 +121,14 @@ void genderFirstRaster(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         scene::ArtworkLoad load = scene::loadArtwork(scene::builtInArtworkFiles());
-        if (!load.artwork)
-            bench::fail(load.error);
+        if (!load)
+            bench::fail(load.error());
         if (!fontsRegistered) {
-            for (const std::string& font : load.artwork->fonts)
+            for (const std::string& font : (*load)->fonts)
                 QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(font));
             fontsRegistered = true;
         }
-        scene::SceneBuilder builder(*load.artwork);
+        scene::SceneBuilder builder(*(*load));
         // The two classes with logic draw as plain clips of their artwork; the overlay's prompt
         // starts hidden, as the overlay hides it.
         for (auto name : { scene::SHARE_BUTTON_CLASS, scene::FEEDBACK_CLASS }) {
@@ -139,11 +139,11 @@ void genderFirstRaster(benchmark::State& state)
             });
         }
         display::Stage stage(WIDTH, HEIGHT);
-        const double scale = std::min(double(WIDTH) / load.artwork->stageWidth, double(HEIGHT) / load.artwork->stageHeight);
+        const double scale = std::min(double(WIDTH) / (*load)->stageWidth, double(HEIGHT) / (*load)->stageHeight);
         auto root = std::make_unique<display::Element>("main");
         root->setScale(scale, scale);
-        root->setPosition((WIDTH - load.artwork->stageWidth * scale) / 2, (HEIGHT - load.artwork->stageHeight * scale) / 2);
-        for (const scene::InstanceDef& instance : load.artwork->mainFrames.front())
+        root->setPosition((WIDTH - (*load)->stageWidth * scale) / 2, (HEIGHT - (*load)->stageHeight * scale) / 2);
+        for (const scene::InstanceDef& instance : (*load)->mainFrames.front())
             root->addChild(builder.build(instance));
         if (display::Element* feedback = root->childByName(scene::FEEDBACK)) {
             if (display::Element* menu = feedback->childByName(scene::FEEDBACK_MENU))
@@ -157,7 +157,7 @@ void genderFirstRaster(benchmark::State& state)
         state.PauseTiming();
         // The artwork and its rasters go outside the timing.
         stage.removeChild(stage.topChild());
-        load.artwork.reset();
+        (*load).reset();
         state.ResumeTiming();
     }
 }

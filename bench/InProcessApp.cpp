@@ -51,9 +51,8 @@ host::HostOptions InProcessApp::phoneOptions(bool virtualTime)
 InProcessApp::InProcessApp(host::HostOptions options, bool withWindow)
     : _host(std::make_unique<host::Host>(std::move(options)))
 {
-    std::string error;
-    if (!_host->start(error))
-        fail("the host did not start: " + error);
+    if (auto started = _host->start(); !started)
+        fail("the host did not start: " + started.error());
     if (withWindow) {
         _window = std::make_unique<host::StageWindow>(*_host);
         _window->show();

@@ -21,15 +21,15 @@
 
 namespace host {
 
-std::unique_ptr<Backends> Backends::make(const HostOptions& options, int stageWidth, int stageHeight, std::string& error)
+platform::Result<std::unique_ptr<Backends>> Backends::make(const HostOptions& options, int stageWidth, int stageHeight)
 {
     std::unique_ptr<Backends> backends(new Backends());
-    if (!backends->makeOutputs(options, error))
-        return nullptr;
+    if (auto outputs = backends->makeOutputs(options); !outputs)
+        return platform::Failure { outputs.error() };
     backends->makeTime(options);
     backends->makeDevices(options);
-    if (!backends->makePhotoSources(options, stageWidth, stageHeight, error))
-        return nullptr;
+    if (auto sources = backends->makePhotoSources(options, stageWidth, stageHeight); !sources)
+        return platform::Failure { sources.error() };
     return backends;
 }
 
@@ -50,28 +50,24 @@ platform::DeviceInfo& Backends::device()
     return *_device;
 }
 
-bool Backends::makeOutputs(const HostOptions& options, std::string& error)
+platform::Result<> Backends::makeOutputs(const HostOptions& options)
 {
     if (!options.tracePath.empty()) {
         auto trace = std::make_unique<FileTrace>(options.tracePath);
-        if (!trace->ok()) {
-            error = "cannot write the trace file '" + options.tracePath + "'";
-            return false;
-        }
+        if (!trace->ok())
+            return platform::Failure { "cannot write the trace file '" + options.tracePath + "'" };
         _trace = std::move(trace);
     } else {
         _trace = std::make_unique<platform::NullTrace>();
     }
     _log = std::make_unique<qtplatform::StreamLog>(options.logPath);
-    if (!_log->ok()) {
-        error = "cannot write the log file '" + options.logPath + "'";
-        return false;
-    }
+    if (!_log->ok())
+        return platform::Failure { "cannot write the log file '" + options.logPath + "'" };
     // A stereo mix, though every sound of the artwork is mono: sound servers size their buffers in
     // bytes, and a mono stream measured as twice the delay between a mute and its silence.
     _mixer = std::make_unique<audio::Mixer>(audio::Mixer::DEFAULT_SAMPLE_RATE, 2);
     _sounds = std::make_unique<audio::MixerSoundSystem>(*_mixer, *_trace);
-    return true;
+    return platform::Done {};
 }
 
 void Backends::makeTime(const HostOptions& options)
@@ -131,18 +127,16 @@ void Backends::makeDevices(const HostOptions& options)
             _device->languageCode(), *_trace, *_log);
 }
 
-bool Backends::makePhotoSources(const HostOptions& options, int stageWidth, int stageHeight, std::string& error)
+platform::Result<> Backends::makePhotoSources(const HostOptions& options, int stageWidth, int stageHeight)
 {
     CameraWiring wiring = makeCameraWiring(options, *_timers, *_trace, stageWidth, stageHeight);
-    if (!wiring.error.empty()) {
-        error = wiring.error;
-        return false;
-    }
+    if (!wiring.error.empty())
+        return platform::Failure { wiring.error };
     _cameras = std::move(wiring.cameras);
     _cameraRoll = std::make_unique<TracingCameraRoll>(std::move(wiring.cameraRoll), *_trace);
     _scriptedRoll = wiring.scriptedRoll;
     _pictures = std::move(wiring.pictures);
-    return true;
+    return platform::Done {};
 }
 
 app::MainServices Backends::mainServices()

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "host/Options.h"
+#include "platform/Result.h"
 #include "platform/Trace.h"
 #include "share/AppClasses.h"
 
@@ -39,10 +40,10 @@ class VirtualTime;
 // around the ones a trace follows. Every service lives as long as this object.
 class Backends {
 public:
-    // Null, with a one-line reason, when a service cannot be made: a trace or log file that cannot
+    // A one-line reason instead when a service cannot be made: a trace or log file that cannot
     // be written, a camera option that cannot be read. `stageWidth` by `stageHeight` is the
     // artwork's stage.
-    static std::unique_ptr<Backends> make(const HostOptions& options, int stageWidth, int stageHeight, std::string& error);
+    static platform::Result<std::unique_ptr<Backends>> make(const HostOptions& options, int stageWidth, int stageHeight);
     ~Backends();
 
     platform::Trace& trace() { return *_trace; }
@@ -74,10 +75,10 @@ public:
 
 private:
     Backends() = default;
-    bool makeOutputs(const HostOptions& options, std::string& error);
+    platform::Result<> makeOutputs(const HostOptions& options);
     void makeTime(const HostOptions& options);
     void makeDevices(const HostOptions& options);
-    bool makePhotoSources(const HostOptions& options, int stageWidth, int stageHeight, std::string& error);
+    platform::Result<> makePhotoSources(const HostOptions& options, int stageWidth, int stageHeight);
 
     std::unique_ptr<platform::Trace> _trace;
     std::unique_ptr<qtplatform::StreamLog> _log;

@@ -168,11 +168,11 @@ std::vector<Cell> artworkCells(const scene::Artwork& artwork)
 int writeArtworkSheet(const QString& out)
 {
     scene::ArtworkLoad load = scene::loadArtwork(scene::builtInArtworkFiles());
-    if (!load.artwork) {
-        std::cerr << "demo: " << load.error << std::endl;
+    if (!load) {
+        std::cerr << "demo: " << load.error() << std::endl;
         return 1;
     }
-    const std::vector<Cell> cells = artworkCells(*load.artwork);
+    const std::vector<Cell> cells = artworkCells(*(*load));
     if (!contactSheet(cells, 6, 300, 230).save(out + "/artwork-sheet.png", "PNG")) {
         std::cerr << "demo: cannot write the artwork sheet" << std::endl;
         return 1;

@@ -58,18 +58,16 @@ sim::ScriptedCameraRoll* Host::scriptedCameraRoll()
     return _backends->scriptedCameraRoll();
 }
 
-bool Host::loadArtwork(std::string& error)
+platform::Result<> Host::loadArtwork()
 {
     scene::ArtworkLoad load = scene::loadArtwork(scene::builtInArtworkFiles());
-    if (!load.artwork) {
-        error = load.error;
-        return false;
-    }
-    _artwork = std::move(load.artwork);
-    return true;
+    if (!load)
+        return platform::Failure { load.error() };
+    _artwork = std::move(*load);
+    return platform::Done {};
 }
 
-bool Host::loadFonts(std::string& error)
+platform::Result<> Host::loadFonts()
 {
     // Qt keeps an application font for the rest of the process and can read it in place, so each
     // face is kept here as long, once, instead of being copied into Qt too.
@@ -82,33 +80,45 @@ bool Host::loadFonts(std::string& error)
         const std::string& kept = *registered.back();
         if (QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(kept.data(), qsizetype(kept.size()))) < 0) {
             registered.pop_back();
-            error = "artwork: a bundled font cannot be read";
-            return false;
+            return platform::Failure { "artwork: a bundled font cannot be read" };
         }
     }
     _artwork->fonts.clear();
-    return true;
+    return platform::Done {};
 }
 
-bool Host::start(std::string& error)
+platform::Result<> Host::prepareSounds()
 {
-    if (!loadArtwork(error) || !loadFonts(error))
-        return false;
-    // The first screen's rasters are made on other threads while the rest of start-up goes on.
-    scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN,
-        std::min(double(_options.width) / _artwork->stageWidth, double(_options.height) / _artwork->stageHeight));
-    _backends = Backends::make(_options, _artwork->stageWidth, _artwork->stageHeight, error);
-    if (!_backends)
-        return false;
     // Only the headers are read before the first frame; the samples are made ready meanwhile.
     audio::MixerSoundSystem& sounds = _backends->sounds();
     for (auto& [name, bytes] : _artwork->sounds) {
-        if (!sounds.prepareAsset(name, std::move(bytes))) {
-            error = "artwork: the sound '" + name + "' cannot be played: " + sounds.errors().back().message;
-            return false;
-        }
+        if (!sounds.prepareAsset(name, std::move(bytes)))
+            return platform::Failure { "artwork: the sound '" + name + "' cannot be played: " + sounds.errors().back().message };
     }
+    return platform::Done {};
+}
 
+platform::Result<> Host::start()
+{
+    if (auto loaded = loadArtwork(); !loaded)
+        return loaded;
+    if (auto fonts = loadFonts(); !fonts)
+        return fonts;
+    // The first screen's rasters are made on other threads while the rest of start-up goes on.
+    scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN,
+        std::min(double(_options.width) / _artwork->stageWidth, double(_options.height) / _artwork->stageHeight));
+    auto backends = Backends::make(_options, _artwork->stageWidth, _artwork->stageHeight);
+    if (!backends)
+        return platform::Failure { backends.error() };
+    _backends = std::move(*backends);
+    if (auto sounds = prepareSounds(); !sounds)
+        return sounds;
+    makeScene();
+    return platform::Done {};
+}
+
+void Host::makeScene()
+{
     _stage = std::make_unique<display::Stage>(_options.width, _options.height);
     _interstitial = std::make_unique<Interstitial>(_backends->untracedTimers(), [this] { _stage->markDirty(); });
     if (ads::SimAdService* ads = _backends->simulatedAds())
@@ -120,7 +130,6 @@ bool Host::start(std::string& error)
     _main = main.get();
     layoutMainClip();
     _stage->addChild(std::move(main));
-    return true;
 }
 
 void Host::layoutMainClip()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Options.h"
+#include "platform/Result.h"
 
 #include <memory>
 #include <string>
@@ -39,8 +40,8 @@ public:
     explicit Host(HostOptions options);
     ~Host();
 
-    // Loads the artwork and starts the app; false with a one-line reason when it cannot.
-    bool start(std::string& error);
+    // Loads the artwork and starts the app, or says in one line why it cannot.
+    platform::Result<> start();
 
     const HostOptions& options() const { return _options; }
     display::Stage& stage() { return *_stage; }
@@ -79,8 +80,10 @@ public:
     display::Element* elementAtPath(const std::string& path) const;
 
 private:
-    bool loadArtwork(std::string& error);
-    bool loadFonts(std::string& error);
+    platform::Result<> loadArtwork();
+    platform::Result<> loadFonts();
+    platform::Result<> prepareSounds();
+    void makeScene();
     void layoutMainClip();
 
     HostOptions _options;

@@ -51,9 +51,8 @@ int main(int argc, char** argv)
     // Before the host starts, so that a signal during start-up ends the program once its loop runs.
     host::QuitRequests quitRequests(script);
     host::Host host(options);
-    std::string error;
-    if (!host.start(error)) {
-        std::cerr << "scanbooth: " << platform::printableText(error) << std::endl;
+    if (auto started = host.start(); !started) {
+        std::cerr << "scanbooth: " << platform::printableText(started.error()) << std::endl;
         return 1;
     }
     if (!options.demoFolder.empty())

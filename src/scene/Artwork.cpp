@@ -213,17 +213,19 @@ bool Loader::checkOverlay()
 
 bool Loader::checkPictureArea()
 {
+    static const std::string PICTURE_AREA_SHAPE = "artwork: 'videoCont' must be a " + std::to_string(int(PICTURE_AREA_SIDE)) + " by "
+        + std::to_string(int(PICTURE_AREA_SIDE)) + " box at its own origin";
     const InstanceDef* area = _artwork->mainInstance(PHOTO_SCREEN, VIDEO_CONT);
     if (area->scaleX != 1 || area->scaleY != 1 || area->rotation != 0)
         return fail("artwork: 'videoCont' must not be scaled or turned");
     const SymbolDef* symbol = _artwork->symbol(area->symbol);
     if (!symbol->children.empty())
-        return fail("artwork: 'videoCont' must be a 460 by 460 box at its own origin");
+        return fail(PICTURE_AREA_SHAPE);
     // Every frame, since the area changes frames as pictures come and go.
     for (const auto& frame : symbol->frames) {
         const display::Rect r = frame ? frame->bounds() : display::Rect {};
         if (r.x != 0 || r.y != 0 || r.w != PICTURE_AREA_SIDE || r.h != PICTURE_AREA_SIDE)
-            return fail("artwork: 'videoCont' must be a 460 by 460 box at its own origin");
+            return fail(PICTURE_AREA_SHAPE);
     }
     return true;
 }
@@ -267,11 +269,11 @@ ArtworkLoad Loader::run()
 {
     auto manifest = read("scene.json", "manifest");
     if (!manifest)
-        return { nullptr, _error };
+        return platform::Failure { _error };
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(*manifest), &parseError);
     if (document.isNull() || !document.isObject())
-        return { nullptr, "artwork: scene.json is not valid JSON: " + parseError.errorString().toStdString() };
+        return platform::Failure { "artwork: scene.json is not valid JSON: " + parseError.errorString().toStdString() };
     QJsonObject root = document.object();
 
     _artwork->title = root.value("title").toString().toStdString();
@@ -311,8 +313,8 @@ ArtworkLoad Loader::run()
     if (_error.empty() && checkCatalogue() && checkOverlay() && checkPictureArea())
         checkNames();
     if (!_error.empty())
-        return { nullptr, _error };
-    return { std::move(_artwork), {} };
+        return platform::Failure { _error };
+    return std::move(_artwork);
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include "platform/display/Graphic.h"
 
 #include <functional>
@@ -50,10 +52,8 @@ struct Artwork {
 // Reads a file of the artwork by its path relative to the artwork's root; nullopt when absent.
 using ArtworkFiles = std::function<std::optional<std::string>(const std::string& path)>;
 
-struct ArtworkLoad {
-    std::unique_ptr<Artwork> artwork; // null when the artwork was refused
-    std::string error; // one line naming what is wrong
-};
+// The artwork, or one line naming what is wrong with it.
+using ArtworkLoad = platform::Result<std::unique_ptr<Artwork>>;
 
 // Loads "scene.json" and everything it names, and refuses artwork the logic cannot run on.
 ArtworkLoad loadArtwork(const ArtworkFiles& files);

@@ -53,8 +53,8 @@ protected:
         if (adjust)
             adjust(options);
         _host = std::make_unique<host::Host>(options);
-        std::string error;
-        ASSERT_TRUE(_host->start(error)) << error;
+        auto started = _host->start();
+        ASSERT_TRUE(started) << started.error();
         _window = std::make_unique<host::StageWindow>(*_host);
         _window->show();
         settle();

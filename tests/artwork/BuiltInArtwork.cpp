@@ -31,8 +31,9 @@ const BuiltInArtwork& BuiltInArtwork::get()
 BuiltInArtwork::BuiltInArtwork()
 {
     scene::ArtworkLoad load = scene::loadArtwork(scene::builtInArtworkFiles());
-    _loadError = load.error;
-    _artwork = std::move(load.artwork);
+    _loadError = load.error();
+    if (load)
+        _artwork = std::move(*load);
     if (!_artwork)
         return;
     // The program registers the bundled fonts before it draws anything; the checks must draw the

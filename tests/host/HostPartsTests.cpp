@@ -159,16 +159,17 @@ QJsonObject dumpOf(const host::Host& host)
 TEST(HostAssembly, makesTheBackendsTheOptionsName)
 {
     host::Host scripted(simulatedPhone());
-    std::string error;
-    ASSERT_TRUE(scripted.start(error)) << error;
+    auto started = scripted.start();
+    ASSERT_TRUE(started) << started.error();
     EXPECT_NE(scripted.scriptedCameraRoll(), nullptr);
     EXPECT_EQ(dumpOf(scripted)["time"].toInteger(), 0);
 
     host::HostOptions options = simulatedPhone();
     options.tracePath = "/nonexistent-folder/trace.txt";
     host::Host untraceable(options);
-    EXPECT_FALSE(untraceable.start(error));
-    EXPECT_EQ(error, "cannot write the trace file '/nonexistent-folder/trace.txt'");
+    auto refused = untraceable.start();
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.error(), "cannot write the trace file '/nonexistent-folder/trace.txt'");
 }
 
 TEST(HostAssembly, theSimulatedAdCoversTheAppAndTakesOnePress)
@@ -177,8 +178,8 @@ TEST(HostAssembly, theSimulatedAdCoversTheAppAndTakesOnePress)
     options.simulatedAds = true;
     options.adFetchDelayMs = 100;
     host::Host host(options);
-    std::string error;
-    ASSERT_TRUE(host.start(error)) << error;
+    auto started = host.start();
+    ASSERT_TRUE(started) << started.error();
     // A scan and a new one count enough presses for the cadence to show the cross-promotion.
     for (auto [path, ms] : std::initializer_list<std::pair<const char*, int>> {
              { "femaleBtn", 400 }, { "makeBtn", 300 }, { "scanBtn", 21000 }, { "newBtn", 400 }, { "insertBtn", 200 } }) {
@@ -224,8 +225,8 @@ TEST(ScriptTable, eachCommandChecksWhatItIsGivenWithOneLineThatSaysWhy)
 {
     host::HostOptions options = simulatedPhone();
     host::Host host(options);
-    std::string error;
-    ASSERT_TRUE(host.start(error)) << error;
+    auto started = host.start();
+    ASSERT_TRUE(started) << started.error();
     std::ostringstream out;
     host::ScriptRunner runner(host, out);
     struct Case {
@@ -259,8 +260,8 @@ TEST(ScriptTable, thePickerMustBeScriptedForPickCommands)
     host::HostOptions options = simulatedPhone();
     options.picker = host::PickerBackend::FileDialog;
     host::Host host(options);
-    std::string error;
-    ASSERT_TRUE(host.start(error)) << error;
+    auto started = host.start();
+    ASSERT_TRUE(started) << started.error();
     std::ostringstream out;
     host::ScriptRunner runner(host, out);
     EXPECT_EQ(runner.execute("pick x.png").error(), "pick: the picker is not simulated");

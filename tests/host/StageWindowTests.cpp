@@ -30,8 +30,8 @@ protected:
         options.cameras = { "back:640x480" };
         options.sizeGiven = true; // the same size on every screen
         _host = std::make_unique<host::Host>(options);
-        std::string error;
-        ASSERT_TRUE(_host->start(error)) << error;
+        auto started = _host->start();
+        ASSERT_TRUE(started) << started.error();
         _window = std::make_unique<host::StageWindow>(*_host);
         _window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(_window.get()));

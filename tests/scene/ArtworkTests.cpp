@@ -23,15 +23,15 @@ void replace(std::string& text, const std::string& from, const std::string& to)
 TEST(ArtworkLoader, acceptsTheFixtureAndTheBuiltInArtwork)
 {
     auto fixture = scene::loadArtwork(fixture::filesFrom(fixture::artworkFiles()));
-    ASSERT_NE(fixture.artwork, nullptr) << fixture.error;
-    EXPECT_EQ(fixture.artwork->mainFrames.size(), 2u);
+    ASSERT_TRUE(fixture) << fixture.error();
+    EXPECT_EQ((*fixture)->mainFrames.size(), 2u);
 
     auto builtIn = scene::loadArtwork(scene::builtInArtworkFiles());
-    ASSERT_NE(builtIn.artwork, nullptr) << builtIn.error;
-    EXPECT_EQ(builtIn.artwork->stageWidth, 640);
-    EXPECT_EQ(builtIn.artwork->stageHeight, 1136);
-    EXPECT_EQ(builtIn.artwork->sounds.size(), 4u);
-    EXPECT_FALSE(builtIn.artwork->fonts.empty());
+    ASSERT_TRUE(builtIn) << builtIn.error();
+    EXPECT_EQ((*builtIn)->stageWidth, 640);
+    EXPECT_EQ((*builtIn)->stageHeight, 1136);
+    EXPECT_EQ((*builtIn)->sounds.size(), 4u);
+    EXPECT_FALSE((*builtIn)->fonts.empty());
 }
 
 // Frames are parsed when first drawn; loading reads only their root. Every frame of the built-in
@@ -39,9 +39,9 @@ TEST(ArtworkLoader, acceptsTheFixtureAndTheBuiltInArtwork)
 TEST(ArtworkLoader, readsEachFrameSizeAsTheFullParseDoes)
 {
     auto builtIn = scene::loadArtwork(scene::builtInArtworkFiles());
-    ASSERT_NE(builtIn.artwork, nullptr) << builtIn.error;
+    ASSERT_TRUE(builtIn) << builtIn.error();
     int frames = 0;
-    for (const auto& [id, symbol] : builtIn.artwork->symbols) {
+    for (const auto& [id, symbol] : (*builtIn)->symbols) {
         for (const auto& frame : symbol.frames) {
             auto* svg = dynamic_cast<const display::SvgGraphic*>(frame.get());
             if (!svg)
@@ -120,9 +120,9 @@ TEST(ArtworkLoader, refusesArtworkTheLogicCannotRunOn)
         Files files = fixture::artworkFiles();
         c.breakIt(files);
         auto load = scene::loadArtwork(fixture::filesFrom(files));
-        EXPECT_EQ(load.artwork, nullptr) << c.what;
-        EXPECT_NE(load.error.find(c.mentions), std::string::npos) << c.what << ": " << load.error;
-        EXPECT_EQ(load.error.find('\n'), std::string::npos) << c.what << ": one line";
+        EXPECT_FALSE(load) << c.what;
+        EXPECT_NE(load.error().find(c.mentions), std::string::npos) << c.what << ": " << load.error();
+        EXPECT_EQ(load.error().find('\n'), std::string::npos) << c.what << ": one line";
     }
 }
 

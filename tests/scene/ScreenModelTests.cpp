@@ -23,7 +23,7 @@ private:
 struct ScreenModel : testing::Test {
     ScreenModel()
         : load(scene::loadArtwork(fixture::filesFrom(fixture::artworkFiles())))
-        , builder(*load.artwork)
+        , builder(*(*load))
         , main(builder)
     {
     }

@@ -20,9 +20,10 @@ AppHarness::AppHarness(HarnessOptions options)
     lifecycle.onSubscribe = [this](const char* which) { events.push_back(std::string("subscribe ") + which); };
 
     scene::ArtworkLoad load = scene::loadArtwork(filesFrom(artworkFiles(options.artwork)));
-    if (!load.artwork)
-        ADD_FAILURE() << load.error;
-    _artwork = std::move(load.artwork);
+    if (!load)
+        ADD_FAILURE() << load.error();
+    else
+        _artwork = std::move(*load);
     _builder = std::make_unique<scene::SceneBuilder>(*_artwork);
     share::registerAppClasses(*_builder, { *_share, device, log, clock, *_browser });
     _stage = std::make_unique<display::Stage>(_artwork->stageWidth, _artwork->stageHeight);
