@@ -2,6 +2,7 @@
 
 #include "ads/AdService.h"
 #include "platform/CameraRoll.h"
+#include "platform/display/PictureLoad.h"
 #include "platform/Cameras.h"
 #include "platform/DebugLog.h"
 #include "platform/Lifecycle.h"

@@ -2,6 +2,7 @@
 
 #include "host/Options.h"
 #include "platform/CameraRoll.h"
+#include "platform/display/PictureLoad.h"
 #include "platform/Cameras.h"
 #include "platform/Timers.h"
 #include "platform/Trace.h"

@@ -4,6 +4,7 @@
 #include "host/Host.h"
 #include "host/ScriptSource.h"
 #include "platform/PrintableText.h"
+#include "platform/display/Element.h"
 #include "platform/qt/WholeFile.h"
 #include "platform/sim/ScriptedCameraRoll.h"
 

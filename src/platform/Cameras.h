@@ -1,8 +1,10 @@
 #pragma once
 
-#include "platform/display/VideoElement.h"
-
 #include <string>
+
+namespace display {
+class VideoElement;
+}
 
 namespace platform {
 

@@ -5,6 +5,7 @@
 
 #include "ads/AdService.h"
 #include "platform/CameraRoll.h"
+#include "platform/display/PictureLoad.h"
 #include "platform/Sounds.h"
 #include "share/ShareService.h"
 

@@ -1,5 +1,7 @@
 #include "platform/display/Element.h"
 
+#include <cstring>
+
 #include "platform/display/Stage.h"
 
 #include <QPainter>
@@ -7,6 +9,20 @@
 #include <algorithm>
 
 namespace display {
+
+bool HandlerKey::operator==(const HandlerKey& other) const
+{
+    return owner == other.owner && *type == *other.type && std::memcmp(function, other.function, FUNCTION_BYTES) == 0;
+}
+
+HandlerKey HandlerKey::make(const void* owner, const std::type_info& type, const void* member, size_t size)
+{
+    HandlerKey key;
+    key.owner = owner;
+    key.type = &type;
+    std::memcpy(key.function, member, size);
+    return key;
+}
 
 Element::Element(std::string name)
     : _name(std::move(name))

@@ -3,14 +3,12 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/Graphic.h"
 
-#include <array>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace display {
@@ -26,25 +24,23 @@ struct Press {
 // A handler's identity is its owner and its member function, so registering the same handler twice
 // can be recognised and ignored, and removing it needs no token kept by the caller.
 struct HandlerKey {
-    const void* owner = nullptr;
-    std::type_index type = typeid(void);
-    std::array<unsigned char, 2 * sizeof(void*)> function {};
+    static constexpr size_t FUNCTION_BYTES = 2 * sizeof(void*);
 
-    bool operator==(const HandlerKey& other) const
-    {
-        return owner == other.owner && type == other.type && function == other.function;
-    }
+    const void* owner = nullptr;
+    const std::type_info* type = &typeid(void);
+    unsigned char function[FUNCTION_BYTES] {}; // the member function pointer's own bytes
+
+    bool operator==(const HandlerKey& other) const;
 
     template<class T>
     static HandlerKey of(T* owner, void (T::*member)(const Press&))
     {
-        HandlerKey key;
-        key.owner = owner;
-        key.type = typeid(member);
-        static_assert(sizeof(member) <= sizeof(key.function));
-        std::memcpy(key.function.data(), &member, sizeof(member));
-        return key;
+        static_assert(sizeof(member) <= FUNCTION_BYTES);
+        return make(owner, typeid(member), &member, sizeof(member));
     }
+
+private:
+    static HandlerKey make(const void* owner, const std::type_info& type, const void* member, size_t size);
 };
 
 // A node of the display tree: a name, a place in its parent, ordered children (bottom to top), an

@@ -12,6 +12,7 @@
 //   Not       a photo library, several files at once, or reporting a cancel
 
 #include "platform/CameraRoll.h"
+#include "platform/Subscribers.h"
 
 #include <QPointer>
 #include <QString>

@@ -14,6 +14,7 @@
 #include "platform/Cameras.h"
 #include "platform/Trace.h"
 #include "platform/display/Element.h"
+#include "platform/display/Picture.h"
 
 #include <QCameraDevice>
 #include <QList>

@@ -10,6 +10,7 @@
 //             loader is made)
 
 #include "platform/CameraRoll.h"
+#include "platform/display/PictureLoad.h"
 #include "platform/Trace.h"
 #include "platform/qt/PictureDecoder.h"
 

@@ -6,6 +6,7 @@
 //   Not       any file system access (the path is handed on as given)
 
 #include "platform/CameraRoll.h"
+#include "platform/Subscribers.h"
 
 #include <functional>
 #include <string>
