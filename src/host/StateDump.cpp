@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "platform/audio/MixerSoundSystem.h"
+#include "platform/display/ContentKind.h"
 #include "platform/display/ElementPath.h"
 #include "platform/display/PictureElement.h"
 #include "platform/display/Stage.h"
@@ -66,7 +67,7 @@ QJsonArray pictureAreaJson(const app::Main& main)
     }
     for (const auto& child : videoCont->children()) {
         QJsonObject o = boundsJson(child->bounds());
-        o["kind"] = contentKind(*child);
+        o["kind"] = display::contentKind(*child);
         o["x"] = child->x();
         o["y"] = child->y();
         o["scaleX"] = child->scaleX();
@@ -77,17 +78,6 @@ QJsonArray pictureAreaJson(const app::Main& main)
     return area;
 }
 
-}
-
-const char* contentKind(const display::Element& element)
-{
-    if (dynamic_cast<const display::VideoElement*>(&element))
-        return "video";
-    if (dynamic_cast<const platform::PictureLoad*>(&element))
-        return "picture";
-    if (dynamic_cast<const display::PictureElement*>(&element))
-        return "still";
-    return "artwork";
 }
 
 std::string stateDump(const DumpSources& s)

@@ -36,8 +36,5 @@ struct DumpSources {
 // interstitial and, on virtual time, the time.
 std::string stateDump(const DumpSources& sources);
 
-// What an element of the picture area shows: "video", "picture" (one being loaded), "still" or
-// "artwork".
-const char* contentKind(const display::Element& element);
 
 }

@@ -1,5 +1,7 @@
 #include "AppHarness.h"
 
+#include "platform/display/ContentKind.h"
+
 #include "platform/display/PictureElement.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +21,8 @@ constexpr CameraOption BROKEN { true, CameraPosition::Other, 0, 0 };
 std::vector<std::string> contentKinds(AppHarness& app)
 {
     std::vector<std::string> kinds;
-    for (const auto& child : app.element("videoCont")->children()) {
-        if (dynamic_cast<display::VideoElement*>(child.get()))
-            kinds.push_back("video");
-        else if (dynamic_cast<platform::PictureLoad*>(child.get()))
-            kinds.push_back("picture");
-        else if (dynamic_cast<display::PictureElement*>(child.get()))
-            kinds.push_back("still");
-        else
-            kinds.push_back("other");
-    }
+    for (const auto& child : app.element("videoCont")->children())
+        kinds.push_back(display::contentKind(*child));
     return kinds;
 }
 
