@@ -25,10 +25,10 @@ bool check(const char* path)
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const audio::WavResult parsed = audio::parseWav(bytes);
     if (!parsed.ok()) {
-        std::printf("%s: %s\n", path, parsed.error.c_str());
+        std::printf("%s: %s\n", path, parsed.error().c_str());
         return false;
     }
-    const audio::Wav& wav = *parsed.wav;
+    const audio::Wav& wav = *parsed;
     if (wav.channels != 1 || wav.samples.size() < 2) {
         std::printf("%s: expected mono PCM with at least two samples (%d ch, %zu samples)\n", path, wav.channels, wav.samples.size());
         return false;

@@ -125,11 +125,10 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
         auto data = read(path, "SVG of symbol '" + id + "'");
         if (!data)
             return false;
-        std::string why;
-        auto graphic = display::SvgGraphic::fromData(*data, offset, &why);
+        auto graphic = display::SvgGraphic::fromData(*data, offset);
         if (!graphic)
-            return fail("artwork: SVG '" + path + "' of symbol '" + id + "': " + why);
-        symbol.frames.push_back(std::move(graphic));
+            return fail("artwork: SVG '" + path + "' of symbol '" + id + "': " + graphic.error());
+        symbol.frames.push_back(std::move(*graphic));
         symbol.frameAccessibleNames.push_back(std::move(frameName));
     }
     symbol.frameAccessibleNames.resize(symbol.frames.size());

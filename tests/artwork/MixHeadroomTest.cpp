@@ -123,10 +123,10 @@ int64_t peakFrame(std::string_view name)
 {
     const audio::WavResult parsed = audio::parseWav(BuiltInArtwork::get().artwork().sounds.find(name)->second);
     EXPECT_TRUE(parsed.ok()) << name;
-    EXPECT_EQ(parsed.wav->sampleRate, RATE) << name;
-    const std::vector<float>& samples = parsed.wav->samples;
+    EXPECT_EQ(parsed->sampleRate, RATE) << name;
+    const std::vector<float>& samples = parsed->samples;
     const auto loudest = std::max_element(samples.begin(), samples.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
-    return int64_t(loudest - samples.begin()) / parsed.wav->channels;
+    return int64_t(loudest - samples.begin()) / parsed->channels;
 }
 
 struct StackCase {

@@ -60,8 +60,9 @@ TEST(ArtworkPictures, everyFrameReadsAndDrawsWithoutComplaintAndShowsSomething)
     for (const FrameRef& ref : art.frames()) {
         rendererWarnings.clear();
         QtMessageHandler previous = qInstallMessageHandler(collectWarning);
-        std::string error;
-        auto graphic = display::SvgGraphic::fromData(art.svgSource(ref.path), { 0, 0 }, &error);
+        auto made = display::SvgGraphic::fromData(art.svgSource(ref.path), { 0, 0 });
+        const std::shared_ptr<display::SvgGraphic> graphic = made ? *made : nullptr;
+        const std::string error = made.error();
         QImage image = graphic ? BuiltInArtwork::renderAlone(*graphic) : QImage();
         qInstallMessageHandler(previous);
         ASSERT_NE(graphic, nullptr) << ref.label() << ": " << error;

@@ -71,8 +71,8 @@ TEST(ArtworkSounds, eachSoundHasItsLengthFormatLevelAndLoopsWithoutAClick)
         ASSERT_NE(bytes, artwork.sounds.end()) << rule.name << " is not in the artwork";
         // The parser reads 16-bit PCM only, so a sound that parses is 16-bit.
         audio::WavResult parsed = audio::parseWav(bytes->second);
-        ASSERT_TRUE(parsed.ok()) << rule.name << ": " << parsed.error;
-        const audio::Wav& wav = *parsed.wav;
+        ASSERT_TRUE(parsed.ok()) << rule.name << ": " << parsed.error();
+        const audio::Wav& wav = *parsed;
         EXPECT_EQ(wav.sampleRate, 44100) << rule.name;
         const double ms = 1000.0 * double(wav.frames()) / std::max(1, wav.sampleRate);
         EXPECT_GE(ms, rule.shortestMs) << rule.name << " lasts " << ms << " ms";

@@ -112,9 +112,9 @@ TEST(ArtworkText, everyTextIsAtLeastFourAndAHalfToOneAgainstWhatLiesBehindIt)
         const QImage withText = art.renderInPlace(ref.symbol, *ref.graphic);
         const display::Rect bounds = ref.graphic->bounds();
         for (size_t i = 0; i < texts.size(); ++i) {
-            std::string error;
-            auto without = display::SvgGraphic::fromData(artworkcheck::withoutText(source, i), { bounds.x, bounds.y }, &error);
-            ASSERT_NE(without, nullptr) << ref.label() << " without " << quoted(texts[i]) << ": " << error;
+            auto made = display::SvgGraphic::fromData(artworkcheck::withoutText(source, i), { bounds.x, bounds.y });
+            ASSERT_TRUE(made) << ref.label() << " without " << quoted(texts[i]) << ": " << made.error();
+            const auto without = *made;
             Contrast measured = measureContrast(withText, art.renderInPlace(ref.symbol, *without), texts[i]);
             ++checked;
             if (measured.glyphPixels == 0) {

@@ -19,27 +19,27 @@ namespace {
     TEST(Wav, DecodesMonoSamplesAndRate)
     {
         const WavResult result = parseExact(B::pcmFile(1, 22050, { 0, 16384, -32768, 32767 }));
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.wav->sampleRate, 22050);
-        EXPECT_EQ(result.wav->channels, 1);
-        EXPECT_EQ(result.wav->frames(), 4);
-        EXPECT_EQ(result.wav->samples, (std::vector<float> { 0.0f, 0.5f, -1.0f, 32767.0f / 32768.0f }));
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result->sampleRate, 22050);
+        EXPECT_EQ(result->channels, 1);
+        EXPECT_EQ(result->frames(), 4);
+        EXPECT_EQ(result->samples, (std::vector<float> { 0.0f, 0.5f, -1.0f, 32767.0f / 32768.0f }));
     }
 
     TEST(Wav, DecodesStereoAsInterleavedFrames)
     {
         const WavResult result = parseExact(B::pcmFile(2, 48000, { 8192, -8192, 16384, -16384 }));
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.wav->channels, 2);
-        EXPECT_EQ(result.wav->frames(), 2);
-        EXPECT_EQ(result.wav->samples, (std::vector<float> { 0.25f, -0.25f, 0.5f, -0.5f }));
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result->channels, 2);
+        EXPECT_EQ(result->frames(), 2);
+        EXPECT_EQ(result->samples, (std::vector<float> { 0.25f, -0.25f, 0.5f, -0.5f }));
     }
 
     TEST(Wav, TheTextOverloadReadsTheSameBytes)
     {
         const WavResult result = parseWav(std::string_view(B::pcmFile(1, 8000, { 16384 })));
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.wav->samples, std::vector<float> { 0.5f });
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result->samples, std::vector<float> { 0.5f });
     }
 
     struct AcceptedCase {
@@ -53,9 +53,9 @@ namespace {
     TEST_P(WavAccepts, AndDecodesTheSamples)
     {
         const WavResult result = parseExact(GetParam().file);
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.wav->sampleRate, 8000);
-        EXPECT_EQ(result.wav->samples, (std::vector<float> { 0.5f, -0.5f }));
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result->sampleRate, 8000);
+        EXPECT_EQ(result->samples, (std::vector<float> { 0.5f, -0.5f }));
     }
 
     const std::string FMT = B::chunk("fmt ", B::pcmFormat(1, 8000));
@@ -76,8 +76,8 @@ namespace {
     TEST(Wav, AnEmptyDataChunkIsAnEmptySound)
     {
         const WavResult result = parseExact(B::riff(FMT + B::chunk("data", "")));
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.wav->frames(), 0);
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result->frames(), 0);
     }
 
     struct RefusedCase {
@@ -94,7 +94,7 @@ namespace {
     {
         const WavResult result = parseExact(GetParam().file);
         EXPECT_FALSE(result.ok());
-        EXPECT_NE(result.error.find(GetParam().errorPart), std::string::npos) << result.error;
+        EXPECT_NE(result.error().find(GetParam().errorPart), std::string::npos) << result.error();
     }
 
     INSTANTIATE_TEST_SUITE_P(Cases, WavRefuses,

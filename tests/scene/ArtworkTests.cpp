@@ -65,9 +65,9 @@ TEST(ArtworkLoader, readsEachFrameSizeAsTheFullParseDoes)
     };
     for (const Case& c : cases) {
         const std::string source = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" )") + c.root + R"(><rect width="4" height="3"/></svg>)";
-        std::string error;
-        auto graphic = display::SvgGraphic::fromData(source, { 0, 0 }, &error);
-        ASSERT_NE(graphic, nullptr) << c.root << ": " << error;
+        auto made = display::SvgGraphic::fromData(source, { 0, 0 });
+        ASSERT_TRUE(made) << c.root << ": " << made.error();
+        const auto graphic = *made;
         QSvgRenderer full(QByteArray::fromStdString(source));
         EXPECT_EQ(graphic->bounds().w, full.defaultSize().width()) << c.root;
         EXPECT_EQ(graphic->bounds().h, full.defaultSize().height()) << c.root;

@@ -100,10 +100,10 @@ bool MixerSoundSystem::registerAsset(const std::string& name, std::span<const st
     WavResult decoded = parseWav(wav);
     if (!decoded.ok()) {
         _clips.erase(name);
-        _errors.push_back({ name, std::move(decoded.error) });
+        _errors.push_back({ name, std::move(decoded.error()) });
         return false;
     }
-    _clips[name] = _core->mixer.makeClip(*decoded.wav);
+    _clips[name] = _core->mixer.makeClip(*decoded);
     return true;
 }
 
@@ -118,25 +118,25 @@ bool MixerSoundSystem::prepareAsset(const std::string& name, std::string wav)
     const WavHeaderResult header = readWavHeader(std::as_bytes(std::span(wav.data(), wav.size())));
     if (!header.ok()) {
         _clips.erase(name);
-        _errors.push_back({ name, header.error });
+        _errors.push_back({ name, header.error() });
         return false;
     }
     auto clip = std::make_shared<Clip>();
     const int rate = _core->mixer.sampleRate();
     // A mono file stays mono: the mixer plays it on every side.
-    const int channels = header.header->channels == 1 ? 1 : _core->mixer.channels();
+    const int channels = header->channels == 1 ? 1 : _core->mixer.channels();
     clip->channels = channels;
-    clip->preparedFrames = Clip::convertedFrames(header.header->frames, header.header->sampleRate, rate);
+    clip->preparedFrames = Clip::convertedFrames(header->frames, header->sampleRate, rate);
     // The task owns the bytes, lets them go once decoded, and writes only the samples, which
     // nobody reads before it is done.
     Clip* target = clip.get();
     clip->samplesReady = std::async(std::launch::async, [target, wav = std::move(wav), rate, channels]() mutable {
         const std::string bytes = std::move(wav);
         WavResult decoded = parseWav(std::string_view(bytes));
-        if (decoded.ok() && decoded.wav->sampleRate == rate && decoded.wav->channels == channels)
-            target->samples = std::move(decoded.wav->samples);
+        if (decoded.ok() && decoded->sampleRate == rate && decoded->channels == channels)
+            target->samples = std::move(decoded->samples);
         else if (decoded.ok())
-            target->samples = Clip::fromWav(*decoded.wav, rate, channels).samples;
+            target->samples = Clip::fromWav(*decoded, rate, channels).samples;
         target->samples.resize(size_t(target->preparedFrames * channels));
     }).share();
     _clips[name] = std::move(clip);

@@ -186,21 +186,21 @@ WavHeaderResult readWavHeader(std::span<const std::byte> bytes)
 {
     const Layout layout = readLayout(bytes);
     if (!layout.format)
-        return { std::nullopt, layout.error };
+        return platform::Failure { layout.error };
     const Format& f = *layout.format;
-    return { WavHeader { f.sampleRate, f.channels, int64_t(layout.data.size() / (size_t(f.channels) * 2)) }, {} };
+    return WavHeader { f.sampleRate, f.channels, int64_t(layout.data.size() / (size_t(f.channels) * 2)) };
 }
 
 WavResult parseWav(std::span<const std::byte> bytes)
 {
     const Layout layout = readLayout(bytes);
     if (!layout.format)
-        return WavResult { std::nullopt, layout.error };
+        return platform::Failure { layout.error };
     std::string error;
     std::optional<Wav> wav = decodeSamples(*layout.format, layout.data, error);
     if (!wav)
-        return WavResult { std::nullopt, error };
-    return WavResult { std::move(wav), {} };
+        return platform::Failure { error };
+    return std::move(*wav);
 }
 
 WavResult parseWav(std::string_view bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,12 +29,7 @@ struct Wav {
 };
 
 // Either a decoded file or the reason it could not be decoded.
-struct WavResult {
-    std::optional<Wav> wav;
-    std::string error;
-
-    bool ok() const { return wav.has_value(); }
-};
+using WavResult = platform::Result<Wav>;
 
 // What the header says, checked as parseWav() checks it, without decoding a sample: a file that
 // passes decodes without fail.
@@ -41,12 +38,7 @@ struct WavHeader {
     int channels = 0;
     int64_t frames = 0;
 };
-struct WavHeaderResult {
-    std::optional<WavHeader> header;
-    std::string error;
-
-    bool ok() const { return header.has_value(); }
-};
+using WavHeaderResult = platform::Result<WavHeader>;
 
 WavHeaderResult readWavHeader(std::span<const std::byte> bytes);
 WavResult parseWav(std::span<const std::byte> bytes);

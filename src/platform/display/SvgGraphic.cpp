@@ -150,35 +150,26 @@ const QImage& SvgGraphic::Impl::rasterAt(double scaleX, double scaleY) const
     return rasters[0].image;
 }
 
-std::shared_ptr<SvgGraphic> SvgGraphic::fromData(std::string_view svg, Point offset, std::string* error)
+platform::Result<std::shared_ptr<SvgGraphic>> SvgGraphic::fromData(std::string_view svg, Point offset)
 {
     auto impl = std::make_unique<Impl>();
     impl->source = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
     const RootCheck root = checkRoot(impl->source);
-    if (!root.svgRoot) {
-        if (error)
-            *error = "not a readable SVG";
-        return nullptr;
-    }
+    if (!root.svgRoot)
+        return platform::Failure { "not a readable SVG" };
     QSizeF size;
     if (root.size) {
         size = *root.size;
     } else {
         // Lengths in units the check does not read: the renderer says what they come to.
         QSvgRenderer* document = impl->document();
-        if (!document) {
-            if (error)
-                *error = "not a readable SVG";
-            return nullptr;
-        }
+        if (!document)
+            return platform::Failure { "not a readable SVG" };
         size = document->defaultSize();
     }
     const QSize whole = size.toSize();
-    if (whole.isEmpty()) {
-        if (error)
-            *error = "SVG has no width and height";
-        return nullptr;
-    }
+    if (whole.isEmpty())
+        return platform::Failure { "SVG has no width and height" };
     impl->rect = { offset.x, offset.y, double(whole.width()), double(whole.height()) };
     return std::shared_ptr<SvgGraphic>(new SvgGraphic(std::move(impl)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/display/Graphic.h"
 
 #include <memory>
@@ -16,8 +17,8 @@ namespace display {
 // and reuses them (turns and non-uniform transforms render directly).
 class SvgGraphic final : public Graphic {
 public:
-    // Null when `svg` is not a readable SVG; `error` then says why. The bytes are copied.
-    static std::shared_ptr<SvgGraphic> fromData(std::string_view svg, Point offset, std::string* error);
+    // The graphic, or why `svg` is not a readable SVG. The bytes are copied.
+    static platform::Result<std::shared_ptr<SvgGraphic>> fromData(std::string_view svg, Point offset);
     ~SvgGraphic() override;
 
     Rect bounds() const override;
