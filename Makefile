@@ -14,6 +14,9 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	xvfb xauth xdotool xclip pulseaudio pulseaudio-utils weston qt6-wayland \
 	dbus at-spi2-core python3-pyatspi \
 	clang libclang-rt-dev python3
+# The real-camera tests: GStreamer for our own camera provider, and a private PipeWire session.
+PACKAGES += libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools \
+	pipewire pipewire-bin wireplumber gstreamer1.0-pipewire dbus-daemon
 # Broken and odd pictures written by others, for the corpus tests. Their names vary between
 # releases, so one that a release lacks is left out and the tests that need it report skipped.
 CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goexif-dev \

@@ -1,6 +1,8 @@
 #include "platform/qt/QtCameras.h"
 
 #include "platform/display/VideoElement.h"
+#include "platform/qt/CameraLocations.h"
+#include "platform/qt/VideoFrameConversion.h"
 
 #include <QCamera>
 #include <QImage>
@@ -18,40 +20,35 @@
 namespace qtplatform {
 namespace {
 
-    int sizeDistance(const FormatOption& format, int width, int height)
+    std::vector<platform::CaptureMode> modesOf(const QList<QCameraFormat>& formats)
     {
-        return std::abs(format.width - width) + std::abs(format.height - height);
-    }
-
-    float fpsDistance(const FormatOption& format, int fps)
-    {
-        if (fps < format.minFps)
-            return format.minFps - float(fps);
-        if (fps > format.maxFps)
-            return float(fps) - format.maxFps;
-        return 0;
-    }
-
-    std::vector<FormatOption> optionsOf(const QList<QCameraFormat>& formats)
-    {
-        std::vector<FormatOption> options;
-        options.reserve(static_cast<size_t>(formats.size()));
+        std::vector<platform::CaptureMode> modes;
+        modes.reserve(static_cast<size_t>(formats.size()));
         for (const QCameraFormat& format : formats) {
             const QSize size = format.resolution();
-            options.push_back({ size.width(), size.height(), format.minFrameRate(), format.maxFrameRate() });
+            modes.push_back({ size.width(), size.height(), format.minFrameRate(), format.maxFrameRate() });
         }
-        return options;
+        return modes;
     }
 
-    std::string sizeText(int width, int height)
+    // The formats whose frames the backend converts itself, or all of them when it converts none:
+    // any other format goes through Qt's own conversion, which costs a second copy.
+    QList<QCameraFormat> preferredFormats(const QList<QCameraFormat>& formats)
     {
-        return std::to_string(width) + "x" + std::to_string(height);
+        QList<QCameraFormat> convertible;
+        for (const QCameraFormat& format : formats) {
+            if (convertibleFormat(format.pixelFormat()))
+                convertible.append(format);
+        }
+        return convertible.isEmpty() ? formats : convertible;
     }
 
 }
 
 display::Picture pictureOf(const QVideoFrame& frame)
 {
+    if (convertibleFormat(frame.pixelFormat()))
+        return convertFrame(frame);
     QImage image = frame.toImage();
     if (image.isNull())
         return {};
@@ -82,30 +79,13 @@ platform::CameraPosition positionOf(QCameraDevice::Position position)
 
 int chooseFormat(const std::vector<FormatOption>& formats, int width, int height, int fps, bool favorSize)
 {
-    const auto holdsRate = [&](const FormatOption& f) { return fpsDistance(f, fps) == 0; };
-    const bool anyHoldsRate = std::any_of(formats.begin(), formats.end(), holdsRate);
-    int best = -1;
-    for (int index = 0; index < static_cast<int>(formats.size()); ++index) {
-        const FormatOption& format = formats[static_cast<size_t>(index)];
-        if (!favorSize && anyHoldsRate && fpsDistance(format, fps) > 0)
-            continue;
-        if (best < 0) {
-            best = index;
-            continue;
-        }
-        const FormatOption& chosen = formats[static_cast<size_t>(best)];
-        const int size = sizeDistance(format, width, height);
-        const int chosenSize = sizeDistance(chosen, width, height);
-        if (size < chosenSize || (size == chosenSize && fpsDistance(format, fps) < fpsDistance(chosen, fps)))
-            best = index;
-    }
-    return best;
+    return platform::chooseCaptureMode(formats, width, height, fps, favorSize);
 }
 
-QtCamera::QtCamera(const QCameraDevice& device, platform::Trace* trace)
+QtCamera::QtCamera(const QCameraDevice& device, platform::Trace* trace, std::optional<platform::CameraPosition> position)
     : _device(device)
     , _trace(trace)
-    , _position(positionOf(device.position()))
+    , _position(position ? *position : positionOf(device.position()))
     , _context(std::make_unique<QObject>())
     , _camera(std::make_unique<QCamera>(device))
     , _sink(std::make_unique<QVideoSink>())
@@ -168,8 +148,8 @@ QtCamera::~QtCamera()
 
 void QtCamera::requestMode(int width, int height, int fps, bool favorSize)
 {
-    const QList<QCameraFormat> formats = _device.videoFormats();
-    const int index = chooseFormat(optionsOf(formats), width, height, fps, favorSize);
+    const QList<QCameraFormat> formats = preferredFormats(_device.videoFormats());
+    const int index = platform::chooseCaptureMode(modesOf(formats), width, height, fps, favorSize);
     if (index >= 0) {
         const QCameraFormat& format = formats[index];
         _camera->setCameraFormat(format);
@@ -181,39 +161,32 @@ void QtCamera::requestMode(int width, int height, int fps, bool favorSize)
         _height = height;
     }
     if (_trace)
-        _trace->line("camera.mode " + sizeText(width, height) + " -> " + sizeText(_width, _height));
+        _trace->line(platform::modeTraceLine(width, height, _width, _height));
 }
 
 void QtCamera::attach(display::VideoElement& video)
 {
-    const bool known = std::any_of(_videos.begin(), _videos.end(), [&](const auto& ref) { return ref == &video; });
-    if (!known)
-        _videos.emplace_back(&video);
+    _videos.attach(video);
     if (_trace)
         _trace->line(platform::connectTraceLine(*this));
     if (!_failed && !_camera->isActive())
         _camera->start();
 }
 
-bool QtCamera::pruneVideos()
+bool QtCamera::streaming() const
 {
-    std::erase_if(_videos, [](const auto& ref) { return !ref; });
-    return !_videos.empty();
+    return _camera->isActive();
 }
 
 void QtCamera::deliver(const display::Picture& picture)
 {
     _gate->pending = false;
-    if (!pruneVideos()) {
+    if (!_videos.anyLive()) {
         // Nothing shows the camera any more, so it stops until the next attach.
         _camera->stop();
         return;
     }
-    const auto videos = _videos;
-    for (const auto& ref : videos) {
-        if (display::VideoElement* video = ref.get())
-            video->setFrame(picture);
-    }
+    _videos.feed(picture);
 }
 
 QtCameras::QtCameras(platform::Trace* trace)
@@ -227,6 +200,7 @@ QtCameras::QtCameras(QList<QCameraDevice> devices, QCameraDevice defaultDevice, 
     , _default(std::move(defaultDevice))
     , _trace(trace)
     , _cameras(static_cast<size_t>(_devices.size()))
+    , _positions(static_cast<size_t>(_devices.size()))
 {
 }
 
@@ -235,9 +209,25 @@ void QtCameras::list() const
     if (_listed)
         return;
     _listed = true;
-    _devices = QMediaDevices::videoInputs();
+    const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
     _default = QMediaDevices::defaultVideoInput();
+    std::vector<std::string> names;
+    for (const QCameraDevice& input : inputs)
+        names.push_back(input.description().toStdString());
+    const std::vector<CameraLocation> located = listCameraLocations();
+    _devices.clear();
+    std::vector<std::string> keptNames;
+    for (size_t index : distinctInputs(names, located)) {
+        _devices.append(inputs[static_cast<qsizetype>(index)]);
+        keptNames.push_back(names[index]);
+    }
     _cameras.resize(static_cast<size_t>(_devices.size()));
+    // Qt knows no position for the inputs of its GStreamer backend; the stack's location stands in.
+    _positions = matchLocations(keptNames, located);
+    for (qsizetype i = 0; i < _devices.size(); ++i) {
+        if (_devices[i].position() != QCameraDevice::UnspecifiedPosition)
+            _positions[static_cast<size_t>(i)].reset();
+    }
 }
 
 int QtCameras::count() const
@@ -255,7 +245,7 @@ platform::Camera* QtCameras::cameraAt(int index)
         return nullptr;
     auto& camera = _cameras[static_cast<size_t>(index)];
     if (!camera)
-        camera = std::make_unique<QtCamera>(_devices[index], _trace);
+        camera = std::make_unique<QtCamera>(_devices[index], _trace, _positions[static_cast<size_t>(index)]);
     return camera->ok() ? camera.get() : nullptr;
 }
 

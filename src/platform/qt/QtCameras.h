@@ -2,15 +2,17 @@
 
 // The device's real cameras, through Qt Multimedia.
 //   Supported   the video inputs QMediaDevices lists when the service is made, their front / back /
-//               other position (an unspecified one counts as other), the system's default input;
-//               the native format closest to a requested mode; frames converted to premultiplied
-//               pixels on whatever thread the sink delivers them and handed to the main thread one
+//               other position (an unspecified one taken from the camera stack's location where it
+//               gives one, else other), the system's default input; the native format closest to a
+//               requested mode, among those the backend converts itself where there are any; frames
+//               converted to premultiplied pixels in one pass on whatever thread the sink delivers them and handed to the main thread one
 //               at a time, a frame that arrives while the last is still waiting being dropped; the
 //               camera runs while it has a live attached video and stops once none is left; a
 //               "camera.mode" trace line for each mode request
 //   Not         inputs plugged in or removed while the app runs, focus, zoom, torch, mirroring,
 //               a camera that fails after it was handed out being replaced (it just stops delivering)
 
+#include "platform/CameraModes.h"
 #include "platform/Cameras.h"
 #include "platform/Trace.h"
 #include "platform/display/Element.h"
@@ -22,6 +24,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class QCamera;
@@ -34,27 +37,20 @@ namespace qtplatform {
 
 // A native format as the mode choice sees it, free of Qt so the choice can be tested without a
 // device.
-struct FormatOption {
-    int width = 0;
-    int height = 0;
-    float minFps = 0;
-    float maxFps = 0;
-};
+using FormatOption = platform::CaptureMode;
 
-// The index of the format taken for a request; -1 when there is none. With `favorSize` it is the one
-// whose width and height come closest (the least sum of the differences), ties going to the frame
-// rate range closest to the request. Without, the closest in size among the formats whose range holds
-// the frame rate, or among all when none does.
+// The index of the format taken for a request, by platform::chooseCaptureMode.
 int chooseFormat(const std::vector<FormatOption>& formats, int width, int height, int fps, bool favorSize);
 
-// A copy of the frame in the display's own pixel form; an empty picture when the frame cannot be
-// read.
+// The frame in the display's own pixel form, converted in one pass where convertFrame reads its
+// format and through Qt's conversion otherwise; an empty picture when the frame cannot be read.
 display::Picture pictureOf(const QVideoFrame& frame);
 
 class QtCamera final : public platform::Camera {
 public:
-    // `trace` may be null, and must otherwise outlive the camera.
-    QtCamera(const QCameraDevice& device, platform::Trace* trace);
+    // `trace` may be null, and must otherwise outlive the camera. `position`, where given, is where
+    // the camera stack says the camera faces; otherwise Qt's position counts.
+    QtCamera(const QCameraDevice& device, platform::Trace* trace, std::optional<platform::CameraPosition> position = {});
     ~QtCamera() override;
 
     // False when the camera could not be opened or has failed since.
@@ -65,6 +61,10 @@ public:
     int captureWidth() const override { return _width; }
     int captureHeight() const override { return _height; }
     void attach(display::VideoElement& video) override;
+
+    // Whether the device is capturing: from the first attach until the first frame that finds no
+    // live video.
+    bool streaming() const;
 
     // Where the capture session delivers frames. A test may push frames of its own into it, from any
     // thread, as a capture thread would.
@@ -78,9 +78,7 @@ private:
         std::atomic<bool> pending { false };
     };
 
-    void frameArrived(const QVideoFrame& frame);
     void deliver(const display::Picture& picture);
-    bool pruneVideos();
 
     QCameraDevice _device;
     platform::Trace* _trace;
@@ -93,7 +91,7 @@ private:
     std::unique_ptr<QMediaCaptureSession> _session; // only for a camera that could be opened
     std::unique_ptr<QVideoSink> _sink;
     std::shared_ptr<Gate> _gate;
-    std::vector<display::ElementRef<display::VideoElement>> _videos;
+    platform::VideoFanOut _videos;
 };
 
 class QtCameras final : public platform::Cameras {
@@ -119,6 +117,7 @@ private:
     mutable QCameraDevice _default;
     platform::Trace* _trace;
     mutable std::vector<std::unique_ptr<QtCamera>> _cameras; // null until asked for
+    mutable std::vector<std::optional<platform::CameraPosition>> _positions; // the stack's, where it says
 };
 
 platform::CameraPosition positionOf(QCameraDevice::Position position);

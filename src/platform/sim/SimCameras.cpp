@@ -26,17 +26,6 @@ namespace {
         return { std::nullopt, why + ", got '" + text + "'" };
     }
 
-    int sizeDistance(const CameraMode& mode, int width, int height)
-    {
-        return std::abs(mode.width - width) + std::abs(mode.height - height);
-    }
-
-    // A mode runs at any rate up to its highest, so only a request above that is missed.
-    int fpsDistance(const CameraMode& mode, int fps)
-    {
-        return std::max(0, fps - mode.fps);
-    }
-
     void addMode(std::vector<CameraMode>& modes, CameraMode mode)
     {
         if (mode.width < 1 || mode.height < 1)
@@ -44,11 +33,6 @@ namespace {
         const auto sameSize = [&](const CameraMode& m) { return m.width == mode.width && m.height == mode.height; };
         if (std::none_of(modes.begin(), modes.end(), sameSize))
             modes.push_back(mode);
-    }
-
-    std::string sizeText(int width, int height)
-    {
-        return std::to_string(width) + "x" + std::to_string(height);
     }
 
 }
@@ -94,22 +78,13 @@ std::vector<CameraMode> nativeModes(int sensorWidth, int sensorHeight)
 
 CameraMode chooseMode(const std::vector<CameraMode>& modes, int width, int height, int fps, bool favorSize)
 {
-    const auto reachesRate = [&](const CameraMode& m) { return fpsDistance(m, fps) == 0; };
-    const bool anyReachesRate = std::any_of(modes.begin(), modes.end(), reachesRate);
-    const CameraMode* best = nullptr;
-    for (const CameraMode& mode : modes) {
-        if (!favorSize && anyReachesRate && fpsDistance(mode, fps) > 0)
-            continue;
-        if (!best) {
-            best = &mode;
-            continue;
-        }
-        const int size = sizeDistance(mode, width, height);
-        const int bestSize = sizeDistance(*best, width, height);
-        if (size < bestSize || (size == bestSize && fpsDistance(mode, fps) < fpsDistance(*best, fps)))
-            best = &mode;
-    }
-    return best ? *best : CameraMode {};
+    // A mode runs at any rate up to its highest, so only a request above that is missed.
+    std::vector<platform::CaptureMode> ranges;
+    ranges.reserve(modes.size());
+    for (const CameraMode& mode : modes)
+        ranges.push_back({ mode.width, mode.height, 0, float(mode.fps) });
+    const int index = platform::chooseCaptureMode(ranges, width, height, fps, favorSize);
+    return index < 0 ? CameraMode {} : modes[static_cast<size_t>(index)];
 }
 
 SimCamera::SimCamera(SimCameras& owner, const CameraOption& described)
@@ -126,14 +101,12 @@ void SimCamera::requestMode(int width, int height, int fps, bool favorSize)
     if (_pattern && (_pattern->width() != _mode.width || _pattern->height() != _mode.height))
         _pattern.reset();
     if (platform::Trace* trace = _owner.trace())
-        trace->line("camera.mode " + sizeText(width, height) + " -> " + sizeText(_mode.width, _mode.height));
+        trace->line(platform::modeTraceLine(width, height, _mode.width, _mode.height));
 }
 
 void SimCamera::attach(display::VideoElement& video)
 {
-    const bool known = std::any_of(_videos.begin(), _videos.end(), [&](const auto& ref) { return ref == &video; });
-    if (!known)
-        _videos.emplace_back(&video);
+    _videos.attach(video);
     if (_owner.trace())
         _owner.trace()->line(platform::connectTraceLine(*this));
     _owner.videoAttached();
@@ -141,8 +114,7 @@ void SimCamera::attach(display::VideoElement& video)
 
 bool SimCamera::hasLiveVideo()
 {
-    std::erase_if(_videos, [](const auto& ref) { return !ref; });
-    return !_videos.empty();
+    return _videos.anyLive();
 }
 
 void SimCamera::tick()
@@ -153,12 +125,7 @@ void SimCamera::tick()
         _pattern = std::make_unique<TestPattern>(_mode.width, _mode.height);
     const display::Picture frame = _pattern->render(_framesDelivered);
     ++_framesDelivered;
-    // A video's frame handler could discard another video, so each is looked up again as it is fed.
-    const auto videos = _videos;
-    for (const auto& ref : videos) {
-        if (display::VideoElement* video = ref.get())
-            video->setFrame(frame);
-    }
+    _videos.feed(frame);
 }
 
 SimCameras::SimCameras(const std::vector<CameraOption>& described, platform::Trace* trace)

@@ -10,6 +10,7 @@
 //   Not         focus, zoom, torch, mirroring, rotation of the sensor, frame rates above 30, cameras
 //               that appear while the app runs
 
+#include "platform/CameraModes.h"
 #include "platform/Cameras.h"
 #include "platform/Timers.h"
 #include "platform/Trace.h"
@@ -101,7 +102,7 @@ private:
     platform::CameraPosition _position;
     std::vector<CameraMode> _modes;
     CameraMode _mode;
-    std::vector<display::ElementRef<display::VideoElement>> _videos;
+    platform::VideoFanOut _videos;
     std::unique_ptr<TestPattern> _pattern; // made for the current mode on the first frame
     int64_t _framesDelivered = 0;
     bool _stalled = false;

@@ -1,0 +1,114 @@
+#include "platform/qt/CameraLocations.h"
+
+#ifdef SCANBOOTH_HAVE_GSTREAMER
+#include <gst/gst.h>
+#endif
+
+namespace qtplatform {
+
+std::optional<platform::CameraPosition> positionOfLocation(std::string_view location)
+{
+    if (location == "front")
+        return platform::CameraPosition::Front;
+    if (location == "back")
+        return platform::CameraPosition::Back;
+    if (location == "external")
+        return platform::CameraPosition::Other;
+    return std::nullopt;
+}
+
+std::vector<size_t> distinctInputs(const std::vector<std::string>& names, const std::vector<CameraLocation>& locations)
+{
+    std::vector<size_t> kept;
+    std::vector<bool> taken(locations.size(), false);
+    for (size_t index = 0; index < names.size(); ++index) {
+        bool found = locations.empty();
+        for (size_t i = 0; i < locations.size() && !found; ++i) {
+            if (!taken[i] && locations[i].name == names[index]) {
+                taken[i] = true;
+                found = true;
+            }
+        }
+        if (found)
+            kept.push_back(index);
+    }
+    return kept;
+}
+
+std::vector<std::optional<platform::CameraPosition>> matchLocations(const std::vector<std::string>& names,
+    const std::vector<CameraLocation>& locations)
+{
+    std::vector<bool> taken(locations.size(), false);
+    std::vector<std::optional<platform::CameraPosition>> positions;
+    positions.reserve(names.size());
+    for (const std::string& name : names) {
+        std::optional<platform::CameraPosition> position;
+        for (size_t i = 0; i < locations.size(); ++i) {
+            if (!taken[i] && locations[i].name == name) {
+                taken[i] = true;
+                position = locations[i].position;
+                break;
+            }
+        }
+        positions.push_back(position);
+    }
+    return positions;
+}
+
+#ifdef SCANBOOTH_HAVE_GSTREAMER
+
+namespace {
+
+    CameraLocation locationOf(GstDevice* device)
+    {
+        CameraLocation camera;
+        if (gchar* name = gst_device_get_display_name(device)) {
+            camera.name = name;
+            g_free(name);
+        }
+        if (GstStructure* properties = gst_device_get_properties(device)) {
+            if (const gchar* location = gst_structure_get_string(properties, "api.libcamera.location"))
+                camera.position = positionOfLocation(location);
+            gst_structure_free(properties);
+        }
+        return camera;
+    }
+
+}
+
+// The providers are asked for their devices directly, not through a device monitor of our own:
+// starting and stopping one beside Qt's would make a provider drop its devices and list them
+// anew, and Qt would then see every camera twice.
+std::vector<CameraLocation> listCameraLocations()
+{
+    std::vector<CameraLocation> found;
+    if (!gst_init_check(nullptr, nullptr, nullptr))
+        return found;
+    GList* factories = gst_device_provider_factory_list_get_device_providers(GST_RANK_MARGINAL);
+    for (GList* item = factories; item; item = item->next) {
+        GstDeviceProvider* provider = gst_device_provider_factory_get(GST_DEVICE_PROVIDER_FACTORY(item->data));
+        if (!provider)
+            continue;
+        GList* devices = gst_device_provider_get_devices(provider);
+        for (GList* entry = devices; entry; entry = entry->next) {
+            GstDevice* device = GST_DEVICE(entry->data);
+            if (gst_device_has_classes(device, "Video/Source"))
+                found.push_back(locationOf(device));
+        }
+        g_list_free_full(devices, gst_object_unref);
+        gst_object_unref(provider);
+    }
+    gst_plugin_feature_list_free(factories);
+    return found;
+}
+
+#else
+
+std::vector<CameraLocation> listCameraLocations()
+{
+    return {};
+}
+
+#endif
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// Where the system's cameras face, as the camera stack says it. Qt lists a phone's cameras with no
+// position on Linux, while the stack beneath (libcamera through PipeWire, or any GStreamer device
+// provider) names each camera's location in the device's properties.
+//   Supported   the "api.libcamera.location" property of GStreamer's video sources ("front", "back",
+//               "external"), matched to Qt's inputs by name in listing order
+//   Not         sensor rotation, locations from other properties; without GStreamer every answer is
+//               "not known"
+
+#include "platform/Cameras.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qtplatform {
+
+struct CameraLocation {
+    std::string name; // the device's display name, as Qt gives it for the input
+    std::optional<platform::CameraPosition> position; // none when the stack does not say
+};
+
+// The position a location text means; none for a text that names no side ("external" is Other).
+std::optional<platform::CameraPosition> positionOfLocation(std::string_view location);
+
+// The video sources the camera stack lists now, with their locations.
+std::vector<CameraLocation> listCameraLocations();
+
+// Which of Qt's inputs (`names`, in order) are cameras of their own: Qt 6.4 lists a device that a
+// provider announces as it starts once more for each announcement, so there are at most as many
+// inputs of a name as the camera stack has sources of that name, the first ones kept. Without a
+// list from the stack every input is kept.
+std::vector<size_t> distinctInputs(const std::vector<std::string>& names, const std::vector<CameraLocation>& locations);
+
+// The position of each of `names` (Qt's inputs, in order): the location of the first source of that
+// name not given to an earlier input, or none. Several inputs may share a name; each takes its own.
+std::vector<std::optional<platform::CameraPosition>> matchLocations(const std::vector<std::string>& names,
+    const std::vector<CameraLocation>& locations);
+
+}
