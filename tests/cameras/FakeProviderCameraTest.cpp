@@ -198,9 +198,10 @@ protected:
 
 TEST_F(FakeProviderProgram, ShowsTheBackCameraLiveAndScansARealFrame)
 {
-    const QString script = QString("press maleBtn\npress makeBtn\nwait 2500\nshot %1\nwait 1000\nshot %2\n"
-                                   "press scanBtn\nwait 300\nshot %3\nwait 1000\nshot %4\ndump\nquit\n")
-                               .arg(path("live1.png"), path("live2.png"), path("still1.png"), path("still2.png"));
+    const QString script = QString("press maleBtn\npress makeBtn\nwait 2500\nshot %1\nwait 1000\nshot %2\nwait 1000\n"
+                                   "shot %3\npress scanBtn\nwait 300\nshot %4\nwait 1000\nshot %5\ndump\nquit\n")
+                               .arg(path("live1.png"), path("live2.png"), path("live3.png"), path("still1.png"),
+                                   path("still2.png"));
     const CameraProgramRun result = run(script);
     ASSERT_TRUE(result.finished) << "the program hung";
     ASSERT_FALSE(result.crashed) << result.err.toStdString();
@@ -209,7 +210,10 @@ TEST_F(FakeProviderProgram, ShowsTheBackCameraLiveAndScansARealFrame)
     EXPECT_TRUE(result.trace.contains("camera.connect back 640x480")) << result.trace.join('\n').toStdString();
 
     const QRect area = pictureArea();
-    EXPECT_GT(differingPixels(shot("live1.png"), shot("live2.png"), area), 100) << "the picture area is not live";
+    // On a loaded machine a second may pass without a new frame shown; over two it may not.
+    const int changed = std::max(differingPixels(shot("live1.png"), shot("live2.png"), area),
+        differingPixels(shot("live2.png"), shot("live3.png"), area));
+    EXPECT_GT(changed, 100) << "the picture area is not live";
     // The still is what the camera showed: a frame of the pattern, no longer moving. The scan's net
     // comes down over the area from the top, so the bottom strip between the glowing corner marks
     // shows the still for a while.

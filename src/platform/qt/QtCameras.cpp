@@ -120,6 +120,7 @@ QtCamera::QtCamera(const QCameraDevice& device, platform::Trace* trace, std::opt
             if (gate->pending.exchange(true))
                 return;
             display::Picture picture = pictureOf(frame);
+
             std::lock_guard lock(gate->mutex);
             if (!gate->context || picture.empty()) {
                 gate->pending = false;
@@ -180,6 +181,7 @@ bool QtCamera::streaming() const
 
 void QtCamera::deliver(const display::Picture& picture)
 {
+
     _gate->pending = false;
     if (!_videos.anyLive()) {
         // Nothing shows the camera any more, so it stops until the next attach.
