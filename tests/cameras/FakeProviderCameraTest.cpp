@@ -138,7 +138,8 @@ TEST_F(FakeProviderCameras, DeliverMovingFramesAtTheCamerasRate)
         [&](const QVideoFrame& frame) { starts.push_back(frame.startTime()); }, Qt::DirectConnection);
     display::VideoElement video(640, 480);
     camera->attach(video);
-    ASSERT_TRUE(spinUntil([&] { return video.framesReceived() >= 30; })) << video.framesReceived() << " frames";
+    ASSERT_TRUE(spinUntil([&] { return video.framesReceived() >= 30; }))
+        << video.framesReceived() << " frames shown of " << starts.size() << " the sink had";
     const display::Picture first = video.frame();
     ASSERT_TRUE(spinUntil([&] { return video.frame().premultipliedData() != first.premultipliedData(); }));
     EXPECT_EQ(video.frame().width(), 640);

@@ -45,6 +45,16 @@ namespace {
 
 }
 
+namespace {
+
+    // How often a streaming camera is looked at, and after how many quiet looks it is restarted:
+    // two at first, doubling to eight for one that stays quiet.
+    constexpr int WATCH_MS = 1000;
+    constexpr int FIRST_RESTART_TICKS = 2;
+    constexpr int LAST_RESTART_TICKS = 8;
+
+}
+
 display::Picture pictureOf(const QVideoFrame& frame)
 {
     if (convertibleFormat(frame.pixelFormat()))
@@ -105,18 +115,20 @@ QtCamera::QtCamera(const QCameraDevice& device, platform::Trace* trace, std::opt
         _session->setCamera(_camera.get());
         _session->setVideoSink(_sink.get());
     }
+    // A stream that fails while shown is stopped; the watchdog tries it again later.
     QObject::connect(_camera.get(), &QCamera::errorOccurred, _context.get(), [this](QCamera::Error error, const QString&) {
-        if (error != QCamera::NoError) {
-            _failed = true;
+        if (error != QCamera::NoError)
             _camera->stop();
-        }
     });
+    _watchdog.setInterval(WATCH_MS);
+    QObject::connect(&_watchdog, &QTimer::timeout, _context.get(), [this] { watch(); });
     // The sink may deliver on a capture thread. Converting there keeps the main thread free, and the
     // gate lets at most one converted frame wait for the main thread, so a slow app sees fresh frames
     // rather than an ever longer queue of old ones.
     std::shared_ptr<Gate> gate = _gate;
     QObject::connect(
         _sink.get(), &QVideoSink::videoFrameChanged, _context.get(), [this, gate](const QVideoFrame& frame) {
+            ++gate->frames;
             if (gate->pending.exchange(true))
                 return;
             display::Picture picture = pictureOf(frame);
@@ -135,6 +147,7 @@ QtCamera::QtCamera(const QCameraDevice& device, platform::Trace* trace, std::opt
 QtCamera::~QtCamera()
 {
     QObject::disconnect(_sink.get(), nullptr, _context.get(), nullptr);
+    _watchdog.stop();
     {
         // After this no capture thread posts to the context, which is about to go.
         std::lock_guard lock(_gate->mutex);
@@ -170,8 +183,45 @@ void QtCamera::attach(display::VideoElement& video)
     _videos.attach(video);
     if (_trace)
         _trace->line(platform::connectTraceLine(*this));
-    if (!_failed && !_camera->isActive())
+    if (!_failed && !_camera->isActive()) {
         _camera->start();
+        _quietTicks = 0;
+        _restartAfter = FIRST_RESTART_TICKS;
+        _watchdog.start();
+    }
+}
+
+void QtCamera::stopStreaming()
+{
+    _watchdog.stop();
+    _camera->stop();
+}
+
+void QtCamera::watch()
+{
+    if (!_videos.anyLive()) {
+        // Nothing shows the camera any more, even if no frame came to notice it.
+        stopStreaming();
+        return;
+    }
+    const int64_t frames = _gate->frames.load();
+    if (frames != _framesAtWatch) {
+        _framesAtWatch = frames;
+        _quietTicks = 0;
+        _restartAfter = FIRST_RESTART_TICKS;
+        return;
+    }
+    if (++_quietTicks < _restartAfter)
+        return;
+    // Qt's GStreamer pipeline can fail to negotiate when it starts on a busy machine, or stall after
+    // its first frame, and a device can go away and come back; a restart brings such a stream
+    // back. A camera that stays quiet is tried less and less often.
+    _quietTicks = 0;
+    _restartAfter = std::min(_restartAfter * 2, LAST_RESTART_TICKS);
+    if (_trace)
+        _trace->line(std::string("camera.restart ") + platform::positionName(_position));
+    _camera->stop();
+    _camera->start();
 }
 
 bool QtCamera::streaming() const
@@ -185,7 +235,7 @@ void QtCamera::deliver(const display::Picture& picture)
     _gate->pending = false;
     if (!_videos.anyLive()) {
         // Nothing shows the camera any more, so it stops until the next attach.
-        _camera->stop();
+        stopStreaming();
         return;
     }
     _videos.feed(picture);

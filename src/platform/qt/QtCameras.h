@@ -9,8 +9,11 @@
 //               at a time, a frame that arrives while the last is still waiting being dropped; the
 //               camera runs while it has a live attached video and stops once none is left; a
 //               "camera.mode" trace line for each mode request
+//               a stream that goes quiet or fails restarted, after two quiet seconds and then less
+//               and less often ("camera.restart POSITION" in the trace); the camera stopped within
+//               a second of its last video going, frames or none
 //   Not         inputs plugged in or removed while the app runs, focus, zoom, torch, mirroring,
-//               a camera that fails after it was handed out being replaced (it just stops delivering)
+//               a camera that is gone for good being replaced by another
 
 #include "platform/CameraModes.h"
 #include "platform/Cameras.h"
@@ -20,6 +23,7 @@
 
 #include <QCameraDevice>
 #include <QList>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -76,9 +80,12 @@ private:
         std::mutex mutex;
         QObject* context = nullptr; // null once the camera is being torn down
         std::atomic<bool> pending { false };
+        std::atomic<int64_t> frames { 0 }; // every frame the sink gave, delivered or dropped
     };
 
     void deliver(const display::Picture& picture);
+    void stopStreaming();
+    void watch();
 
     QCameraDevice _device;
     platform::Trace* _trace;
@@ -91,6 +98,12 @@ private:
     std::unique_ptr<QMediaCaptureSession> _session; // only for a camera that could be opened
     std::unique_ptr<QVideoSink> _sink;
     std::shared_ptr<Gate> _gate;
+    // Looks at a streaming camera once a second: stops it once nothing shows it, restarts it when
+    // it has gone quiet.
+    QTimer _watchdog;
+    int64_t _framesAtWatch = 0;
+    int _quietTicks = 0;
+    int _restartAfter = 0;
     platform::VideoFanOut _videos;
 };
 

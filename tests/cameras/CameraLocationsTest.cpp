@@ -1,0 +1,57 @@
+#include "platform/qt/CameraLocations.h"
+
+#include <gtest/gtest.h>
+
+namespace qtplatform::test {
+namespace {
+
+    using platform::CameraPosition;
+
+    TEST(CameraLocations, NameTheSideACameraFaces)
+    {
+        EXPECT_EQ(positionOfLocation("front"), CameraPosition::Front);
+        EXPECT_EQ(positionOfLocation("back"), CameraPosition::Back);
+        EXPECT_EQ(positionOfLocation("external"), CameraPosition::Other);
+        EXPECT_EQ(positionOfLocation(""), std::nullopt);
+        EXPECT_EQ(positionOfLocation("Back"), std::nullopt);
+    }
+
+    struct MatchCase {
+        const char* name;
+        std::vector<std::string> inputs;
+        std::vector<CameraLocation> stack;
+        std::vector<size_t> kept;
+        std::vector<std::optional<CameraPosition>> positions; // of the kept inputs
+    };
+
+    class MatchesInputs : public ::testing::TestWithParam<MatchCase> { };
+
+    TEST_P(MatchesInputs, ToTheStacksSources)
+    {
+        const MatchCase& c = GetParam();
+        const std::vector<size_t> kept = distinctInputs(c.inputs, c.stack);
+        EXPECT_EQ(kept, c.kept);
+        std::vector<std::string> keptNames;
+        for (size_t index : kept)
+            keptNames.push_back(c.inputs[index]);
+        EXPECT_EQ(matchLocations(keptNames, c.stack), c.positions);
+    }
+
+    const CameraLocation FRONT { "Cam", CameraPosition::Front };
+    const CameraLocation BACK { "Cam", CameraPosition::Back };
+    const CameraLocation WEBCAM { "Webcam", std::nullopt };
+
+    INSTANTIATE_TEST_SUITE_P(CameraLocations, MatchesInputs,
+        ::testing::Values(MatchCase { "NoStack", { "A", "B" }, {}, { 0, 1 }, { std::nullopt, std::nullopt } },
+            MatchCase { "OnePerSource", { "Webcam", "Cam" }, { BACK, WEBCAM }, { 0, 1 }, { std::nullopt, CameraPosition::Back } },
+            // Qt 6.4 lists a camera again for the announcement of its provider's start.
+            MatchCase { "ListedTwice", { "Cam", "Webcam", "Cam", "Webcam" }, { FRONT, WEBCAM }, { 0, 1 },
+                { CameraPosition::Front, std::nullopt } },
+            // Two cameras of one name keep their own positions, in the stack's order.
+            MatchCase { "SameName", { "Cam", "Cam", "Cam" }, { FRONT, BACK }, { 0, 1 },
+                { CameraPosition::Front, CameraPosition::Back } },
+            MatchCase { "UnknownToTheStack", { "Other" }, { FRONT }, {}, {} }),
+        [](const auto& info) { return std::string(info.param.name); });
+
+}
+}
