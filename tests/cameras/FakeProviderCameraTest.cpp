@@ -169,7 +169,9 @@ TEST_F(FakeProviderCameras, StopOnceNoVideoShowsThem)
     ASSERT_NE(camera, nullptr);
     auto video = std::make_unique<display::VideoElement>(640, 480);
     camera->attach(*video);
-    ASSERT_TRUE(spinUntil([&] { return video->framesReceived() >= 1; }));
+    // Several frames: the stream runs (Qt 6.4 can stall a stream after its first frame on a busy
+    // machine until it is restarted, and stopping it then can hang its teardown).
+    ASSERT_TRUE(spinUntil([&] { return video->framesReceived() >= 5; }));
     EXPECT_TRUE(camera->streaming());
     video.reset();
     EXPECT_TRUE(spinUntil([&] { return !camera->streaming(); })) << "the camera was not given back";
