@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMediaDevices>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -175,6 +176,19 @@ TEST_F(FakeProviderCameras, StopOnceNoVideoShowsThem)
     EXPECT_TRUE(camera->streaming());
     video.reset();
     EXPECT_TRUE(spinUntil([&] { return !camera->streaming(); })) << "the camera was not given back";
+}
+
+// Qt 6.4's GStreamer renderer waits a second for the main thread when a stream starts, then gives
+// up on that stream for good. A busy main thread at that moment must not leave the camera dark.
+TEST_F(FakeProviderCameras, RecoverFromAMainThreadBusyAsTheyStart)
+{
+    auto* camera = dynamic_cast<qtplatform::QtCamera*>(cameras.cameraAt(1));
+    ASSERT_NE(camera, nullptr);
+    display::VideoElement video(640, 480);
+    camera->attach(video);
+    // The main thread busy past Qt's wait: a first screen being drawn on a slow phone.
+    QThread::msleep(2500);
+    EXPECT_TRUE(spinUntil([&] { return video.framesReceived() >= 10; })) << video.framesReceived() << " frames";
 }
 
 // The real program, without --camera, on these cameras.

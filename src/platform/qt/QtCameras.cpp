@@ -221,6 +221,10 @@ void QtCamera::watch()
     if (_trace)
         _trace->line(std::string("camera.restart ") + platform::positionName(_position));
     _camera->stop();
+    // Qt's renderer gives up for good on a start it could not finish; a sink set afresh makes a new
+    // one.
+    _session->setVideoSink(nullptr);
+    _session->setVideoSink(_sink.get());
     _camera->start();
 }
 
