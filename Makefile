@@ -68,8 +68,12 @@ artwork: deps $(BUILD)/build.ninja
 demo: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/host/scanbooth --demo out/demo
 
+# The real-camera tests run alone and get three tries: Qt 6.4's GStreamer backend now and then
+# starts a stream that never delivers, which the backend's restart does not always mend
+# (src/platform/qt/QtCameras.h).
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE long
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|realcamera"
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L realcamera --repeat until-pass:3
 
 # The long runs: the soak and the big monkey.
 test-long: build

@@ -206,7 +206,9 @@ protected:
 
     CameraProgramRun run(const QString& script)
     {
-        return runCameraProgram(providerEnvironment(folder.filePath("registry.bin")), script, 120000,
+        // The registry this process built already: a program that had to scan every plugin first
+        // would start its camera on a main thread still busy with that.
+        return runCameraProgram(providerEnvironment(qEnvironmentVariable("GST_REGISTRY")), script, 120000,
             folder.filePath("trace.txt"));
     }
 
@@ -226,6 +228,7 @@ TEST_F(FakeProviderProgram, ShowsTheBackCameraLiveAndScansARealFrame)
     ASSERT_TRUE(result.finished) << "the program hung";
     ASSERT_FALSE(result.crashed) << result.err.toStdString();
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    SCOPED_TRACE(result.err.toStdString() + result.trace.join('\n').toStdString());
     EXPECT_TRUE(result.trace.contains("camera.mode 580x434 -> 640x480")) << result.trace.join('\n').toStdString();
     EXPECT_TRUE(result.trace.contains("camera.connect back 640x480")) << result.trace.join('\n').toStdString();
 

@@ -50,6 +50,7 @@ namespace {
     // How often a streaming camera is looked at, and after how many quiet looks it is restarted:
     // two at first, doubling to eight for one that stays quiet.
     constexpr int WATCH_MS = 1000;
+    constexpr int START_DELAY_MS = 150;
     constexpr int FIRST_RESTART_TICKS = 2;
     constexpr int LAST_RESTART_TICKS = 8;
 
@@ -183,12 +184,21 @@ void QtCamera::attach(display::VideoElement& video)
     _videos.attach(video);
     if (_trace)
         _trace->line(platform::connectTraceLine(*this));
-    if (!_failed && !_camera->isActive()) {
+    if (_failed || _camera->isActive() || _startPending)
+        return;
+    // Qt's GStreamer renderer needs the main thread within a second of a stream's start and gives
+    // the stream up otherwise. A camera is attached as its screen is being built, just before that
+    // screen's first (and slowest) drawing, so the stream starts once the event loop has drawn it.
+    _startPending = true;
+    QTimer::singleShot(START_DELAY_MS, _context.get(), [this] {
+        _startPending = false;
+        if (_camera->isActive() || !_videos.anyLive())
+            return;
         _camera->start();
         _quietTicks = 0;
         _restartAfter = FIRST_RESTART_TICKS;
         _watchdog.start();
-    }
+    });
 }
 
 void QtCamera::stopStreaming()
@@ -230,7 +240,7 @@ void QtCamera::watch()
 
 bool QtCamera::streaming() const
 {
-    return _camera->isActive();
+    return _camera->isActive() || _startPending;
 }
 
 void QtCamera::deliver(const display::Picture& picture)

@@ -14,6 +14,9 @@
 //               a second of its last video going, frames or none
 //   Not         inputs plugged in or removed while the app runs, focus, zoom, torch, mirroring,
 //               a camera that is gone for good being replaced by another
+// FIXME: Qt 6.4's GStreamer backend now and then starts a stream that never delivers a frame (its
+// renderer found the main thread busy, or the caps did not settle); the restart mends some of
+// these, not all.
 
 #include "platform/CameraModes.h"
 #include "platform/Cameras.h"
@@ -104,6 +107,7 @@ private:
     int64_t _framesAtWatch = 0;
     int _quietTicks = 0;
     int _restartAfter = 0;
+    bool _startPending = false; // attached, the start waiting for the screen to be drawn
     platform::VideoFanOut _videos;
 };
 
