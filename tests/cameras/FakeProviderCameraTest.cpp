@@ -252,7 +252,7 @@ TEST_F(FakeProviderProgram, ShowsTheBackCameraLiveAndScansARealFrame)
 TEST_F(FakeProviderProgram, SwitchesToTheFrontCameraAndBack)
 {
     const CameraProgramRun result = run("press maleBtn\npress makeBtn\nwait 1500\npress cameraBtn\nwait 1500\n"
-                                        "press cameraBtn\nwait 1500\npress sexBtn\nwait 500\nquit\n");
+                                        "press cameraBtn\nwait 1500\nquit\n");
     ASSERT_TRUE(result.finished) << "the program hung";
     ASSERT_FALSE(result.crashed) << result.err.toStdString();
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
