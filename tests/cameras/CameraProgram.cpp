@@ -17,7 +17,7 @@ QJsonObject CameraProgramRun::lastDump() const
 }
 
 CameraProgramRun runCameraProgram(const QProcessEnvironment& environment, const QString& script, int timeoutMs,
-    const QString& traceFile)
+    const QString& traceFile, const std::function<void()>& whileRunning)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -29,6 +29,8 @@ CameraProgramRun runCameraProgram(const QProcessEnvironment& environment, const 
     const QByteArray text = script.toUtf8();
     process.write(text);
     process.closeWriteChannel();
+    if (whileRunning)
+        whileRunning();
     run.finished = process.waitForFinished(timeoutMs);
     if (!run.finished) {
         process.kill();

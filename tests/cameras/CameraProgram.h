@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct CameraProgramRun {
     bool finished = false; // false: it hung and was killed
     bool crashed = false; // ended by a signal
@@ -24,8 +26,10 @@ struct CameraProgramRun {
 
 // Runs the program with `script` on standard input at a display of the stage's own size, so a
 // shot's pixels are stage units. `environment` is the whole environment it gets.
+// `whileRunning`, where given, runs once the script is sent (a fault to inject while the program
+// works through it).
 CameraProgramRun runCameraProgram(const QProcessEnvironment& environment, const QString& script, int timeoutMs,
-    const QString& traceFile);
+    const QString& traceFile, const std::function<void()>& whileRunning = {});
 
 // The picture area's rectangle in a shot: the built-in artwork places its 460 by 460 window at
 // (90, 200) on the stage.
