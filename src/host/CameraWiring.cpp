@@ -31,12 +31,12 @@ CameraWiring makeCameraWiring(const HostOptions& options, platform::Timers& time
         std::vector<sim::CameraOption> cameraOptions;
         for (const std::string& text : options.cameras) {
             sim::ParsedCameraOption parsed = sim::parseCameraOption(text);
-            if (!parsed.ok()) {
-                wiring.error = "--camera: " + parsed.error;
+            if (!parsed) {
+                wiring.error = "--camera: " + parsed.error();
                 return wiring;
             }
-            if (parsed.camera)
-                cameraOptions.push_back(*parsed.camera);
+            if (*parsed)
+                cameraOptions.push_back(**parsed);
         }
         auto cameras = std::make_unique<sim::SimCameras>(cameraOptions, &trace);
         cameras->startFeeding(timers, SIMULATED_FPS);

@@ -74,8 +74,8 @@ Applied applyCamera(HostOptions& o, const std::string& v)
         o.noCameras = true;
         return done();
     }
-    if (sim::ParsedCameraOption camera = sim::parseCameraOption(v); !camera.ok())
-        return refuse("--camera: " + camera.error);
+    if (sim::ParsedCameraOption camera = sim::parseCameraOption(v); !camera)
+        return refuse("--camera: " + camera.error());
     o.cameras.push_back(v);
     return done();
 }

@@ -17,9 +17,9 @@ namespace {
     TEST_P(ParsesCameraOption, IntoItsPositionAndSize)
     {
         const ParsedCameraOption parsed = parseCameraOption(GetParam().text);
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
-        ASSERT_TRUE(parsed.camera.has_value());
-        EXPECT_EQ(*parsed.camera, GetParam().expected);
+        ASSERT_TRUE(parsed.ok()) << parsed.error();
+        ASSERT_TRUE(parsed->has_value());
+        EXPECT_EQ(**parsed, GetParam().expected);
     }
 
     INSTANTIATE_TEST_SUITE_P(CameraOption, ParsesCameraOption,
@@ -33,8 +33,8 @@ namespace {
     TEST(CameraOption, NoneIsAcceptedAndGivesNoCamera)
     {
         const ParsedCameraOption parsed = parseCameraOption("none");
-        EXPECT_TRUE(parsed.ok());
-        EXPECT_FALSE(parsed.camera.has_value());
+        ASSERT_TRUE(parsed.ok());
+        EXPECT_FALSE(parsed->has_value());
     }
 
     class RejectsCameraOption : public ::testing::TestWithParam<std::string> { };
@@ -43,8 +43,7 @@ namespace {
     {
         const ParsedCameraOption parsed = parseCameraOption(GetParam());
         EXPECT_FALSE(parsed.ok());
-        EXPECT_FALSE(parsed.camera.has_value());
-        EXPECT_NE(parsed.error.find("'" + GetParam() + "'"), std::string::npos) << parsed.error;
+        EXPECT_NE(parsed.error().find("'" + GetParam() + "'"), std::string::npos) << parsed.error();
     }
 
     INSTANTIATE_TEST_SUITE_P(CameraOption, RejectsCameraOption,

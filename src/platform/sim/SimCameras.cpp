@@ -23,7 +23,7 @@ namespace {
 
     ParsedCameraOption failure(const std::string& text, const std::string& why)
     {
-        return { std::nullopt, why + ", got '" + text + "'" };
+        return platform::Failure { why + ", got '" + text + "'" };
     }
 
     void addMode(std::vector<CameraMode>& modes, CameraMode mode)
@@ -40,9 +40,9 @@ namespace {
 ParsedCameraOption parseCameraOption(const std::string& text)
 {
     if (text == "none")
-        return {};
+        return std::optional<CameraOption>();
     if (text == "broken")
-        return { CameraOption { true }, {} };
+        return std::optional(CameraOption { true });
     const auto colon = text.find(':');
     const std::string kinds = "a camera is front:WxH, back:WxH, other:WxH, broken or none";
     if (colon == std::string::npos)
@@ -53,7 +53,7 @@ ParsedCameraOption parseCameraOption(const std::string& text)
     const auto size = platform::parseSize(std::string_view(text).substr(colon + 1), MAX_SENSOR_SIDE);
     if (!size)
         return failure(text, "a camera's size is WxH with sides from 1 to " + std::to_string(MAX_SENSOR_SIDE));
-    return { CameraOption { false, *position, size->width, size->height }, {} };
+    return std::optional(CameraOption { false, *position, size->width, size->height });
 }
 
 std::vector<CameraMode> nativeModes(int sensorWidth, int sensorHeight)

@@ -12,6 +12,7 @@
 
 #include "platform/CameraModes.h"
 #include "platform/Cameras.h"
+#include "platform/Result.h"
 #include "platform/Timers.h"
 #include "platform/Trace.h"
 #include "platform/display/Element.h"
@@ -39,12 +40,9 @@ struct CameraOption {
 // than any test learns from them.
 constexpr int MAX_SENSOR_SIDE = 4096;
 
-// What one --camera value reads as. "none" is accepted and gives no camera: a device without cameras.
-struct ParsedCameraOption {
-    std::optional<CameraOption> camera;
-    std::string error; // non-empty: a one-line message naming the text
-    bool ok() const { return error.empty(); }
-};
+// What one --camera value reads as, or a one-line message naming the text. "none" is accepted
+// and gives no camera: a device without cameras.
+using ParsedCameraOption = platform::Result<std::optional<CameraOption>>;
 
 // Reads "front:WxH", "back:WxH", "other:WxH", "broken" or "none".
 ParsedCameraOption parseCameraOption(const std::string& text);
