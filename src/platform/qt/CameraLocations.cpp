@@ -102,12 +102,47 @@ std::vector<CameraLocation> listCameraLocations()
     return found;
 }
 
+namespace {
+
+    // Emission hook on every bin's "element-added": a PipeWire source joins the camera pipeline
+    // Qt builds, and is told to copy each buffer out of PipeWire's pool.
+    gboolean copyPipeWireBuffers(GSignalInvocationHint*, guint count, const GValue* params, gpointer)
+    {
+        if (count < 2 || !G_VALUE_HOLDS_OBJECT(&params[1]))
+            return TRUE;
+        GObject* child = static_cast<GObject*>(g_value_get_object(&params[1]));
+        if (!child || !GST_IS_ELEMENT(child))
+            return TRUE;
+        GstElementFactory* factory = gst_element_get_factory(GST_ELEMENT(child));
+        if (factory && g_strcmp0(GST_OBJECT_NAME(factory), "pipewiresrc") == 0
+            && g_object_class_find_property(G_OBJECT_GET_CLASS(child), "always-copy"))
+            g_object_set(child, "always-copy", TRUE, nullptr);
+        return TRUE;
+    }
+
+}
+
+void copyCameraBuffers()
+{
+    static bool installed = false;
+    if (installed || !gst_init_check(nullptr, nullptr, nullptr))
+        return;
+    installed = true;
+    gpointer bins = g_type_class_ref(GST_TYPE_BIN);
+    const guint signal = g_signal_lookup("element-added", GST_TYPE_BIN);
+    if (signal != 0)
+        g_signal_add_emission_hook(signal, 0, copyPipeWireBuffers, nullptr, nullptr);
+    g_type_class_unref(bins);
+}
+
 #else
 
 std::vector<CameraLocation> listCameraLocations()
 {
     return {};
 }
+
+void copyCameraBuffers() { }
 
 #endif
 

@@ -40,3 +40,12 @@ std::vector<std::optional<platform::CameraPosition>> matchLocations(const std::v
     const std::vector<CameraLocation>& locations);
 
 }
+
+namespace qtplatform {
+
+// From now on every PipeWire camera source copies each frame out of PipeWire's buffer pool. Without
+// the copy a frame's memory can be unmapped while it is still read (when the stream renegotiates
+// as it starts), and reading it then crashes the program.
+void copyCameraBuffers();
+
+}

@@ -276,6 +276,7 @@ void QtCameras::list() const
         return;
     _listed = true;
     const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
+    copyCameraBuffers();
     _default = QMediaDevices::defaultVideoInput();
     std::vector<std::string> names;
     for (const QCameraDevice& input : inputs)

@@ -17,10 +17,9 @@
 // FIXME: Qt 6.4's GStreamer backend now and then starts a stream that never delivers a frame (its
 // renderer found the main thread busy, or the caps did not settle); the restart mends some of
 // these, not all.
-// FIXME: on a PipeWire camera the program crashes in about one start of five: the frame's memory,
-// mapped from the PipeWire source's buffer pool, is unmapped while the conversion reads it (first
-// seen inside QVideoFrame::toImage, now inside convertFrame, which reads the same memory). Reading
-// the frame sooner does not close the window; the source element's own copy of each buffer would.
+// A PipeWire camera's source copies each frame out of PipeWire's pool (copyCameraBuffers): read in
+// place, a frame's memory could be unmapped under the conversion, which crashed the program in
+// about one start of five (first inside QVideoFrame::toImage, then inside convertFrame).
 
 #include "platform/CameraModes.h"
 #include "platform/Cameras.h"
