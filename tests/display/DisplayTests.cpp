@@ -387,3 +387,143 @@ TEST(DisplayTreeMoves, anElementCannotBePutInsideItself)
 }
 
 }
+
+#include <QImage>
+
+namespace {
+
+// A frame whose every pixel differs from its neighbours, so a turn or an offset shows; smooth, as a
+// camera's picture is (on a pattern that jumps by a third of the range from pixel to pixel, the two
+// ways of resampling can differ by three levels).
+Picture gradientFrame(int width, int height, bool opaque = true)
+{
+    Picture frame(width, height, 0);
+    uint32_t* p = frame.premultipliedData();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            p[y * width + x] = 0xFF000000u | uint32_t((x * 255 / width) << 16) | uint32_t((y * 255 / height) << 8) | uint32_t((x + y) * 255 / (width + height));
+    }
+    if (opaque)
+        frame.keepOpaque();
+    return frame;
+}
+
+int largestChannelDifference(const QImage& a, const Picture& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const uint32_t pa = a.pixel(x, y), pb = b.pixel(x, y);
+            for (int shift : { 0, 8, 16, 24 })
+                largest = std::max(largest, std::abs(int((pa >> shift) & 0xFF) - int((pb >> shift) & 0xFF)));
+        }
+    }
+    return largest;
+}
+
+// A turned video is drawn from a copy of its frame turned exactly and then scaled upright: within
+// a level or two of drawing the frame turned and scaled in one go, and at scale 1 the very pixels.
+TEST(TurnedVideo, looksAsTheFrameDrawnTurned)
+{
+    struct Case {
+        double rotation, scale, x, y;
+        int tolerance;
+    };
+    const Case cases[] = {
+        { 90, 1, 30, 0, 0 },
+        { -90, 1, 0, 40, 0 },
+        { 180, 1, 40, 30, 0 },
+        { 90, 0.703125, 21.3, 4.6, 2 },
+        { -90, 1.6875, 2.5, 68.25, 2 },
+        { 180, 0.5, 20.25, 15.5, 2 },
+    };
+    const Picture frame = gradientFrame(40, 30);
+    for (const Case& c : cases) {
+        Stage stage(80, 80);
+        auto* video = stage.addChild(std::make_unique<VideoElement>(40, 30));
+        video->setFrame(frame);
+        video->setRotation(c.rotation);
+        video->setScale(c.scale, c.scale);
+        video->setPosition(c.x, c.y);
+        Picture drawn(80, 80, 0xFF000000);
+        drawInto(drawn, stage);
+
+        QImage reference(80, 80, QImage::Format_ARGB32_Premultiplied);
+        reference.fill(0xFF000000);
+        QPainter painter(&reference);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, c.tolerance > 0);
+        const Transform t = video->transform();
+        painter.setTransform(QTransform(t.a, t.b, t.c, t.d, t.tx, t.ty));
+        painter.drawImage(QRectF(0, 0, 40, 30),
+            QImage(reinterpret_cast<const uchar*>(frame.premultipliedData()), 40, 30, 160, QImage::Format_ARGB32_Premultiplied));
+        painter.end();
+        EXPECT_LE(largestChannelDifference(reference, drawn), c.tolerance) << "turned " << c.rotation << " at " << c.scale << " by " << c.x << "," << c.y;
+    }
+}
+
+// A graphic that counts how often it is drawn.
+class CountingBox final : public Graphic {
+public:
+    explicit CountingBox(Rect r)
+        : _rect(r)
+    {
+    }
+    Rect bounds() const override { return _rect; }
+    void draw(QPainter& painter) const override
+    {
+        ++draws;
+        painter.fillRect(QRectF(_rect.x, _rect.y, _rect.w, _rect.h), Qt::red);
+    }
+    mutable int draws = 0;
+
+private:
+    Rect _rect;
+};
+
+// An opaque video turned a quarter hides what lies wholly beneath it, as an upright picture does;
+// frames not known to be opaque hide nothing.
+TEST(OpaqueCover, aTurnedOpaqueVideoHidesWhatItCovers)
+{
+    for (bool opaque : { true, false }) {
+        Element area("area");
+        auto guide = std::make_shared<CountingBox>(Rect { 0, 0, 20, 20 });
+        area.setGraphic(guide);
+        auto* video = area.addChild(std::make_unique<VideoElement>(40, 30));
+        video->setFrame(gradientFrame(40, 30, opaque));
+        video->setRotation(90);
+        video->setPosition(25, -5); // covers x -5..25, y -5..35
+        Picture still(20, 20, 0xFFFFFFFF);
+        drawInto(still, area);
+        EXPECT_EQ(guide->draws, opaque ? 0 : 1) << (opaque ? "opaque" : "unknown");
+        EXPECT_NE(still.pixel(10, 10), 0xFFFF0000u);
+    }
+}
+
+TEST(Redraw, aNewVideoFrameAsksOnlyForWhatAWindowOntoItShows)
+{
+    Stage stage(200, 200);
+    Element* area = stage.addChild(boxElement("area", { 0, 0, 100, 100 }));
+    area->setClipsToGraphic(true);
+    area->setPosition(10, 20);
+    auto* video = area->addChild(std::make_unique<VideoElement>(120, 90));
+    video->setRotation(90);
+    video->setPosition(95, -10); // turned: x 5..95, y -10..110, beyond the area's window above and below
+    std::vector<std::optional<Rect>> asked;
+    stage.setDirtyCallback([&](const Rect* r) { asked.push_back(r ? std::optional<Rect>(*r) : std::nullopt); });
+
+    video->setFrame(gradientFrame(120, 90));
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_TRUE(asked[0].has_value());
+    EXPECT_DOUBLE_EQ(asked[0]->x, 15);
+    EXPECT_DOUBLE_EQ(asked[0]->y, 20);
+    EXPECT_DOUBLE_EQ(asked[0]->w, 90);
+    EXPECT_DOUBLE_EQ(asked[0]->h, 100);
+
+    video->setPosition(400, 0); // out of the window altogether: a new frame changes nothing shown
+    asked.clear();
+    video->setFrame(gradientFrame(120, 90));
+    EXPECT_TRUE(asked.empty());
+}
+
+}

@@ -276,8 +276,12 @@ std::optional<std::pair<size_t, Rect>> Element::opaqueCover() const
         const Element& child = *_children[i];
         if (!child._visible || !child._children.empty() || !child._graphic || !child._graphic->opaque())
             continue;
+        // Upright or turned by quarter turns: its rectangle maps onto a rectangle exactly. (A live
+        // video is turned so.)
         const Transform t = child.transform();
-        if (t.b != 0 || t.c != 0 || t.a <= 0 || t.d <= 0)
+        const bool upright = t.b == 0 && t.c == 0;
+        const bool quarterTurned = t.a == 0 && t.d == 0;
+        if (!upright && !quarterTurned)
             continue;
         return std::make_pair(i, t.mapRect(child._graphic->bounds()));
     }
@@ -318,7 +322,15 @@ void Element::graphicChanged()
         s->markDirty();
         return;
     }
-    s->markDirty(transformTo(nullptr).mapRect(_graphic->bounds()));
+    // What an ancestor that is a window onto its content does not show cannot have changed.
+    Rect area = transformTo(nullptr).mapRect(_graphic->bounds());
+    for (const Element* e = this; e->_parent; e = e->_parent) {
+        if (e != this && e->_clipsToGraphic && e->_graphic)
+            area = area.intersected(e->transformTo(nullptr).mapRect(e->_graphic->bounds()));
+    }
+    if (area.empty())
+        return;
+    s->markDirty(area);
 }
 
 void Element::changed()

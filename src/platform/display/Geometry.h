@@ -33,6 +33,13 @@ struct Rect {
         double top = std::min(y, other.y);
         return { left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top };
     }
+    // The part of both; empty (of no width or height) when they do not overlap.
+    Rect intersected(const Rect& other) const
+    {
+        const double left = std::max(x, other.x);
+        const double top = std::max(y, other.y);
+        return { left, top, std::max(0.0, std::min(right(), other.right()) - left), std::max(0.0, std::min(bottom(), other.bottom()) - top) };
+    }
 };
 
 // A 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty). Y grows downwards, so a positive

@@ -1,21 +1,81 @@
 #include "platform/display/VideoElement.h"
 
-#include "platform/display/PictureImage.h"
-
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace display {
 
+struct VideoElement::Turned {
+    int degrees = 0;
+    bool current = false; // whether the image holds the current frame
+    QImage image;
+};
+
+namespace {
+
+bool upright(const QTransform& t)
+{
+    return t.m12() == 0 && t.m21() == 0 && t.m11() > 0 && t.m22() > 0;
+}
+
+// The frame's pixels as an image, without copying them. A frame known to be opaque is read as
+// one with no alpha channel (the same bits), so it is copied rather than blended where it lands.
+QImage::Format formatOf(const Picture& frame)
+{
+    return frame.knownOpaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+}
+
+QImage frameImageOf(const Picture& frame)
+{
+    return QImage(reinterpret_cast<const uchar*>(frame.premultipliedData()), frame.width(), frame.height(), frame.width() * 4, formatOf(frame));
+}
+
+// Turns `w` x `h` pixels clockwise by `degrees` (90, 180 or 270) into `out`, as QImage's exact
+// turns do: pixel (x, y) goes to (h-1-y, x), (w-1-x, h-1-y) or (y, w-1-x). The quarter turns go
+// tile by tile, so both sides of the copy stay in the cache.
+void turn(const uint32_t* in, int w, int h, int degrees, uint32_t* out)
+{
+    constexpr int TILE = 32;
+    if (degrees == 180) {
+        for (int y = 0; y < h; ++y) {
+            const uint32_t* row = in + size_t(y) * w;
+            uint32_t* target = out + size_t(h - 1 - y) * w + (w - 1);
+            for (int x = 0; x < w; ++x)
+                target[-x] = row[x];
+        }
+        return;
+    }
+    for (int ty = 0; ty < h; ty += TILE) {
+        for (int tx = 0; tx < w; tx += TILE) {
+            const int yEnd = std::min(h, ty + TILE), xEnd = std::min(w, tx + TILE);
+            for (int y = ty; y < yEnd; ++y) {
+                const uint32_t* row = in + size_t(y) * w;
+                for (int x = tx; x < xEnd; ++x) {
+                    if (degrees == 90)
+                        out[size_t(x) * h + (h - 1 - y)] = row[x];
+                    else
+                        out[size_t(w - 1 - x) * h + y] = row[x];
+                }
+            }
+        }
+    }
+}
+
+}
+
 class VideoElement::VideoGraphic final : public Graphic {
 public:
-    explicit VideoGraphic(const VideoElement& owner)
+    explicit VideoGraphic(VideoElement& owner)
         : _owner(owner)
     {
     }
     Rect bounds() const override { return { 0, 0, double(_owner._width), double(_owner._height) }; }
+    // Camera frames are opaque, and so is the black shown before the first.
+    bool opaque() const override { return _owner._frame.empty() || _owner._frame.knownOpaque(); }
     void draw(QPainter& painter) const override
     {
         QRectF target(0, 0, _owner._width, _owner._height);
@@ -24,21 +84,44 @@ public:
             painter.fillRect(target, Qt::black);
             return;
         }
-        const QImage image = imageOf(frame);
-        // A frame that lands pixel for pixel (a quarter turn at scale 1, as in a still) needs no
-        // smoothing, and drawing it without is several times cheaper.
-        const QTransform t = painter.worldTransform();
-        const bool quarterTurn = (t.m11() == 0 && t.m22() == 0 && std::abs(t.m12()) == 1 && std::abs(t.m21()) == 1)
-            || (t.m12() == 0 && t.m21() == 0 && std::abs(t.m11()) == 1 && std::abs(t.m22()) == 1);
-        const bool pixelForPixel = quarterTurn && frame.width() == _owner._width && frame.height() == _owner._height;
+        // From the frame's pixels to the device: stretched to the element, then placed.
+        const QTransform toDevice = QTransform::fromScale(double(_owner._width) / frame.width(), double(_owner._height) / frame.height())
+            * painter.worldTransform();
+        if (!upright(toDevice) && drawTurned(painter, toDevice))
+            return;
+        // A frame that lands pixel for pixel needs no smoothing, and drawing it without is cheaper.
+        const bool pixelForPixel = std::abs(toDevice.m11()) == 1 && std::abs(toDevice.m22()) == 1;
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel);
-        painter.drawImage(target, image);
+        painter.drawImage(target, frameImageOf(frame));
         painter.restore();
     }
 
 private:
-    const VideoElement& _owner;
+    // Draws the frame turned by a quarter turn as its turned copy drawn upright; false when the
+    // transform is not a quarter turn with a scale.
+    bool drawTurned(QPainter& painter, const QTransform& toDevice) const
+    {
+        const Picture& frame = _owner._frame;
+        for (int degrees : { 90, 180, 270 }) {
+            const QTransform turn = QImage::trueMatrix(QTransform().rotate(degrees), frame.width(), frame.height());
+            // Undoing the turn before the frame's own transform leaves a plain scale and offset.
+            const QTransform rest = turn.inverted() * toDevice;
+            if (!upright(rest))
+                continue;
+            const QImage& turned = _owner.turnedFrame(degrees);
+            painter.save();
+            painter.setWorldTransform(rest);
+            const bool pixelForPixel = rest.m11() == 1 && rest.m22() == 1;
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel);
+            painter.drawImage(QPointF(0, 0), turned);
+            painter.restore();
+            return true;
+        }
+        return false;
+    }
+
+    VideoElement& _owner;
 };
 
 VideoElement::VideoElement(int width, int height, std::string name)
@@ -49,9 +132,33 @@ VideoElement::VideoElement(int width, int height, std::string name)
     setGraphic(std::make_shared<VideoGraphic>(*this));
 }
 
+VideoElement::~VideoElement() = default;
+
+const QImage& VideoElement::turnedFrame(int degrees) const
+{
+    if (!_turned)
+        _turned = std::make_unique<Turned>();
+    Turned& turned = *_turned;
+    if (!turned.current || turned.degrees != degrees) {
+        const int w = _frame.width(), h = _frame.height();
+        const QSize size = degrees == 180 ? QSize(w, h) : QSize(h, w);
+        // The buffer of the last frame's copy is reused: a fresh one a frame would cost as much in
+        // page faults as the turn itself.
+        if (turned.image.size() != size || turned.image.format() != formatOf(_frame) || !turned.image.isDetached())
+            turned.image = QImage(size, formatOf(_frame));
+        // An exact turn: every pixel moves, none is resampled.
+        turn(_frame.premultipliedData(), w, h, degrees, reinterpret_cast<uint32_t*>(turned.image.bits()));
+        turned.degrees = degrees;
+        turned.current = true;
+    }
+    return turned.image;
+}
+
 void VideoElement::setFrame(Picture frame)
 {
     _frame = std::move(frame);
+    if (_turned)
+        _turned->current = false;
     ++_framesReceived;
     graphicChanged();
 }

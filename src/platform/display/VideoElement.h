@@ -3,13 +3,23 @@
 #include "platform/display/Element.h"
 #include "platform/display/Picture.h"
 
+#include <memory>
+
+class QImage;
+
 namespace display {
 
 // A live video: an element of a fixed width and height that shows the latest frame its camera
 // delivered, stretched to that size. Before the first frame it shows black.
+//
+// A video is usually shown turned by a quarter turn (a phone's camera is mounted sideways).
+// Resampling a turned picture is several times dearer than resampling an upright one, so each frame
+// is turned once, exactly, pixel for pixel, the first time it is drawn turned, and that copy is
+// then drawn upright: the same samples, and a still at scale 1 becomes a plain copy.
 class VideoElement : public Element {
 public:
     VideoElement(int width, int height, std::string name = {});
+    ~VideoElement() override;
 
     int videoWidth() const { return _width; }
     int videoHeight() const { return _height; }
@@ -19,10 +29,15 @@ public:
 
 private:
     class VideoGraphic;
+    // The current frame turned by `degrees` (a quarter turn), made on first use.
+    const QImage& turnedFrame(int degrees) const;
+
+    struct Turned;
     int _width;
     int _height;
     Picture _frame;
     int _framesReceived = 0;
+    mutable std::unique_ptr<Turned> _turned; // the current frame turned, once made
 };
 
 }

@@ -63,6 +63,9 @@ display::Picture pictureOf(const QVideoFrame& frame)
     QImage image = frame.toImage();
     if (image.isNull())
         return {};
+    // Camera frames have no transparency; one that arrives without an alpha channel is marked
+    // opaque, so whatever it covers can go undrawn.
+    const bool opaque = !image.hasAlphaChannel();
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
     display::Picture picture(image.width(), image.height(), 0);
@@ -72,6 +75,8 @@ display::Picture pictureOf(const QVideoFrame& frame)
     const size_t rowBytes = static_cast<size_t>(image.width()) * sizeof(uint32_t);
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(pixels + static_cast<size_t>(y) * image.width(), image.constScanLine(y), rowBytes);
+    if (opaque)
+        picture.keepOpaque();
     return picture;
 }
 

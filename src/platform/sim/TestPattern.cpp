@@ -121,6 +121,8 @@ display::Picture TestPattern::renderInto(display::Picture picture, int64_t frame
         blitMark(pixels, _topLeft, _fStamp);
         blitMark(pixels, _bottomRight, _arrowStamp);
     }
+    // Every colour of the pattern is opaque, as a camera's frames are.
+    picture.keepOpaque();
     return picture;
 }
 
