@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <iostream>
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -17,6 +18,9 @@ constexpr int SIGNALS[] = { SIGTERM, SIGINT };
 int wakeFds[2] = { -1, -1 };
 volatile std::sig_atomic_t caughtSignal = 0;
 pthread_t mainThread;
+// /dev/null, put in place of standard input when a signal arrives while the script comes from
+// there; -1 otherwise.
+int emptyInput = -1;
 
 extern "C" void onQuitSignal(int number)
 {
@@ -32,6 +36,10 @@ extern "C" void onQuitSignal(int number)
     caughtSignal = number;
     const char byte = 1;
     [[maybe_unused]] ssize_t written = write(wakeFds[1], &byte, 1);
+    // A signal that comes while a command runs interrupts no read, and the script's next read would
+    // wait for a line that never comes; from now on that read finds the end of the input.
+    if (emptyInput >= 0)
+        dup2(emptyInput, STDIN_FILENO);
 }
 
 }
@@ -74,6 +82,8 @@ QuitRequests::QuitRequests(std::istream* script)
     if (pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     mainThread = pthread_self();
+    if (script == &std::cin)
+        emptyInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
     _notifier = std::make_unique<QSocketNotifier>(wakeFds[0], QSocketNotifier::Read);
     connect(_notifier.get(), &QSocketNotifier::activated, this, &QuitRequests::signalArrived);
     struct sigaction action = {};
@@ -97,6 +107,9 @@ QuitRequests::~QuitRequests()
     close(wakeFds[0]);
     close(wakeFds[1]);
     wakeFds[0] = wakeFds[1] = -1;
+    if (emptyInput >= 0)
+        close(emptyInput);
+    emptyInput = -1;
     caughtSignal = 0;
 }
 
