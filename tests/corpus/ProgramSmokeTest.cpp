@@ -3,11 +3,10 @@
 // ends the same way.
 
 #include "CorpusFiles.h"
+#include "ProgramRun.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -18,29 +17,13 @@ namespace {
 
     QJsonObject pickWithTheProgram(const std::string& pick, const std::string& path)
     {
-        QProcess process;
-        QStringList environment = QProcess::systemEnvironment();
-        environment << "QT_QPA_PLATFORM=offscreen";
-        process.setEnvironment(environment);
-        process.start(SCANBOOTH_BINARY, { "-platform", "offscreen", "--virtual-time", "--camera", "none", "--script", "-" });
-        if (!process.waitForStarted(60000)) {
-            ADD_FAILURE() << "scanbooth did not start: " << process.errorString().toStdString();
-            return {};
-        }
         const std::string script = "press maleBtn\npress insertBtn\n" + pick + " " + path + "\nwait 10\ndump\n";
-        process.write(script.data(), qint64(script.size()));
-        process.closeWriteChannel();
-        // Only a guard against a hang; nothing here measures time.
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << "scanbooth did not finish with " << path;
+        const testsupport::ProgramRun run = testsupport::runProgram({ SCANBOOTH_BINARY,
+            { "-platform", "offscreen", "--virtual-time", "--camera", "none", "--script", "-" }, QByteArray::fromStdString(script) });
+        if (!run.finished)
             return {};
-        }
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << path;
-        EXPECT_EQ(process.exitCode(), 0) << path << process.readAllStandardError().toStdString();
-        const QString out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-        return QJsonDocument::fromJson(out.split('\n').last().toUtf8()).object();
+        EXPECT_EQ(run.exitCode, 0) << path << run.err;
+        return run.lastDump();
     }
 
     struct SmokeCase {

@@ -8,12 +8,12 @@
 // folder, and SCANBOOTH_CROSS_FOLDER a folder that command can see. Without them this reports
 // skipped.
 
+#include "ProgramRun.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -33,35 +33,11 @@ struct Script {
     const char* commands;
 };
 
-struct ProgramRun {
-    bool finished = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using testsupport::ProgramRun;
 
 ProgramRun runIn(const QString& folder, const QString& program, const QStringList& arguments, const QByteArray& script)
 {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    ProgramRun run;
-    if (!process.waitForStarted(60000)) {
-        run.err = program + " did not start: " + process.errorString();
-        return run;
-    }
-    process.write(script);
-    process.closeWriteChannel();
-    run.finished = process.waitForFinished(RUN_TIMEOUT_MS);
-    if (!run.finished)
-        process.kill();
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err += QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return testsupport::runProgram({ program, arguments, script, folder, RUN_TIMEOUT_MS });
 }
 
 // A photo to pick: a gradient with a face-like blob, the same file for both runs.
@@ -135,13 +111,13 @@ TEST_P(CrossArchitecture, givesTheSameDumpsAndPictures)
 
     const ProgramRun native = runIn(here, SCANBOOTH_BINARY, script.arguments, script.commands);
     const ProgramRun other = runIn(there, _other, script.arguments, script.commands);
-    ASSERT_TRUE(native.finished) << native.err.toStdString();
-    ASSERT_TRUE(other.finished) << "the other build did not finish: " << other.err.toStdString();
-    ASSERT_EQ(native.exitCode, 0) << native.err.toStdString();
-    ASSERT_EQ(other.exitCode, 0) << other.err.toStdString();
+    ASSERT_TRUE(native.finished) << native.err;
+    ASSERT_TRUE(other.finished) << "the other build did not finish: " << other.err;
+    ASSERT_EQ(native.exitCode, 0) << native.err;
+    ASSERT_EQ(other.exitCode, 0) << other.err;
     // The dumps; other lines name the run's own folder.
-    const QStringList nativeLines = native.out.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^\\{"));
-    const QStringList otherLines = other.out.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^\\{"));
+    const QStringList nativeLines = QString::fromStdString(native.out).split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^\\{"));
+    const QStringList otherLines = QString::fromStdString(other.out).split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^\\{"));
     ASSERT_EQ(nativeLines.size(), otherLines.size());
     for (qsizetype i = 0; i < nativeLines.size(); ++i)
         EXPECT_EQ(nativeLines[i].toStdString(), otherLines[i].toStdString()) << "dump " << i;

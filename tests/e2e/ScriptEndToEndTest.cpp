@@ -2,62 +2,26 @@
 // user of the desktop host would run it.
 
 #include "BuildConfig.h"
+#include "ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-    QJsonObject lastDump() const
-    {
-        QString text = QString::fromStdString(out).trimmed();
-        QString last = text.split('\n').last();
-        return QJsonDocument::fromJson(last.toUtf8()).object();
-    }
-};
-
-void startScanbooth(QProcess& process, const QStringList& arguments)
-{
-    QStringList environment = QProcess::systemEnvironment();
-    environment << "QT_QPA_PLATFORM=offscreen";
-    process.setEnvironment(environment);
-    process.start(SCANBOOTH_BINARY, arguments);
-}
+using testsupport::ProgramRun;
 
 ProgramRun runScanbooth(QStringList arguments, const std::string& script)
 {
-    QProcess process;
     arguments.prepend("--virtual-time");
     arguments << "--script" << "-";
-    startScanbooth(process, arguments);
-    process.write(script.data(), qint64(script.size()));
-    process.closeWriteChannel();
-    ProgramRun run;
-    if (!process.waitForStarted(60000)) {
-        ADD_FAILURE() << "scanbooth did not start: " << process.errorString().toStdString();
-        return run;
-    }
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        ADD_FAILURE() << "scanbooth did not finish";
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    return testsupport::runProgram({ SCANBOOTH_BINARY, arguments, QByteArray::fromStdString(script) });
 }
 
 QStringList readLines(const QString& path)
@@ -229,11 +193,10 @@ TEST(ScanboothScript, yesOnAnAndroidDeviceOpensThePlayStore)
 
 TEST(ScanboothProgram, exitsAfterItsFirstFrameWhenAskedAndSaysWhen)
 {
-    QProcess process;
-    startScanbooth(process, { "--exit-after-first-frame", "--camera", "none" });
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 0);
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const ProgramRun run = testsupport::runProgram({ SCANBOOTH_BINARY, { "--exit-after-first-frame", "--camera", "none" }, {}, {}, 60000 });
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    const QString out = QString::fromStdString(run.out);
     EXPECT_TRUE(out.startsWith("first-frame ")) << out.toStdString();
     EXPECT_TRUE(out.trimmed().endsWith(" ms")) << out.toStdString();
 }

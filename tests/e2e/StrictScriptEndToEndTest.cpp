@@ -2,7 +2,8 @@
 // press of something the user could not press, a number that is not one) is a clear error with
 // its line and a non-zero exit, never a silent nothing or a press of something else.
 
-#include <QProcess>
+#include "ProgramRun.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,33 +17,13 @@
 
 namespace {
 
-struct Finished {
-    int exitCode = -1;
-    std::string err;
-    std::string out;
-};
+using Finished = testsupport::ProgramRun;
 
 // The options are given as they stand, after --virtual-time.
 Finished runProgram(const QStringList& arguments, const std::string& input = {})
 {
-    QProcess process;
-    QStringList environment = QProcess::systemEnvironment();
-    environment << "QT_QPA_PLATFORM=offscreen";
-    process.setEnvironment(environment);
-    process.start(SCANBOOTH_BINARY, QStringList { "--virtual-time" } + arguments);
-    process.write(input.data(), qint64(input.size()));
-    process.closeWriteChannel();
-    Finished run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "the program did not finish";
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.err = process.readAllStandardError().toStdString();
-    run.out = process.readAllStandardOutput().toStdString();
-    return run;
+    return testsupport::runProgram(
+        { SCANBOOTH_BINARY, QStringList { "--virtual-time" } + arguments, QByteArray::fromStdString(input), {}, 60000 });
 }
 
 Finished runScript(const std::string& script)

@@ -3,11 +3,11 @@
 // where the whole window and every control must still be on the screen and pressable.
 
 #include "ChildProcess.h"
+#include "ProgramRun.h"
 #include "TraceWatcher.h"
 #include "XvfbServer.h"
 
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRect>
 #include <QRectF>
@@ -71,7 +71,7 @@ protected:
             ADD_FAILURE() << "no state from scanbooth: " << _app.readAllStandardError().toStdString();
             return {};
         }
-        return QJsonDocument::fromJson(line.toUtf8()).object();
+        return testsupport::dumpFrom(line);
     }
 
     ChildResult xdotool(const QStringList& arguments)

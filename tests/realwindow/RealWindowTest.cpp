@@ -4,6 +4,7 @@
 // the script only lets time pass and reports the state, and every press comes through X.
 
 #include "ChildProcess.h"
+#include "ProgramRun.h"
 #include "TraceWatcher.h"
 #include "WestonServer.h"
 #include "XvfbServer.h"
@@ -14,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QRect>
@@ -153,7 +153,7 @@ protected:
             return {};
         }
         _trace->poll();
-        return QJsonDocument::fromJson(line.toUtf8()).object();
+        return testsupport::dumpFrom(line);
     }
 
     ChildResult xdotool(const QStringList& arguments)
