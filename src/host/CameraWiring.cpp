@@ -38,11 +38,11 @@ CameraWiring makeCameraWiring(const HostOptions& options, platform::Timers& time
             if (*parsed)
                 cameraOptions.push_back(**parsed);
         }
-        auto cameras = std::make_unique<sim::SimCameras>(cameraOptions, &trace);
+        auto cameras = std::make_unique<sim::SimCameras>(cameraOptions, trace);
         cameras->startFeeding(timers, SIMULATED_FPS);
         wiring.cameras = std::move(cameras);
     } else {
-        wiring.cameras = std::make_unique<qtplatform::QtCameras>(&trace);
+        wiring.cameras = std::make_unique<qtplatform::QtCameras>(trace);
     }
 
     if (options.picker == PickerBackend::Scripted) {
@@ -52,7 +52,7 @@ CameraWiring makeCameraWiring(const HostOptions& options, platform::Timers& time
     } else {
         wiring.cameraRoll = std::make_unique<qtplatform::FileDialogCameraRoll>();
     }
-    wiring.pictures = std::make_unique<qtplatform::QtPictureLoader>(pictureDecodeBound(options, stageWidth, stageHeight), &trace);
+    wiring.pictures = std::make_unique<qtplatform::QtPictureLoader>(pictureDecodeBound(options, stageWidth, stageHeight), trace);
     return wiring;
 }
 

@@ -17,4 +17,11 @@ public:
     void line(std::string_view) override { }
 };
 
+// The one null trace for whoever is given none; it keeps nothing, so sharing it is safe.
+inline Trace& nullTrace()
+{
+    static NullTrace none;
+    return none;
+}
+
 }

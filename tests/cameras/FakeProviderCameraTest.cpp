@@ -90,7 +90,7 @@ protected:
     }
 
     RecordingTrace trace;
-    qtplatform::QtCameras cameras { &trace };
+    qtplatform::QtCameras cameras { trace };
 };
 
 TEST_F(FakeProviderCameras, AreListedWithTheirFormats)

@@ -111,7 +111,7 @@ namespace {
     // The frame path, fed through the camera's own sink as a capture session would feed it.
     class QtCameraFrames : public QtCamerasTest {
     protected:
-        QtCamera camera { QCameraDevice {}, nullptr };
+        QtCamera camera { QCameraDevice {}, platform::nullTrace() };
         QVideoFrame frame = frameOf(QVideoFrameFormat::Format_BGRA8888, 8, 6, { 0x30, 0x20, 0x10, 0xFF });
     };
 
@@ -176,7 +176,7 @@ namespace {
     {
         display::VideoElement video(8, 6);
         {
-            QtCamera camera(QCameraDevice {}, nullptr);
+            QtCamera camera(QCameraDevice {}, platform::nullTrace());
             camera.attach(video);
             camera.sink()->setVideoFrame(frameOf(QVideoFrameFormat::Format_BGRA8888, 8, 6, { 0, 0, 0, 0xFF }));
         }

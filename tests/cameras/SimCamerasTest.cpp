@@ -143,7 +143,7 @@ namespace {
     TEST(SimCamera, TracesEachModeRequest)
     {
         RecordingTrace trace;
-        SimCameras cameras({ camera(CameraPosition::Back, 640, 480) }, &trace);
+        SimCameras cameras({ camera(CameraPosition::Back, 640, 480) }, trace);
         cameras.cameraAt(0)->requestMode(580, 434, 30, true);
         EXPECT_EQ(trace.lines, (std::vector<std::string> { "camera.mode 580x434 -> 640x480" }));
     }

@@ -60,7 +60,7 @@ namespace {
 
         FixtureDir dir;
         RecordingTrace trace;
-        QtPictureLoader loader { 1024, &trace };
+        QtPictureLoader loader { 1024, trace };
     };
 
     TEST_F(QtPictureLoaderTest, ASynchronousLoadMeasuresTheFullSizeAtOnce)

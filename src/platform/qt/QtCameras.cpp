@@ -98,7 +98,7 @@ int chooseFormat(const std::vector<FormatOption>& formats, int width, int height
     return platform::chooseCaptureMode(formats, width, height, fps, favorSize);
 }
 
-QtCamera::QtCamera(const QCameraDevice& device, platform::Trace* trace, std::optional<platform::CameraPosition> position)
+QtCamera::QtCamera(const QCameraDevice& device, platform::Trace& trace, std::optional<platform::CameraPosition> position)
     : _device(device)
     , _trace(trace)
     , _position(position ? *position : positionOf(device.position()))
@@ -180,15 +180,13 @@ void QtCamera::requestMode(int width, int height, int fps, bool favorSize)
         _width = width;
         _height = height;
     }
-    if (_trace)
-        _trace->line(platform::modeTraceLine(width, height, _width, _height));
+    _trace.line(platform::modeTraceLine(width, height, _width, _height));
 }
 
 void QtCamera::attach(display::VideoElement& video)
 {
     _videos.attach(video);
-    if (_trace)
-        _trace->line(platform::connectTraceLine(*this));
+    _trace.line(platform::connectTraceLine(*this));
     if (_failed || _camera->isActive() || _startPending)
         return;
     // Qt's GStreamer renderer needs the main thread within a second of a stream's start and gives
@@ -233,8 +231,7 @@ void QtCamera::watch()
     // back. A camera that stays quiet is tried less and less often.
     _quietTicks = 0;
     _restartAfter = std::min(_restartAfter * 2, LAST_RESTART_TICKS);
-    if (_trace)
-        _trace->line(std::string("camera.restart ") + platform::positionName(_position));
+    _trace.line(std::string("camera.restart ") + platform::positionName(_position));
     _camera->stop();
     // Qt's renderer gives up for good on a start it could not finish; a sink set afresh makes a new
     // one.
@@ -260,12 +257,12 @@ void QtCamera::deliver(const display::Picture& picture)
     _videos.feed(picture);
 }
 
-QtCameras::QtCameras(platform::Trace* trace)
+QtCameras::QtCameras(platform::Trace& trace)
     : _trace(trace)
 {
 }
 
-QtCameras::QtCameras(QList<QCameraDevice> devices, QCameraDevice defaultDevice, platform::Trace* trace)
+QtCameras::QtCameras(QList<QCameraDevice> devices, QCameraDevice defaultDevice, platform::Trace& trace)
     : _listed(true)
     , _devices(std::move(devices))
     , _default(std::move(defaultDevice))

@@ -60,7 +60,7 @@ class QtCamera final : public platform::Camera {
 public:
     // `trace` may be null, and must otherwise outlive the camera. `position`, where given, is where
     // the camera stack says the camera faces; otherwise Qt's position counts.
-    QtCamera(const QCameraDevice& device, platform::Trace* trace, std::optional<platform::CameraPosition> position = {});
+    QtCamera(const QCameraDevice& device, platform::Trace& trace, std::optional<platform::CameraPosition> position = {});
     ~QtCamera() override;
 
     // False when the camera could not be opened or has failed since.
@@ -94,7 +94,7 @@ private:
     void watch();
 
     QCameraDevice _device;
-    platform::Trace* _trace;
+    platform::Trace& _trace;
     platform::CameraPosition _position;
     int _width = 0;
     int _height = 0;
@@ -118,10 +118,10 @@ class QtCameras final : public platform::Cameras {
 public:
     // The inputs QMediaDevices lists, and its default input, read on the first question: listing
     // them loads the multimedia backend, which start-up need not wait for. Needs a QGuiApplication.
-    explicit QtCameras(platform::Trace* trace = nullptr);
+    explicit QtCameras(platform::Trace& trace = platform::nullTrace());
     // A given list, for tests and for hosts that choose inputs themselves. A null `defaultDevice`
     // means the device has no default camera.
-    QtCameras(QList<QCameraDevice> devices, QCameraDevice defaultDevice, platform::Trace* trace = nullptr);
+    QtCameras(QList<QCameraDevice> devices, QCameraDevice defaultDevice, platform::Trace& trace = platform::nullTrace());
     ~QtCameras() override;
 
     int count() const override;
@@ -135,7 +135,7 @@ private:
     mutable bool _listed = false;
     mutable QList<QCameraDevice> _devices;
     mutable QCameraDevice _default;
-    platform::Trace* _trace;
+    platform::Trace& _trace;
     mutable std::vector<std::unique_ptr<QtCamera>> _cameras; // null until asked for
     mutable std::vector<std::optional<platform::CameraPosition>> _positions; // the stack's, where it says
 };

@@ -14,17 +14,18 @@ namespace qtplatform {
 // What the loader and its elements share. The worker thread gets only the decoder, never this, so
 // the pool is always destroyed on the app's thread (its destructor waits for a running decode).
 struct PictureLoadShared {
+    explicit PictureLoadShared(platform::Trace& trace)
+        : trace(trace)
+    {
+    }
+
     std::shared_ptr<const PictureDecoder> decoder;
     std::unique_ptr<QThreadPool> pool;
     // Decodes that stopped because they were called off; the worker counts them.
     std::shared_ptr<std::atomic<int>> calledOff = std::make_shared<std::atomic<int>>(0);
-    platform::Trace* trace = nullptr;
+    platform::Trace& trace;
 
-    void traceLine(const std::string& text) const
-    {
-        if (trace)
-            trace->line(text);
-    }
+    void traceLine(const std::string& text) const { trace.line(text); }
 };
 
 namespace {
@@ -136,14 +137,13 @@ void QtPictureLoad::dropPending()
     _watcher = nullptr;
 }
 
-QtPictureLoader::QtPictureLoader(int maxDecodedSide, platform::Trace* trace)
-    : _shared(std::make_shared<PictureLoadShared>())
+QtPictureLoader::QtPictureLoader(int maxDecodedSide, platform::Trace& trace)
+    : _shared(std::make_shared<PictureLoadShared>(trace))
 {
     _shared->decoder = std::make_shared<const PictureDecoder>(maxDecodedSide);
     _shared->decoder->applyAllocationLimit();
     _shared->pool = std::make_unique<QThreadPool>();
     _shared->pool->setMaxThreadCount(1);
-    _shared->trace = trace;
 }
 
 QtPictureLoader::~QtPictureLoader() = default;

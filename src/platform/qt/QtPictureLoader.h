@@ -67,7 +67,7 @@ public:
     // display pixels, that the picture area can be shown at. `trace`, when given, must outlive the
     // loader and every element it makes. Sets Qt's process-wide image allocation limit to suit the
     // bound, so make the loader on the app's thread before anything decodes.
-    explicit QtPictureLoader(int maxDecodedSide = DEFAULT_MAX_DECODED_SIDE, platform::Trace* trace = nullptr);
+    explicit QtPictureLoader(int maxDecodedSide = DEFAULT_MAX_DECODED_SIDE, platform::Trace& trace = platform::nullTrace());
     ~QtPictureLoader() override;
 
     std::unique_ptr<platform::PictureLoad> makePictureLoad() override;

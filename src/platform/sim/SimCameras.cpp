@@ -100,15 +100,13 @@ void SimCamera::requestMode(int width, int height, int fps, bool favorSize)
     _mode = chooseMode(_modes, width, height, fps, favorSize);
     if (_pattern && (_pattern->width() != _mode.width || _pattern->height() != _mode.height))
         _pattern.reset();
-    if (platform::Trace* trace = _owner.trace())
-        trace->line(platform::modeTraceLine(width, height, _mode.width, _mode.height));
+    _owner.trace().line(platform::modeTraceLine(width, height, _mode.width, _mode.height));
 }
 
 void SimCamera::attach(display::VideoElement& video)
 {
     _videos.attach(video);
-    if (_owner.trace())
-        _owner.trace()->line(platform::connectTraceLine(*this));
+    _owner.trace().line(platform::connectTraceLine(*this));
     _owner.videoAttached();
 }
 
@@ -128,7 +126,7 @@ void SimCamera::tick()
     _videos.feed(frame);
 }
 
-SimCameras::SimCameras(const std::vector<CameraOption>& described, platform::Trace* trace)
+SimCameras::SimCameras(const std::vector<CameraOption>& described, platform::Trace& trace)
     : _trace(trace)
 {
     for (const CameraOption& camera : described)

@@ -110,7 +110,7 @@ private:
 class SimCameras final : public platform::Cameras {
 public:
     // The cameras in index order. `trace` may be null, and must otherwise outlive this object.
-    explicit SimCameras(const std::vector<CameraOption>& described, platform::Trace* trace = nullptr);
+    explicit SimCameras(const std::vector<CameraOption>& described, platform::Trace& trace = platform::nullTrace());
     ~SimCameras() override;
 
     int count() const override { return static_cast<int>(_cameras.size()); }
@@ -126,7 +126,7 @@ public:
     void startFeeding(platform::Timers& timers, int fps);
     bool feedingArmed() const { return _armed; }
 
-    platform::Trace* trace() const { return _trace; }
+    platform::Trace& trace() const { return _trace; }
     // Called by a camera when a video is attached to it.
     void videoAttached();
 
@@ -135,7 +135,7 @@ private:
     void onTimer();
 
     std::vector<std::unique_ptr<SimCamera>> _cameras; // null where the camera cannot be opened
-    platform::Trace* _trace;
+    platform::Trace& _trace;
     platform::Timers* _timers = nullptr;
     int _intervalMs = 0;
     bool _armed = false;
