@@ -93,7 +93,7 @@ protected:
     qtplatform::QtCameras cameras { trace };
 };
 
-TEST_F(FakeProviderCameras, AreListedWithTheirFormats)
+TEST_F(FakeProviderCameras, areListedWithTheirFormats)
 {
     const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
     ASSERT_EQ(inputs.size(), 2);
@@ -109,7 +109,7 @@ TEST_F(FakeProviderCameras, AreListedWithTheirFormats)
 }
 
 // Qt reports no position for these; the camera stack's location property says where each faces.
-TEST_F(FakeProviderCameras, FaceWhereTheCameraStackSays)
+TEST_F(FakeProviderCameras, faceWhereTheCameraStackSays)
 {
     ASSERT_NE(cameras.cameraAt(0), nullptr);
     ASSERT_NE(cameras.cameraAt(1), nullptr);
@@ -117,7 +117,7 @@ TEST_F(FakeProviderCameras, FaceWhereTheCameraStackSays)
     EXPECT_EQ(cameras.cameraAt(1)->position(), platform::CameraPosition::Back);
 }
 
-TEST_F(FakeProviderCameras, TakeTheModeClosestToTheAppsRequest)
+TEST_F(FakeProviderCameras, takeTheModeClosestToTheAppsRequest)
 {
     platform::Camera* camera = cameras.cameraAt(1);
     ASSERT_NE(camera, nullptr);
@@ -127,7 +127,7 @@ TEST_F(FakeProviderCameras, TakeTheModeClosestToTheAppsRequest)
     EXPECT_EQ(trace.lines.back(), "camera.mode 580x434 -> 640x480");
 }
 
-TEST_F(FakeProviderCameras, DeliverMovingFramesAtTheCamerasRate)
+TEST_F(FakeProviderCameras, deliverMovingFramesAtTheCamerasRate)
 {
     auto* camera = dynamic_cast<qtplatform::QtCamera*>(cameras.cameraAt(1));
     ASSERT_NE(camera, nullptr);
@@ -164,7 +164,7 @@ TEST_F(FakeProviderCameras, DeliverMovingFramesAtTheCamerasRate)
     EXPECT_NEAR(double(gaps[gaps.size() / 2]), 1e6 / 30, 1500);
 }
 
-TEST_F(FakeProviderCameras, StopOnceNoVideoShowsThem)
+TEST_F(FakeProviderCameras, stopOnceNoVideoShowsThem)
 {
     auto* camera = dynamic_cast<qtplatform::QtCamera*>(cameras.cameraAt(0));
     ASSERT_NE(camera, nullptr);
@@ -183,7 +183,7 @@ TEST_F(FakeProviderCameras, StopOnceNoVideoShowsThem)
 // FIXME: the restart brings such a stream back when the camera is started the first time in the
 // process, but not always after the same device has streamed to an earlier camera object; until a
 // restart rebuilds Qt's pipeline reliably this stays out of the run.
-TEST_F(FakeProviderCameras, DISABLED_RecoverFromAMainThreadBusyAsTheyStart)
+TEST_F(FakeProviderCameras, DISABLED_recoverFromAMainThreadBusyAsTheyStart)
 {
     auto* camera = dynamic_cast<qtplatform::QtCamera*>(cameras.cameraAt(1));
     ASSERT_NE(camera, nullptr);
@@ -218,7 +218,7 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(FakeProviderProgram, ShowsTheBackCameraLiveAndScansARealFrame)
+TEST_F(FakeProviderProgram, showsTheBackCameraLiveAndScansARealFrame)
 {
     const QString script = QString("press maleBtn\npress makeBtn\nwait 2500\nshot %1\nwait 1000\nshot %2\nwait 1000\n"
                                    "shot %3\npress scanBtn\nwait 300\nshot %4\nwait 1000\nshot %5\ndump\nquit\n")
@@ -249,7 +249,7 @@ TEST_F(FakeProviderProgram, ShowsTheBackCameraLiveAndScansARealFrame)
     EXPECT_TRUE(still);
 }
 
-TEST_F(FakeProviderProgram, SwitchesToTheFrontCameraAndBack)
+TEST_F(FakeProviderProgram, switchesToTheFrontCameraAndBack)
 {
     const CameraProgramRun result = run("press maleBtn\npress makeBtn\nwait 1500\npress cameraBtn\nwait 1500\n"
                                         "press cameraBtn\nwait 1500\nquit\n");

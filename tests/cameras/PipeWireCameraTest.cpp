@@ -58,7 +58,7 @@ QRect stillStrip()
     return QRect(area.left() + 80, area.bottom() - 90, area.width() - 160, 80);
 }
 
-TEST_F(PipeWireCameras, TheBackCameraIsShownLiveAndScanned)
+TEST_F(PipeWireCameras, theBackCameraIsShownLiveAndScanned)
 {
     addCamera("FrontCamera", "front");
     addCamera("RearCamera", "back");
@@ -79,7 +79,7 @@ TEST_F(PipeWireCameras, TheBackCameraIsShownLiveAndScanned)
 
 // A camera that goes away while shown (its provider killed) or stalls: the picture area keeps the
 // last frame, and the scan takes it as its still.
-TEST_F(PipeWireCameras, ACameraThatGoesOrStallsLeavesItsLastFrame)
+TEST_F(PipeWireCameras, aCameraThatGoesOrStallsLeavesItsLastFrame)
 {
     struct Case {
         const char* name;
@@ -111,7 +111,7 @@ TEST_F(PipeWireCameras, ACameraThatGoesOrStallsLeavesItsLastFrame)
 
 // The first frame under PipeWire once crashed the program in Qt's frame conversion. Many short
 // runs, each a fresh start on the session's camera.
-TEST_F(PipeWireCameras, ManyStartsOnTheCameraNeverCrash)
+TEST_F(PipeWireCameras, manyStartsOnTheCameraNeverCrash)
 {
     addCamera("RearCamera", "back");
     const int runs = qEnvironmentVariableIntValue("SCANBOOTH_CAMERA_RUNS") > 0 ? qEnvironmentVariableIntValue("SCANBOOTH_CAMERA_RUNS") : 10;

@@ -40,7 +40,7 @@ struct ErrorCase {
 
 class ScriptError : public testing::TestWithParam<ErrorCase> { };
 
-TEST_P(ScriptError, IsALineNumberedMessageAndExitOne)
+TEST_P(ScriptError, isALineNumberedMessageAndExitOne)
 {
     const ErrorCase& c = GetParam();
     const Finished run = runScript(c.script);
@@ -80,7 +80,7 @@ struct OptionCase {
 
 class OptionError : public testing::TestWithParam<OptionCase> { };
 
-TEST_P(OptionError, IsAnOptionErrorAndExitTwo)
+TEST_P(OptionError, isAnOptionErrorAndExitTwo)
 {
     const Finished run = runProgram(GetParam().arguments);
     EXPECT_EQ(run.exitCode, 2) << run.err;
