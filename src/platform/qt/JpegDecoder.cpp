@@ -122,45 +122,66 @@ namespace {
         }
     }
 
-    // Runs the whole decode; answers false with job.message set when it jumped out.
-    bool runDecode(JpegJob& job)
+    // Every step below may jump back to runDecode through the error handler, so none holds an
+    // object with a destructor while it calls the library.
+
+    void takeErrors(JpegJob& job)
     {
         jpeg_decompress_struct& info = job.info;
         info.err = jpeg_std_error(&job.errors);
         job.errors.error_exit = onError;
         job.errors.emit_message = onMessage;
         info.client_data = &job;
-        if (setjmp(job.jump))
-            return false;
+    }
+
+    void readHeader(JpegJob& job)
+    {
+        jpeg_decompress_struct& info = job.info;
         jpeg_create_decompress(&info);
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(job.request.bytes.constData()), static_cast<unsigned long>(job.request.bytes.size()));
         info.mem->max_memory_to_use = long(std::min<int64_t>(job.request.memoryAvailable, 0x7FFFFFFF));
         job.progress.progress_monitor = onProgress;
         info.progress = &job.progress;
         jpeg_read_header(&info, TRUE);
+    }
 
+    bool isCmyk(const jpeg_decompress_struct& info) { return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK; }
+
+    // Sets the DCT scale and the output colours; answers the size the picture is wanted at.
+    QSize chooseOutput(JpegJob& job)
+    {
+        jpeg_decompress_struct& info = job.info;
         const QSize stored(int(info.image_width), int(info.image_height));
         const QSize wanted = job.request.target(stored, job.request.bound);
-        const int eighths = scaleFor(stored, wanted);
-        info.scale_num = unsigned(eighths);
+        info.scale_num = unsigned(scaleFor(stored, wanted));
         info.scale_denom = 8;
-        const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-        info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+        info.out_color_space = isCmyk(info) ? JCS_CMYK : JCS_EXT_BGRA;
         jpeg_calc_output_dimensions(&info);
+        return wanted;
+    }
 
+    // Answers false with job.message set when the decode would pass the memory budget.
+    bool fitsTheBudget(JpegJob& job, QSize wanted)
+    {
+        jpeg_decompress_struct& info = job.info;
         // A picture in several scans (progressive ones) keeps every DCT coefficient until its last
         // scan, whatever the output size; one in a single scan holds only a row of blocks. The rows
         // at the DCT scale are streamed into the final picture, so only it counts beside them.
         const int64_t coefficients = jpeg_has_multiple_scans(&info) ? coefficientBytes(info) : 0;
         const int64_t rows = int64_t(info.output_width) * 4 * 2 * info.max_v_samp_factor * DCTSIZE;
         const int64_t needed = coefficients + rows + int64_t(wanted.width()) * wanted.height() * 4;
-        if (needed > job.request.memoryAvailable) {
-            std::snprintf(job.message, sizeof job.message,
-                "the picture is too large to decode within the memory budget (%dx%d needs %lld MB, %lld MB are left)", stored.width(),
-                stored.height(), static_cast<long long>(needed >> 20), static_cast<long long>(job.request.memoryAvailable >> 20));
-            return false;
-        }
+        if (needed <= job.request.memoryAvailable)
+            return true;
+        std::snprintf(job.message, sizeof job.message,
+            "the picture is too large to decode within the memory budget (%dx%d needs %lld MB, %lld MB are left)", int(info.image_width),
+            int(info.image_height), static_cast<long long>(needed >> 20), static_cast<long long>(job.request.memoryAvailable >> 20));
+        return false;
+    }
 
+    // Streams the rows at the DCT scale into job.image through its shrinker.
+    void readRows(JpegJob& job, QSize wanted)
+    {
+        jpeg_decompress_struct& info = job.info;
         job.image = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
         if (job.image.isNull())
             failWith(job, "no memory for the decoded picture");
@@ -170,6 +191,7 @@ namespace {
             failWith(job, "the JPEG decoder gave a smaller picture than asked");
         job.shrinker = std::make_unique<RowShrinker>(int(info.output_width), int(info.output_height), &job.image);
 
+        const bool cmyk = isCmyk(info);
         const JDIMENSION width = info.output_width;
         JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, width * 4, 1);
         JSAMPARRAY bgra = cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, width * 4, 1) : row;
@@ -186,6 +208,19 @@ namespace {
         job.shrinker->finish();
         // Reads on to the end-of-image marker, so a file cut after its last row is caught too.
         jpeg_finish_decompress(&info);
+    }
+
+    // Runs the whole decode; answers false with job.message set when it jumped out.
+    bool runDecode(JpegJob& job)
+    {
+        takeErrors(job);
+        if (setjmp(job.jump))
+            return false;
+        readHeader(job);
+        const QSize wanted = chooseOutput(job);
+        if (!fitsTheBudget(job, wanted))
+            return false;
+        readRows(job, wanted);
         return true;
     }
 

@@ -134,6 +134,65 @@ namespace {
 
     std::string megabytes(int64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
 
+    // Why the reader's format cannot give a photo, or nothing.
+    std::string unreadableBecause(QImageReader& reader)
+    {
+        if (!reader.canRead())
+            return "not a picture in a readable format";
+        if (isVectorFormat(reader.format()))
+            return "a vector drawing, not a photo";
+        return {};
+    }
+
+    // The formats decoded by our own streamed decoders rather than by a Qt reader.
+    bool hasOwnDecoder(const QByteArray& bytes) { return isJpeg(bytes) || isPng(bytes) || isStillWebp(bytes); }
+
+    DecodedPicture decodeStreamed(const StreamedDecode& request, QImageIOHandler::Transformations transformation)
+    {
+        const QByteArray& bytes = request.bytes;
+        StreamedPicture decoded = isJpeg(bytes) ? decodeJpeg(request) : isPng(bytes) ? decodePng(request) : decodeWebp(request);
+        if (!decoded.error.empty())
+            return failure(decoded.error);
+        DecodedPicture result;
+        result.image = oriented(std::move(decoded.image), transformation);
+        return result;
+    }
+
+    // A whole decode by a Qt reader, refused up front when its pixels would pass `limit` bytes.
+    DecodedPicture decodeWithReader(QImageReader& reader, WatchedBuffer& buffer, QSize stored, QSize scaled, int64_t limit)
+    {
+        const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
+        const int64_t needed = wholeDecodeBytes(stored, scaled, scalesWhileDecoding, reader.imageFormat());
+        if (needed > limit)
+            return failure("the picture is too large to decode in this format (" + sizeText(stored) + " needs " + megabytes(needed)
+                + " decoded whole, at most " + megabytes(limit) + ")");
+        if (scaled != stored)
+            reader.setScaledSize(scaled);
+        buffer.watchFromNow();
+        DecodedPicture result;
+        const bool read = reader.read(&result.image) && !result.image.isNull();
+        if (const char* reason = buffer.refusedBecause())
+            return failure(reason);
+        if (!read)
+            return failure("cannot decode the picture: " + reader.errorString().toStdString());
+        return result;
+    }
+
+    // The decoded pixels as handed on: the full size as shown, at most `maxSide` pixels a side.
+    DecodedPicture finished(QImage image, QSize stored, QImageIOHandler::Transformations transformation, int maxSide)
+    {
+        DecodedPicture result;
+        const bool quarterTurn = turnsAQuarter(transformation);
+        result.fullWidth = quarterTurn ? stored.height() : stored.width();
+        result.fullHeight = quarterTurn ? stored.width() : stored.height();
+        // A reader that ignored the reduced size still must not hand on more pixels than allowed.
+        if (std::max(image.width(), image.height()) > maxSide)
+            image = image.scaled(boundedSize(image.size(), maxSide), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        result.image = std::move(image);
+        return result;
+    }
+
 }
 
 std::string pngStructureError(const QByteArray& bytes)
@@ -192,56 +251,28 @@ DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::a
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return failure("not a picture in a readable format");
-    if (isVectorFormat(reader.format()))
-        return failure("a vector drawing, not a photo");
+    if (std::string error = unreadableBecause(reader); !error.empty())
+        return failure(error);
 
     const QSize stored = reader.size();
     if (std::string error = sizeError(stored); !error.empty())
         return failure(error);
     const QImageIOHandler::Transformations transformation = reader.transformation();
-    const QSize scaled = boundedSize(stored, _maxDecodedSide);
     const int64_t memoryLeft = _budget.memoryBytes - bytes.size();
-
-    QImage image;
-    if (isJpeg(bytes) || isPng(bytes) || isStillWebp(bytes)) {
+    DecodedPicture decoded;
+    if (hasOwnDecoder(bytes)) {
         // The orientation is applied after decoding, so the reduced size is asked as stored.
-        const StreamedDecode request { bytes, _maxDecodedSide, boundedSize, memoryLeft, watch };
-        StreamedPicture decoded = isJpeg(bytes) ? decodeJpeg(request) : isPng(bytes) ? decodePng(request) : decodeWebp(request);
-        if (!decoded.error.empty())
-            return failure(decoded.error);
-        image = oriented(std::move(decoded.image), transformation);
+        decoded = decodeStreamed({ bytes, _maxDecodedSide, boundedSize, memoryLeft, watch }, transformation);
     } else {
-        const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
-        const int64_t needed = wholeDecodeBytes(stored, scaled, scalesWhileDecoding, reader.imageFormat());
         // The file's own bytes are held meanwhile, so a large file leaves less for its pixels.
         const int64_t limit = std::min(int64_t(wholeDecodeLimitMb()) << 20, memoryLeft / WHOLE_DECODE_SHARE);
-        if (needed > limit)
-            return failure("the picture is too large to decode in this format (" + sizeText(stored) + " needs " + megabytes(needed)
-                + " decoded whole, at most " + megabytes(limit) + ")");
-        if (scaled != stored)
-            reader.setScaledSize(scaled);
-        buffer.watchFromNow();
-        const bool read = reader.read(&image) && !image.isNull();
-        if (const char* reason = buffer.refusedBecause())
-            return failure(reason);
-        if (!read)
-            return failure("cannot decode the picture: " + reader.errorString().toStdString());
+        decoded = decodeWithReader(reader, buffer, stored, boundedSize(stored, _maxDecodedSide), limit);
     }
+    if (!decoded.error.empty())
+        return decoded;
     if (const char* reason = watch.stopReason(); reason == DECODE_CANCELLED)
         return failure(reason);
-
-    DecodedPicture result;
-    const bool quarterTurn = turnsAQuarter(transformation);
-    result.fullWidth = quarterTurn ? stored.height() : stored.width();
-    result.fullHeight = quarterTurn ? stored.width() : stored.height();
-    // A reader that ignored the reduced size still must not hand on more pixels than allowed.
-    if (std::max(image.width(), image.height()) > _maxDecodedSide)
-        image = image.scaled(boundedSize(image.size(), _maxDecodedSide), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    result.image = std::move(image);
-    return result;
+    return finished(std::move(decoded.image), stored, transformation, _maxDecodedSide);
 }
 
 }
