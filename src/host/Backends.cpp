@@ -129,13 +129,13 @@ void Backends::makeDevices(const HostOptions& options)
 
 platform::Result<> Backends::makePhotoSources(const HostOptions& options, int stageWidth, int stageHeight)
 {
-    CameraWiring wiring = makeCameraWiring(options, *_timers, *_trace, stageWidth, stageHeight);
-    if (!wiring.error.empty())
-        return platform::Failure { wiring.error };
-    _cameras = std::move(wiring.cameras);
-    _cameraRoll = std::make_unique<TracingCameraRoll>(std::move(wiring.cameraRoll), *_trace);
-    _scriptedRoll = wiring.scriptedRoll;
-    _pictures = std::move(wiring.pictures);
+    platform::Result<CameraWiring> wiring = makeCameraWiring(options, *_timers, *_trace, stageWidth, stageHeight);
+    if (!wiring)
+        return platform::Failure { wiring.error() };
+    _cameras = std::move(wiring->cameras);
+    _cameraRoll = std::make_unique<TracingCameraRoll>(std::move(wiring->cameraRoll), *_trace);
+    _scriptedRoll = wiring->scriptedRoll;
+    _pictures = std::move(wiring->pictures);
     return platform::Done {};
 }
 

@@ -24,17 +24,15 @@ int pictureDecodeBound(const HostOptions& options, int stageWidth, int stageHeig
     return int(std::ceil(scene::PICTURE_AREA_SIDE * std::max(1.0, scale)));
 }
 
-CameraWiring makeCameraWiring(const HostOptions& options, platform::Timers& timers, platform::Trace& trace, int stageWidth, int stageHeight)
+platform::Result<CameraWiring> makeCameraWiring(const HostOptions& options, platform::Timers& timers, platform::Trace& trace, int stageWidth, int stageHeight)
 {
     CameraWiring wiring;
     if (options.cameraBackend == CameraBackend::Simulated) {
         std::vector<sim::CameraOption> cameraOptions;
         for (const std::string& text : options.cameras) {
             sim::ParsedCameraOption parsed = sim::parseCameraOption(text);
-            if (!parsed) {
-                wiring.error = "--camera: " + parsed.error();
-                return wiring;
-            }
+            if (!parsed)
+                return platform::Failure { "--camera: " + parsed.error() };
             if (*parsed)
                 cameraOptions.push_back(**parsed);
         }

@@ -4,6 +4,7 @@
 #include "platform/CameraRoll.h"
 #include "platform/display/PictureLoad.h"
 #include "platform/Cameras.h"
+#include "platform/Result.h"
 #include "platform/Timers.h"
 #include "platform/Trace.h"
 
@@ -26,11 +27,11 @@ struct CameraWiring {
     std::unique_ptr<platform::CameraRoll> cameraRoll;
     sim::ScriptedCameraRoll* scriptedRoll = nullptr;
     std::unique_ptr<qtplatform::QtPictureLoader> pictures;
-    std::string error; // a camera option that cannot be read
 };
 
-// `stageWidth` by `stageHeight` is the artwork's stage, which the display scales to fit.
-CameraWiring makeCameraWiring(const HostOptions& options, platform::Timers& timers, platform::Trace& trace, int stageWidth, int stageHeight);
+// `stageWidth` by `stageHeight` is the artwork's stage, which the display scales to fit. Fails with
+// the line naming a camera option that cannot be read.
+platform::Result<CameraWiring> makeCameraWiring(const HostOptions& options, platform::Timers& timers, platform::Trace& trace, int stageWidth, int stageHeight);
 
 // The longest side, in pixels, a picked picture is decoded at: enough for the picture area at the
 // display's scale and never less than the area's own side in stage units, which a still is
