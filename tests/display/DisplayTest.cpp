@@ -422,7 +422,8 @@ int largestChannelDifference(const QImage& a, const Picture& b)
 }
 
 // A turned video is drawn from a copy of its frame turned exactly and then scaled upright: within
-// a level or two of drawing the frame turned and scaled in one go, and at scale 1 the very pixels.
+// a few levels of drawing the frame turned and scaled in one go, and at scale 1 the very pixels.
+// Qt's smoothing rounds differently on arm64 (its vector code there), a level more than here.
 TEST(TurnedVideo, looksAsTheFrameDrawnTurned)
 {
     struct Case {
@@ -433,9 +434,9 @@ TEST(TurnedVideo, looksAsTheFrameDrawnTurned)
         { 90, 1, 30, 0, 0 },
         { -90, 1, 0, 40, 0 },
         { 180, 1, 40, 30, 0 },
-        { 90, 0.703125, 21.3, 4.6, 2 },
-        { -90, 1.6875, 2.5, 68.25, 2 },
-        { 180, 0.5, 20.25, 15.5, 2 },
+        { 90, 0.703125, 21.3, 4.6, 3 },
+        { -90, 1.6875, 2.5, 68.25, 3 },
+        { 180, 0.5, 20.25, 15.5, 3 },
     };
     const Picture frame = gradientFrame(40, 30);
     for (const Case& c : cases) {
