@@ -85,6 +85,23 @@ void expectOnlyWholeShares(const QString& folder, const QSize& size)
     }
 }
 
+// Sends `signal` to the program the moment it is seen with a file of `shares` open; false when it
+// never was before it ended or the time ran out.
+bool signalWhileWriting(QProcess& app, const QString& shares, int signal)
+{
+    const qint64 pid = app.processId();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(RUN_TIMEOUT_MS);
+    while (app.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline) {
+        if (writingInto(pid, shares.toStdString())) {
+            ::kill(pid_t(pid), signal);
+            return true;
+        }
+        if (!app.waitForFinished(0)) // notices the end of the program
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
+
 TEST(ShareFolderProgram, aKillWhileAShareIsWrittenLeavesNoPartialFileAndTheNextRunGoesOn)
 {
     QTemporaryDir root;
@@ -92,16 +109,7 @@ TEST(ShareFolderProgram, aKillWhileAShareIsWrittenLeavesNoPartialFileAndTheNextR
     QProcess app;
     start(app, { "--size", LARGE_DISPLAY, "--share-dir", shares }, scriptWithShares(SHARES));
     ASSERT_TRUE(app.waitForStarted());
-    const qint64 pid = app.processId();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(RUN_TIMEOUT_MS);
-    bool caught = false;
-    while (!caught && app.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline) {
-        caught = writingInto(pid, shares.toStdString());
-        if (caught)
-            ::kill(pid_t(pid), SIGKILL);
-        else if (!app.waitForFinished(0)) // notices the end of the program
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    const bool caught = signalWhileWriting(app, shares, SIGKILL);
     app.waitForFinished(RUN_TIMEOUT_MS);
     ASSERT_TRUE(caught) << "the program was never seen writing a share; exit code " << app.exitCode();
     expectOnlyWholeShares(shares, QSize(3000, 5320));
@@ -128,16 +136,7 @@ TEST(ShareFolderProgram, aSigtermWhileAShareIsWrittenEndsTheProgramWithTheShareW
     QProcess app;
     start(app, { "--size", LARGE_DISPLAY, "--share-dir", shares }, scriptWithShares(SHARES));
     ASSERT_TRUE(app.waitForStarted());
-    const qint64 pid = app.processId();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(RUN_TIMEOUT_MS);
-    bool caught = false;
-    while (!caught && app.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline) {
-        caught = writingInto(pid, shares.toStdString());
-        if (caught)
-            ::kill(pid_t(pid), SIGTERM);
-        else if (!app.waitForFinished(0))
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    const bool caught = signalWhileWriting(app, shares, SIGTERM);
     ASSERT_TRUE(app.waitForFinished(RUN_TIMEOUT_MS));
     ASSERT_TRUE(caught) << "the program was never seen writing a share; exit code " << app.exitCode();
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
