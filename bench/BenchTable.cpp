@@ -18,6 +18,11 @@ void BenchTable::add(std::string figure, std::string target, std::string median,
     _rows.push_back({ std::move(figure), std::move(target), std::move(median), pass ? "pass" : "short" });
 }
 
+void BenchTable::addReported(std::string figure, std::string median)
+{
+    _rows.push_back({ std::move(figure), "(reported)", std::move(median), "-" });
+}
+
 void BenchTable::addMissing(std::string figure, std::string target, std::string why)
 {
     _rows.push_back({ std::move(figure), std::move(target), "not measured: " + why, "short" });

@@ -10,6 +10,8 @@ namespace bench {
 class BenchTable {
 public:
     void add(std::string figure, std::string target, std::string median, bool pass);
+    // A figure shown for what it tells about the others, with no target of its own.
+    void addReported(std::string figure, std::string median);
     // A figure that could not be measured; it counts as short.
     void addMissing(std::string figure, std::string target, std::string why);
     // Appends the rows of `other`, measured apart, in their order.

@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,8 @@ double milliseconds(const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3;
 
 }
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments, const std::string& stderrPath)
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments, const std::string& stderrPath,
+    const std::vector<std::string>& environment)
 {
     // Closed on exec, so a program started meanwhile by another thread holds no end of this pipe.
     int pipeEnds[2];
@@ -32,6 +34,20 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    // The environment is made before the fork: the child of a threaded driver may only exec.
+    std::vector<std::string> variables(environment);
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable(*entry);
+        const std::string name = variable.substr(0, variable.find('='));
+        const bool replaced = std::any_of(environment.begin(), environment.end(),
+            [&](const std::string& given) { return given.substr(0, given.find('=')) == name; });
+        if (!replaced)
+            variables.push_back(variable);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
 
     _pid = fork();
     if (_pid < 0)
@@ -43,7 +59,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         int err = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (err >= 0)
             dup2(err, STDERR_FILENO);
-        execv(program.c_str(), argv.data());
+        execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -92,17 +108,21 @@ std::string ChildProcess::readAll()
     return std::exchange(_buffer, {});
 }
 
-long long ChildProcess::liveCpuNs() const
+std::vector<ChildProcess::ThreadCpu> ChildProcess::liveThreadCpu() const
 {
-    long long total = 0;
+    std::vector<ThreadCpu> threads;
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(_pid) + "/task", error)) {
+        ThreadCpu thread;
         std::ifstream stats(task.path() / "schedstat");
-        long long ns = 0;
-        if (stats >> ns)
-            total += ns;
+        if (!(stats >> thread.ns))
+            continue;
+        std::ifstream comm(task.path() / "comm");
+        std::getline(comm, thread.name);
+        thread.tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
+        threads.push_back(thread);
     }
-    return total;
+    return threads;
 }
 
 void ChildProcess::terminate()

@@ -19,8 +19,10 @@ public:
         double cpuMs = 0; // user and system time of every thread it ever ran
     };
 
-    // Starts `program` with `arguments`; `stderrPath` receives its standard error.
-    ChildProcess(const std::string& program, const std::vector<std::string>& arguments, const std::string& stderrPath);
+    // Starts `program` with `arguments`; `stderrPath` receives its standard error. `environment`
+    // holds NAME=value entries set on top of the driver's own environment.
+    ChildProcess(const std::string& program, const std::vector<std::string>& arguments, const std::string& stderrPath,
+        const std::vector<std::string>& environment = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -29,9 +31,15 @@ public:
     std::optional<std::string> readLine(int timeoutMs);
     // Everything left on standard output, until the program closes it.
     std::string readAll();
-    // The CPU time of the threads alive now, in nanoseconds, read from their scheduler statistics
-    // (finer than the clock ticks of utime and stime).
-    long long liveCpuNs() const;
+    // The CPU time of each thread alive now, with its id and name, in nanoseconds read from its
+    // scheduler statistics (finer than the clock ticks of utime and stime).
+    struct ThreadCpu {
+        pid_t tid = 0;
+        std::string name;
+        long long ns = 0;
+    };
+    std::vector<ThreadCpu> liveThreadCpu() const;
+    pid_t pid() const { return _pid; }
 
     void terminate();
     Ending wait();

@@ -47,6 +47,8 @@ void progress(const std::string& what) { std::cerr << "bench: " << what << std::
 
 std::string logPath(const std::string& name) { return OUT + "/" + name + ".log"; }
 
+std::string traceFile(const std::string& name) { return OUT + "/" + name + "-trace.txt"; }
+
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
 int countLines(const std::string& path, const std::string& text)
@@ -216,33 +218,76 @@ void measurePick(bench::BenchTable& table)
 
 struct CpuWindows {
     std::vector<double> percent; // of one core, per window
+    // The same per group of threads (threadGroup), window by window.
+    std::map<std::string, std::vector<double>> byGroup;
     int frames = -1; // drawn over all the windows
     std::string error;
 };
 
+// The groups a program's threads fall in, by their names: its main thread, Qt's thread pool (where
+// the raster engine hands parts of large fills and copies), GStreamer's streaming threads (named
+// ELEMENT:PAD after the pad they push from), and the rest.
+const std::vector<std::string> THREAD_GROUPS = { "main", "Qt pool", "GStreamer", "other" };
+
+std::string threadGroup(const bench::ChildProcess::ThreadCpu& thread, pid_t pid)
+{
+    if (thread.tid == pid)
+        return "main";
+    if (thread.name == "Thread (pooled)")
+        return "Qt pool";
+    if (thread.name.find(':') != std::string::npos)
+        return "GStreamer";
+    return "other";
+}
+
+// Reads the CPU time of `child`'s threads over `windows` consecutive windows of `windowMs`. Each
+// thread counts from the last reading it was in, so one that starts or ends meanwhile takes no
+// other thread's time with it.
+void readCpuWindows(const bench::ChildProcess& child, int windows, int windowMs, CpuWindows& result)
+{
+    std::map<pid_t, long long> last;
+    for (const auto& thread : child.liveThreadCpu())
+        last[thread.tid] = thread.ns;
+    for (int window = 0; window < windows; ++window) {
+        const auto start = Clock::now();
+        sleepMs(windowMs);
+        const std::vector<bench::ChildProcess::ThreadCpu> now = child.liveThreadCpu();
+        const double ms = msSince(start);
+        std::map<std::string, long long> groups;
+        long long total = 0;
+        for (const auto& thread : now) {
+            const auto before = last.find(thread.tid);
+            const long long spent = thread.ns - (before == last.end() ? 0 : before->second);
+            groups[threadGroup(thread, child.pid())] += spent;
+            total += spent;
+        }
+        last.clear();
+        for (const auto& thread : now)
+            last[thread.tid] = thread.ns;
+        result.percent.push_back(100.0 * total / 1e6 / ms);
+        for (const std::string& group : THREAD_GROUPS)
+            result.byGroup[group].push_back(100.0 * groups[group] / 1e6 / ms);
+    }
+}
+
 // Runs the real program, lets it settle after its first frame, then reads its CPU time over
 // `windows` consecutive windows of `windowMs` and counts the frames its window drew meanwhile.
-CpuWindows measureCpu(const std::string& name, std::vector<std::string> arguments, int windows, int windowMs)
+// `environment` holds NAME=value entries the program gets on top of the driver's own.
+CpuWindows measureCpu(const std::string& name, std::vector<std::string> arguments, int windows, int windowMs,
+    const std::vector<std::string>& environment = {})
 {
     CpuWindows result;
-    const std::string trace = OUT + "/" + name + "-trace.txt";
+    const std::string trace = traceFile(name);
     std::filesystem::remove(trace);
     arguments.insert(arguments.begin(), { "-platform", "offscreen", "--trace", trace });
-    bench::ChildProcess child(SCANBOOTH_PROGRAM, arguments, logPath(name));
+    bench::ChildProcess child(SCANBOOTH_PROGRAM, arguments, logPath(name), environment);
     if (!waitForLine(trace, "frame", START_TIMEOUT_MS)) {
         result.error = "no first frame, see " + logPath(name);
         return result;
     }
     sleepMs(SETTLE_MS);
     const int framesBefore = countLines(trace, "frame");
-    long long cpu = child.liveCpuNs();
-    for (int window = 0; window < windows; ++window) {
-        const auto start = Clock::now();
-        sleepMs(windowMs);
-        const long long now = child.liveCpuNs();
-        result.percent.push_back(100.0 * (now - cpu) / 1e6 / msSince(start));
-        cpu = now;
-    }
+    readCpuWindows(child, windows, windowMs, result);
     result.frames = countLines(trace, "frame") - framesBefore;
     child.terminate();
     child.wait();
@@ -285,6 +330,123 @@ void measureCamera(bench::BenchTable& table, const std::string& size, double lim
     const double fps = camera.frames * 1000.0 / (RUNS * CAMERA_WINDOW_MS);
     const double cpu = median(camera.percent);
     table.add(figure, target, bench::fixed(cpu, 1) + " % (" + bench::fixed(fps, 0) + " frames/s drawn)", cpu <= limit);
+}
+
+// --- The real camera backend ---------------------------------------------------------------
+
+// The one camera the real backend finds: a live test pattern of the tests' own GStreamer device
+// provider, listed as a phone's back camera, in the format a 640x480 webcam delivers.
+const std::string FAKE_CAMERA_CAPS = "video/x-raw,format=YUY2,width=640,height=480,framerate=30/1";
+
+std::vector<std::string> fakeCameraEnvironment()
+{
+    return { std::string("GST_PLUGIN_PATH=") + FAKE_CAMERA_PLUGIN_DIR, "GST_REGISTRY=" + OUT + "/gst-registry.bin",
+        "SCANBOOTH_FAKE_CAMERAS=Bench Rear|back|" + FAKE_CAMERA_CAPS,
+        // The machine's own cameras and servers stay out of it.
+        "GST_PLUGIN_FEATURE_RANK=pipewiredeviceprovider:NONE,pulsedeviceprovider:NONE,v4l2deviceprovider:NONE",
+        "QT_MEDIA_BACKEND=gstreamer" };
+}
+
+std::string spreadOf(const std::vector<double>& values)
+{
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return bench::fixed(*low, 1) + "-" + bench::fixed(*high, 1);
+}
+
+// The camera's own share: the provider's test pattern made at 30 frames a second with no app, in
+// a process of its own. A real camera makes its frames in hardware, so this is what the fake camera
+// adds to the app's process that a phone's camera would not.
+CpuWindows measureCameraPipeline()
+{
+    CpuWindows result;
+    if (std::string(FAKE_CAMERA_PLUGIN_DIR).empty()) {
+        result.error = "GStreamer's development files were missing when this was built, so the fake camera provider was not";
+        return result;
+    }
+    if (std::string(GST_LAUNCH_PROGRAM).empty()) {
+        result.error = "gst-launch-1.0 is missing (package gstreamer1.0-tools)";
+        return result;
+    }
+    progress("the fake camera's pipeline alone, " + std::to_string(RUNS * CAMERA_WINDOW_MS / 1000) + " s");
+    auto pipeline = [](const std::string& source) {
+        return std::vector<std::string> { "-q", source, "is-live=true", "horizontal-speed=8", "!", FAKE_CAMERA_CAPS, "!", "fakesink", "sync=true" };
+    };
+    // A few frames first: this builds GStreamer's registry (the app's runs then find it made) and
+    // tells whether the pipeline runs here at all.
+    std::vector<std::string> probe = pipeline("videotestsrc");
+    probe.insert(probe.begin() + 3, "num-buffers=3");
+    {
+        bench::ChildProcess child(GST_LAUNCH_PROGRAM, probe, logPath("camera-pipeline"), fakeCameraEnvironment());
+        child.readAll();
+        if (child.wait().exitCode != 0) {
+            result.error = "GStreamer's test pattern does not run here (gstreamer1.0-plugins-base?), see " + logPath("camera-pipeline");
+            return result;
+        }
+    }
+    bench::ChildProcess child(GST_LAUNCH_PROGRAM, pipeline("videotestsrc"), logPath("camera-pipeline"), fakeCameraEnvironment());
+    sleepMs(SETTLE_MS);
+    readCpuWindows(child, RUNS, CAMERA_WINDOW_MS, result);
+    child.terminate();
+    child.wait();
+    return result;
+}
+
+// The real program with no --camera on the fake camera, on the photo screen with its live video.
+// The row is the program's CPU less the camera pipeline's alone (measured just before, in the same
+// run), so it is what the app spends on a camera's frames; the whole figure, its spread and its
+// threads' shares stand beside it.
+void measureRealCamera(bench::BenchTable& table, const std::string& size, double limit, const CpuWindows& pipeline)
+{
+    const std::string figure = "CPU, real backend, fake 640x480 camera at 30 fps (" + size + " window)";
+    const std::string target = "<= " + bench::fixed(limit, 0) + " % of one core, less the camera's pipeline";
+    if (!pipeline.error.empty()) {
+        table.addMissing(figure, target, pipeline.error);
+        return;
+    }
+    progress("CPU with the real backend on the fake camera in a " + size + " window, " + std::to_string(RUNS * CAMERA_WINDOW_MS / 1000) + " s");
+    // Qt 6.4's GStreamer backend now and then starts a stream that never delivers; such a run is
+    // made again, twice at most, and the row says so.
+    constexpr double LEAST_FPS = 20;
+    CpuWindows camera;
+    double fps = 0;
+    int tries = 0;
+    while (tries < 3) {
+        ++tries;
+        const std::string name = "real-camera-" + size;
+        camera = measureCpu(name, { "--size", size, "--script", photoScreenScript() }, RUNS, CAMERA_WINDOW_MS, fakeCameraEnvironment());
+        if (camera.error.empty() && countLines(traceFile(name), "camera.connect back 640x480") == 0)
+            camera.error = "the program did not take the fake camera, see " + traceFile(name);
+        fps = camera.frames * 1000.0 / (RUNS * CAMERA_WINDOW_MS);
+        if (camera.error.empty() && fps >= LEAST_FPS)
+            break;
+    }
+    if (!camera.error.empty()) {
+        table.addMissing(figure, target, camera.error);
+        return;
+    }
+    if (fps < LEAST_FPS) {
+        table.addMissing(figure, target, bench::fixed(fps, 0) + " frames/s drawn in each of " + std::to_string(tries) + " runs: the stream did not deliver");
+        return;
+    }
+    const double whole = median(camera.percent);
+    const double own = median(pipeline.percent);
+    const double net = whole - own;
+    std::string shares;
+    for (const std::string& group : THREAD_GROUPS)
+        shares += (shares.empty() ? "" : ", ") + group + " " + bench::fixed(median(camera.byGroup[group]), 1);
+    table.add(figure, target,
+        bench::fixed(net, 1) + " % (" + bench::fixed(whole, 1) + " % in all, windows " + spreadOf(camera.percent) + ", less "
+            + bench::fixed(own, 1) + " % for the pipeline alone; " + shares + "; " + bench::fixed(fps, 0) + " frames/s drawn"
+            + (tries > 1 ? "; run " + std::to_string(tries) + " of " + std::to_string(tries) : "") + ")",
+        net <= limit);
+}
+
+void addCameraPipelineRow(bench::BenchTable& table, const CpuWindows& pipeline)
+{
+    const std::string figure = "CPU, the fake camera's pipeline alone (no app)";
+    if (!pipeline.error.empty())
+        return;
+    table.addReported(figure, bench::fixed(median(pipeline.percent), 1) + " % (windows " + spreadOf(pipeline.percent) + ")");
 }
 
 // --- The scan timeline ------------------------------------------------------------------------
@@ -340,6 +502,10 @@ int main()
     addIdleRows(table, idlePhoto, "photo screen", seconds);
     measureCamera(table, "450x800", 5);
     measureCamera(table, "1080x1920", 10);
+    const CpuWindows pipeline = measureCameraPipeline();
+    addCameraPipelineRow(table, pipeline);
+    measureRealCamera(table, "450x800", 5, pipeline);
+    measureRealCamera(table, "1080x1920", 10, pipeline);
     table.merge(scanTable);
 
     table.print();
