@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes through the picker's decoder, as a picked file's contents are.
 // Besides the sanitizers' own findings, a decode that answers inconsistently (a success without
-// pixels, pixels beyond the bound, a failure with pixels or without a reason) stops the run.
+// pixels, pixels beyond the bound, a failure without a reason or with one of several lines) stops
+// the run.
 
 #include "platform/qt/PictureDecoder.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -44,15 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Not copied, so a read past the end of the input is a read past the fuzzer's own buffer.
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const qtplatform::DecodedPicture result = decoder().decodeBytes(bytes);
-    if (result.ok()) {
-        check(!result.image.isNull());
-        check(result.image.width() <= BOUND && result.image.height() <= BOUND);
-        check(result.image.format() == QImage::Format_ARGB32_Premultiplied);
-        check(result.fullWidth > 0 && result.fullHeight > 0);
-        check(result.fullWidth <= qtplatform::PictureDecoder::MAX_SIDE && result.fullHeight <= qtplatform::PictureDecoder::MAX_SIDE);
+    if (result) {
+        const QImage& image = result->image;
+        check(!image.isNull());
+        check(image.width() <= BOUND && image.height() <= BOUND);
+        check(image.format() == QImage::Format_ARGB32_Premultiplied);
+        check(result->fullWidth > 0 && result->fullHeight > 0);
+        check(result->fullWidth <= qtplatform::PictureDecoder::MAX_SIDE && result->fullHeight <= qtplatform::PictureDecoder::MAX_SIDE);
     } else {
-        check(result.image.isNull());
-        check(!result.error.empty());
+        check(!result.error().empty());
+        check(result.error().find('\n') == std::string::npos);
     }
     qtplatform::pngStructureError(bytes);
     return 0;

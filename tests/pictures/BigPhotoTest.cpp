@@ -4,6 +4,7 @@
 #include "platform/qt/PictureDecoder.h"
 
 #include "BigPictures.h"
+#include "DecodeChecks.h"
 #include "PictureFixtures.h"
 
 #include <gtest/gtest.h>
@@ -104,11 +105,11 @@ namespace {
         std::printf("big photo %s: file %.1f MB, decode %.2f s of CPU, peak resident growth %.1f MB\n", c.name, double(fileBytes) / (1 << 20), cpu,
             peakReset ? double(growth) / (1 << 20) : -1.0);
 
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << result.error();
         const bool turned = c.exifOrientation == 6;
-        EXPECT_EQ(QSize(result.fullWidth, result.fullHeight), turned ? QSize(c.height, c.width) : QSize(c.width, c.height));
-        EXPECT_EQ(std::max(result.image.width(), result.image.height()), BOUND);
-        const QImage& image = result.image;
+        EXPECT_EQ(QSize(result->fullWidth, result->fullHeight), turned ? QSize(c.height, c.width) : QSize(c.width, c.height));
+        EXPECT_EQ(std::max(result->image.width(), result->image.height()), BOUND);
+        const QImage& image = result->image;
         // Orientation 6 turns the stored picture a quarter clockwise: its bottom-left comes to the top-left.
         EXPECT_TRUE(near(colourAt(image, 4, 4), turned ? BOTTOM_LEFT : TOP_LEFT));
         EXPECT_TRUE(near(colourAt(image, image.width() - 5, image.height() - 5), turned ? TOP_RIGHT : BOTTOM_RIGHT));
@@ -168,13 +169,11 @@ namespace {
         const std::atomic<bool> cancelled { c.calledOff };
         const DecodedPicture result = PictureDecoder(BOUND, c.budget).decodeFile(path, &cancelled);
         if (std::string(c.reason).empty()) {
-            ASSERT_TRUE(result.ok()) << result.error;
-            EXPECT_EQ(QSize(result.fullWidth, result.fullHeight), QSize(3000, 3000));
+            ASSERT_TRUE(result.ok()) << result.error();
+            EXPECT_EQ(QSize(result->fullWidth, result->fullHeight), QSize(3000, 3000));
             return;
         }
-        EXPECT_FALSE(result.ok());
-        EXPECT_TRUE(result.image.isNull());
-        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_TRUE(refusedWith(result, c.reason));
     }
 
     INSTANTIATE_TEST_SUITE_P(Budgets, Budget, testing::ValuesIn(BUDGETS),

@@ -6,6 +6,7 @@
 #include "platform/qt/PictureFile.h"
 #include "platform/qt/QtPictureLoader.h"
 
+#include "DecodeChecks.h"
 #include "PictureFixtures.h"
 
 #include <gtest/gtest.h>
@@ -84,9 +85,7 @@ namespace {
         FixtureDir dir;
         const std::string path = GetParam().make(dir);
         const qtplatform::DecodedPicture result = PictureDecoder(1024).decodeFile(path);
-        EXPECT_FALSE(result.ok());
-        EXPECT_TRUE(result.image.isNull());
-        EXPECT_NE(result.error.find(GetParam().reason), std::string::npos) << result.error;
+        EXPECT_TRUE(refusedWith(result, GetParam().reason));
     }
 
     INSTANTIATE_TEST_SUITE_P(Files, SpecialFile, testing::ValuesIn(SPECIAL_FILES),

@@ -1,5 +1,6 @@
 #include "platform/qt/PictureDecoder.h"
 
+#include "DecodeChecks.h"
 #include "PictureFixtures.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,6 @@ namespace {
 
     constexpr int BOUND = 1024;
 
-    void expectFailure(const DecodedPicture& result)
-    {
-        EXPECT_FALSE(result.ok());
-        EXPECT_FALSE(result.error.empty());
-        EXPECT_TRUE(result.image.isNull());
-        EXPECT_EQ(result.fullWidth, 0);
-        EXPECT_EQ(result.fullHeight, 0);
-    }
-
     // Sizes below the bound decode whole, at exactly their own size.
 
     struct SizeCase {
@@ -43,13 +35,13 @@ namespace {
         FixtureDir dir;
         const std::string path = dir.write(std::string("picture.") + c.format, encode(quadrants(c.width, c.height), c.format));
         const DecodedPicture result = PictureDecoder(BOUND).decodeFile(path);
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.fullWidth, c.width);
-        EXPECT_EQ(result.fullHeight, c.height);
-        EXPECT_EQ(result.image.size(), QSize(c.width, c.height));
-        EXPECT_EQ(result.image.format(), QImage::Format_ARGB32_Premultiplied);
-        EXPECT_TRUE(near(colourAt(result.image, 2, 2), TOP_LEFT));
-        EXPECT_TRUE(near(colourAt(result.image, c.width - 3, c.height - 3), BOTTOM_RIGHT));
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result->fullWidth, c.width);
+        EXPECT_EQ(result->fullHeight, c.height);
+        EXPECT_EQ(result->image.size(), QSize(c.width, c.height));
+        EXPECT_EQ(result->image.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_TRUE(near(colourAt(result->image, 2, 2), TOP_LEFT));
+        EXPECT_TRUE(near(colourAt(result->image, c.width - 3, c.height - 3), BOTTOM_RIGHT));
     }
 
     INSTANTIATE_TEST_SUITE_P(Formats, DecodedSize,
@@ -76,12 +68,12 @@ namespace {
         const BoundCase c = GetParam();
         const QByteArray bytes = encode(quadrants(c.width, c.height), c.format, { .progressive = c.progressive });
         const DecodedPicture result = PictureDecoder(c.bound).decodeBytes(bytes);
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.fullWidth, c.width);
-        EXPECT_EQ(result.fullHeight, c.height);
-        EXPECT_EQ(result.image.size(), c.decoded);
-        EXPECT_TRUE(near(colourAt(result.image, 2, 2), TOP_LEFT));
-        EXPECT_TRUE(near(colourAt(result.image, c.decoded.width() - 3, 2), TOP_RIGHT));
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result->fullWidth, c.width);
+        EXPECT_EQ(result->fullHeight, c.height);
+        EXPECT_EQ(result->image.size(), c.decoded);
+        EXPECT_TRUE(near(colourAt(result->image, 2, 2), TOP_LEFT));
+        EXPECT_TRUE(near(colourAt(result->image, c.decoded.width() - 3, 2), TOP_RIGHT));
     }
 
     INSTANTIATE_TEST_SUITE_P(Bounds, DecodedUnderBound,
@@ -109,12 +101,12 @@ namespace {
         const OrientationCase c = GetParam();
         const QByteArray jpeg = withExifOrientation(encode(quadrants(80, 40), "jpeg"), c.orientation);
         const DecodedPicture result = PictureDecoder(BOUND).decodeBytes(jpeg);
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << result.error();
         const QSize shown = c.swapsSides ? QSize(40, 80) : QSize(80, 40);
-        EXPECT_EQ(QSize(result.fullWidth, result.fullHeight), shown);
-        EXPECT_EQ(result.image.size(), shown);
-        EXPECT_TRUE(near(colourAt(result.image, 3, 3), c.shownTopLeft));
-        EXPECT_TRUE(near(colourAt(result.image, shown.width() - 4, 3), c.shownTopRight));
+        EXPECT_EQ(QSize(result->fullWidth, result->fullHeight), shown);
+        EXPECT_EQ(result->image.size(), shown);
+        EXPECT_TRUE(near(colourAt(result->image, 3, 3), c.shownTopLeft));
+        EXPECT_TRUE(near(colourAt(result->image, shown.width() - 4, 3), c.shownTopRight));
     }
 
     INSTANTIATE_TEST_SUITE_P(Orientations, ExifOrientation,
@@ -127,10 +119,10 @@ namespace {
     {
         const QByteArray jpeg = withExifOrientation(encode(quadrants(4000, 3000), "jpeg"), 6);
         const DecodedPicture result = PictureDecoder(BOUND).decodeBytes(jpeg);
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(QSize(result.fullWidth, result.fullHeight), QSize(3000, 4000));
-        EXPECT_EQ(result.image.size(), QSize(768, 1024));
-        EXPECT_TRUE(near(colourAt(result.image, 767 - 3, 3), TOP_LEFT));
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(QSize(result->fullWidth, result->fullHeight), QSize(3000, 4000));
+        EXPECT_EQ(result->image.size(), QSize(768, 1024));
+        EXPECT_TRUE(near(colourAt(result->image, 767 - 3, 3), TOP_LEFT));
     }
 
     // Bytes a phone may put after the end of a picture do not make it look damaged.
@@ -148,8 +140,8 @@ namespace {
         const TrailerCase c = GetParam();
         const QByteArray bytes = encode(quadrants(64, 48), c.format) + c.trailer;
         const DecodedPicture result = PictureDecoder(BOUND).decodeBytes(bytes);
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(QSize(result.fullWidth, result.fullHeight), QSize(64, 48));
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(QSize(result->fullWidth, result->fullHeight), QSize(64, 48));
     }
 
     INSTANTIATE_TEST_SUITE_P(Trailers, Trailer,
@@ -174,8 +166,7 @@ namespace {
         FixtureDir dir;
         const std::string path = GetParam().make(dir);
         const DecodedPicture result = PictureDecoder(BOUND).decodeFile(path);
-        expectFailure(result);
-        EXPECT_NE(result.error.find(GetParam().reason), std::string::npos) << result.error;
+        EXPECT_TRUE(refusedWith(result, GetParam().reason));
     }
 
     QByteArray randomBytes(int size)
@@ -305,8 +296,7 @@ namespace {
         const DeclaredCase c = GetParam();
         const QByteArray jpeg = withDeclaredSize(encode(quadrants(160, 120), "jpeg", { .progressive = c.progressive }), c.width, c.height);
         const DecodedPicture result = PictureDecoder(BOUND).decodeBytes(jpeg);
-        expectFailure(result);
-        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_TRUE(refusedWith(result, c.reason));
     }
 
     INSTANTIATE_TEST_SUITE_P(Jpegs, DeclaredLargerThanItsData,
@@ -328,9 +318,9 @@ namespace {
     TEST(PictureDecoder, ABoundBelowOnePixelStillDecodesOne)
     {
         const DecodedPicture result = PictureDecoder(0).decodeBytes(encode(quadrants(30, 20), "png"));
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.image.size(), QSize(1, 1));
-        EXPECT_EQ(QSize(result.fullWidth, result.fullHeight), QSize(30, 20));
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result->image.size(), QSize(1, 1));
+        EXPECT_EQ(QSize(result->fullWidth, result->fullHeight), QSize(30, 20));
     }
 
     // Restores Qt's process-wide allocation limit when a test that sets it ends.
@@ -352,9 +342,9 @@ namespace {
         decoder.applyAllocationLimit();
         EXPECT_EQ(QImageReader::allocationLimit(), decoder.wholeDecodeLimitMb());
         const DecodedPicture result = decoder.decodeBytes(encode(quadrants(6400, 4800), "jpeg"));
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.image.size(), QSize(1024, 768));
-        EXPECT_EQ(QSize(result.fullWidth, result.fullHeight), QSize(6400, 4800));
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result->image.size(), QSize(1024, 768));
+        EXPECT_EQ(QSize(result->fullWidth, result->fullHeight), QSize(6400, 4800));
     }
 
     TEST(PictureDecoder, RefusesAWholeDecodeBeyondItsBudget)
@@ -365,8 +355,7 @@ namespace {
         AllocationLimit restore(0);
         const PictureDecoder decoder(BOUND, { .memoryBytes = int64_t(30) << 20 });
         const DecodedPicture result = decoder.decodeBytes(encode(quadrants(2000, 2000), "bmp"));
-        expectFailure(result);
-        EXPECT_NE(result.error.find("too large to decode in this format"), std::string::npos) << result.error;
+        EXPECT_TRUE(refusedWith(result, "too large to decode in this format"));
         EXPECT_TRUE(PictureDecoder(BOUND).decodeBytes(encode(quadrants(2000, 2000), "bmp")).ok());
     }
 

@@ -36,13 +36,6 @@ namespace {
 
     bool isVectorFormat(const QByteArray& format) { return format == "svg" || format == "svgz"; }
 
-    DecodedPicture failure(std::string error)
-    {
-        DecodedPicture result;
-        result.error = std::move(error);
-        return result;
-    }
-
     // The size to decode at: the stored size shrunk, keeping its shape, until its longer side is at
     // most `bound`. Never larger than the stored size.
     QSize boundedSize(QSize stored, int bound)
@@ -147,41 +140,39 @@ namespace {
     // The formats decoded by our own streamed decoders rather than by a Qt reader.
     bool hasOwnDecoder(const QByteArray& bytes) { return isJpeg(bytes) || isPng(bytes) || isStillWebp(bytes); }
 
-    DecodedPicture decodeStreamed(const StreamedDecode& request, QImageIOHandler::Transformations transformation)
+    platform::Result<QImage> decodeStreamed(const StreamedDecode& request, QImageIOHandler::Transformations transformation)
     {
         const QByteArray& bytes = request.bytes;
         StreamedPicture decoded = isJpeg(bytes) ? decodeJpeg(request) : isPng(bytes) ? decodePng(request) : decodeWebp(request);
         if (!decoded.error.empty())
-            return failure(decoded.error);
-        DecodedPicture result;
-        result.image = oriented(std::move(decoded.image), transformation);
-        return result;
+            return platform::Failure { decoded.error };
+        return oriented(std::move(decoded.image), transformation);
     }
 
     // A whole decode by a Qt reader, refused up front when its pixels would pass `limit` bytes.
-    DecodedPicture decodeWithReader(QImageReader& reader, WatchedBuffer& buffer, QSize stored, QSize scaled, int64_t limit)
+    platform::Result<QImage> decodeWithReader(QImageReader& reader, WatchedBuffer& buffer, QSize stored, QSize scaled, int64_t limit)
     {
         const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
         const int64_t needed = wholeDecodeBytes(stored, scaled, scalesWhileDecoding, reader.imageFormat());
         if (needed > limit)
-            return failure("the picture is too large to decode in this format (" + sizeText(stored) + " needs " + megabytes(needed)
-                + " decoded whole, at most " + megabytes(limit) + ")");
+            return platform::Failure { "the picture is too large to decode in this format (" + sizeText(stored) + " needs " + megabytes(needed)
+                + " decoded whole, at most " + megabytes(limit) + ")" };
         if (scaled != stored)
             reader.setScaledSize(scaled);
         buffer.watchFromNow();
-        DecodedPicture result;
-        const bool read = reader.read(&result.image) && !result.image.isNull();
+        QImage image;
+        const bool read = reader.read(&image) && !image.isNull();
         if (const char* reason = buffer.refusedBecause())
-            return failure(reason);
+            return platform::Failure { reason };
         if (!read)
-            return failure("cannot decode the picture: " + reader.errorString().toStdString());
-        return result;
+            return platform::Failure { "cannot decode the picture: " + reader.errorString().toStdString() };
+        return image;
     }
 
     // The decoded pixels as handed on: the full size as shown, at most `maxSide` pixels a side.
-    DecodedPicture finished(QImage image, QSize stored, QImageIOHandler::Transformations transformation, int maxSide)
+    DecodedPixels finished(QImage image, QSize stored, QImageIOHandler::Transformations transformation, int maxSide)
     {
-        DecodedPicture result;
+        DecodedPixels result;
         const bool quarterTurn = turnsAQuarter(transformation);
         result.fullWidth = quarterTurn ? stored.height() : stored.width();
         result.fullHeight = quarterTurn ? stored.width() : stored.height();
@@ -230,20 +221,20 @@ DecodedPicture PictureDecoder::decodeFile(const std::string& path, const std::at
 {
     FileBytes file = readRegularFile(path, MAX_FILE_BYTES);
     if (!file.error.empty())
-        return failure(file.error);
+        return platform::Failure { file.error };
     return decodeBytes(file.bytes, cancelled);
 }
 
 DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::atomic<bool>* cancelled) const
 {
     if (bytes.isEmpty())
-        return failure("the file is empty");
+        return platform::Failure { "the file is empty" };
     const DecodeWatch watch(_budget, cancelled);
     // A PNG chunk that lies about its length would make a reader allocate for it while it reads
     // the header, so the chunks are walked before any reader sees the bytes.
     if (isPng(bytes)) {
         if (std::string error = pngStructureError(bytes); !error.empty())
-            return failure(error);
+            return platform::Failure { error };
     }
 
     WatchedBuffer buffer(watch);
@@ -252,27 +243,24 @@ DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::a
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     if (std::string error = unreadableBecause(reader); !error.empty())
-        return failure(error);
+        return platform::Failure { error };
 
     const QSize stored = reader.size();
     if (std::string error = sizeError(stored); !error.empty())
-        return failure(error);
+        return platform::Failure { error };
     const QImageIOHandler::Transformations transformation = reader.transformation();
     const int64_t memoryLeft = _budget.memoryBytes - bytes.size();
-    DecodedPicture decoded;
-    if (hasOwnDecoder(bytes)) {
-        // The orientation is applied after decoding, so the reduced size is asked as stored.
-        decoded = decodeStreamed({ bytes, _maxDecodedSide, boundedSize, memoryLeft, watch }, transformation);
-    } else {
-        // The file's own bytes are held meanwhile, so a large file leaves less for its pixels.
-        const int64_t limit = std::min(int64_t(wholeDecodeLimitMb()) << 20, memoryLeft / WHOLE_DECODE_SHARE);
-        decoded = decodeWithReader(reader, buffer, stored, boundedSize(stored, _maxDecodedSide), limit);
-    }
-    if (!decoded.error.empty())
-        return decoded;
+    // The orientation is applied after a streamed decode, so its reduced size is asked as stored.
+    // A whole decode holds the file's own bytes meanwhile, so a large file leaves less for its pixels.
+    platform::Result<QImage> decoded = hasOwnDecoder(bytes)
+        ? decodeStreamed({ bytes, _maxDecodedSide, boundedSize, memoryLeft, watch }, transformation)
+        : decodeWithReader(reader, buffer, stored, boundedSize(stored, _maxDecodedSide),
+            std::min(int64_t(wholeDecodeLimitMb()) << 20, memoryLeft / WHOLE_DECODE_SHARE));
+    if (!decoded)
+        return platform::Failure { decoded.error() };
     if (const char* reason = watch.stopReason(); reason == DECODE_CANCELLED)
-        return failure(reason);
-    return finished(std::move(decoded.image), stored, transformation, _maxDecodedSide);
+        return platform::Failure { reason };
+    return finished(std::move(*decoded), stored, transformation, _maxDecodedSide);
 }
 
 }

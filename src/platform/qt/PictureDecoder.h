@@ -16,6 +16,7 @@
 //             holds; formats without a plugin (HEIC on a stock Qt)
 //   Not       animation (a GIF shows its first frame) or upscaling (a small picture stays small)
 
+#include "platform/Result.h"
 #include "platform/qt/DecodeWatch.h"
 
 #include <QByteArray>
@@ -27,16 +28,17 @@
 
 namespace qtplatform {
 
-struct DecodedPicture {
-    // Premultiplied ARGB32, no longer on either side than the decoder's bound; null on failure.
+struct DecodedPixels {
+    // Premultiplied ARGB32, no longer on either side than the decoder's bound.
     QImage image;
     // The picture's own size as it is shown, that is after its orientation is applied.
     int fullWidth = 0;
     int fullHeight = 0;
-    std::string error; // empty on success
-
-    bool ok() const { return error.empty(); }
 };
+
+// The pixels, or the one line saying why there are none. A decode that fails hands on no pixels,
+// not even the rows it had when it stopped.
+using DecodedPicture = platform::Result<DecodedPixels>;
 
 class PictureDecoder {
 public:

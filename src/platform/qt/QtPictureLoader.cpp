@@ -89,7 +89,7 @@ void QtPictureLoad::startAsync(const std::string& path)
     std::shared_ptr<std::atomic<int>> calledOff = _shared->calledOff;
     watcher->setFuture(QtConcurrent::run(_shared->pool.get(), [decoder, path, cancelled, calledOff] {
         DecodedPicture result = decoder->decodeFile(path, cancelled.get());
-        if (result.error == DECODE_CANCELLED)
+        if (result.error() == DECODE_CANCELLED)
             ++*calledOff;
         return result;
     }));
@@ -113,14 +113,15 @@ void QtPictureLoad::asyncFinished(QFutureWatcher<DecodedPicture>* watcher)
 
 bool QtPictureLoad::finish(DecodedPicture result)
 {
-    if (!result.ok()) {
-        _error = result.error;
-        _shared->traceLine("picture.failed " + result.error);
+    if (!result) {
+        _error = result.error();
+        _shared->traceLine("picture.failed " + result.error());
         return false;
     }
-    _shared->traceLine("picture.loaded " + std::to_string(result.fullWidth) + "x" + std::to_string(result.fullHeight));
-    _image = result.image;
-    setGraphic(std::make_shared<DecodedGraphic>(std::move(result.image), result.fullWidth, result.fullHeight));
+    DecodedPixels& picture = *result;
+    _shared->traceLine("picture.loaded " + std::to_string(picture.fullWidth) + "x" + std::to_string(picture.fullHeight));
+    _image = picture.image;
+    setGraphic(std::make_shared<DecodedGraphic>(std::move(picture.image), picture.fullWidth, picture.fullHeight));
     return true;
 }
 
