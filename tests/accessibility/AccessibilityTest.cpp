@@ -129,8 +129,9 @@ protected:
     void expectControlsNamedByTheArtwork()
     {
         for (const host::AccessibleNode& node : layer().tree().nodes) {
-            if (node.role == host::AccessibleRole::Button && node.element)
+            if (node.role == host::AccessibleRole::Button && node.element) {
                 EXPECT_NE(node.name, node.element->name()) << node.name << " has no name in the artwork";
+            }
         }
     }
 
@@ -467,8 +468,9 @@ TEST_F(Keyboard, aLongRandomRunKeepsTheTreeAndTheFocusSound)
         }
         const int focused = layer().focus().focusedIndex();
         ASSERT_LT(focused, int(nodes.size())) << "event " << event;
-        if (focused >= 0)
+        if (focused >= 0) {
             ASSERT_EQ(nodes[focused].role, host::AccessibleRole::Button) << "event " << event;
+        }
         ASSERT_EQ(root()->childCount(), int(layer().tree().childrenOf(-1).size()));
     }
 }

@@ -20,8 +20,9 @@ void expectState(AppHarness& app, const ControlState& s, const char* where)
     EXPECT_EQ(app.shown("insertBtn"), s.insert);
     EXPECT_EQ(app.shown("cameraBtn"), s.camera);
     EXPECT_EQ(app.shown("scanBtn"), s.scan);
-    if (s.scanFrame > 0)
+    if (s.scanFrame > 0) {
         EXPECT_EQ(app.frame("scanBtn"), s.scanFrame);
+    }
     EXPECT_EQ(app.element("scanBtn")->pressHandlerCount(), s.armed ? 1 : 0);
     EXPECT_EQ(app.shown("shareBtn"), s.share);
     EXPECT_EQ(app.shown("newBtn"), s.newScan);

@@ -272,9 +272,8 @@ int main(int argc, char** argv)
     // The provider must be in place before Qt's multimedia backend first looks for cameras.
     QTemporaryDir registry;
     const QProcessEnvironment environment = providerEnvironment(registry.filePath("registry.bin"));
-    for (const QString& name :
-        { "GST_PLUGIN_PATH", "GST_REGISTRY", "SCANBOOTH_FAKE_CAMERAS", "GST_PLUGIN_FEATURE_RANK", "QT_MEDIA_BACKEND" })
-        qputenv(name.toUtf8().constData(), environment.value(name).toUtf8());
+    for (const char* name : { "GST_PLUGIN_PATH", "GST_REGISTRY", "SCANBOOTH_FAKE_CAMERAS", "GST_PLUGIN_FEATURE_RANK", "QT_MEDIA_BACKEND" })
+        qputenv(name, environment.value(name).toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);

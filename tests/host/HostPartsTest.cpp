@@ -246,8 +246,9 @@ TEST(ScriptTable, eachCommandChecksWhatItIsGivenWithOneLineThatSaysWhy)
     for (const Case& c : cases) {
         auto outcome = runner.execute(c.line);
         EXPECT_EQ(outcome.error(), c.error) << c.line;
-        if (outcome)
+        if (outcome) {
             EXPECT_EQ(*outcome, host::ScriptStep::Next) << c.line;
+        }
     }
     auto quit = runner.execute("quit now");
     ASSERT_TRUE(quit);

@@ -176,8 +176,9 @@ namespace {
             const QString typed = QString::fromStdString(path);
             // The list opens on a partial name, once the folder has been read.
             QTest::keyClicks(name, typed.chopped(c.withList ? 7 : 0));
-            if (c.withList)
+            if (c.withList) {
                 ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) << "no completion list";
+            }
             QTest::keyClicks(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : name, typed.right(c.withList ? 7 : 0));
             c.accept(dialog);
             QTest::qWait(100);

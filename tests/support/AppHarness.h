@@ -21,8 +21,8 @@
 namespace fixture {
 
 struct HarnessOptions {
-    ArtworkOptions artwork;
-    std::vector<sim::CameraOption> cameras; // none by default
+    ArtworkOptions artwork {};
+    std::vector<sim::CameraOption> cameras {}; // none by default
     bool addToStageFirst = false; // the main clip is on the display before it is made
     std::string language = "en";
     std::string manufacturer = "Simulated Phone";

@@ -26,7 +26,7 @@ struct ProgramCall {
     QString program;
     QStringList arguments;
     QByteArray script; // all of the standard input, closed after it
-    QString folder; // the working folder; empty for this one
+    QString folder {}; // the working folder; empty for this one
     int timeoutMs = 120000; // only a guard against a hang; nothing here measures time
 };
 

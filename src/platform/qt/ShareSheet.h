@@ -37,8 +37,9 @@ struct ShareSheetServices {
     platform::DebugLog& log;
     platform::Trace& trace;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    // Opens a saved picture in the system's viewer; false when nothing opened it.
-    std::function<bool(const QUrl&)> open;
+    // Opens a saved picture in the system's viewer; false when nothing opened it. Empty: the
+    // desktop's own default viewer.
+    std::function<bool(const QUrl&)> open {};
 };
 
 class ShareSheet final : public QDialog {
