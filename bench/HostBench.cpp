@@ -164,10 +164,13 @@ void genderFirstRaster(benchmark::State& state)
 
 }
 
-BENCHMARK(genderFirstRaster)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-BENCHMARK(photoScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-BENCHMARK(stillCapture)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-BENCHMARK(screenshot)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+// Processor time of the whole process, not of the calling thread alone: Qt's raster engine hands
+// parts of large fills and copies to its thread pool, and the main thread's own time would leave
+// that work out (and count only the handing over).
+BENCHMARK(genderFirstRaster)->Unit(benchmark::kMillisecond)->MinTime(0.5)->MeasureProcessCPUTime();
+BENCHMARK(photoScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5)->MeasureProcessCPUTime();
+BENCHMARK(stillCapture)->Unit(benchmark::kMillisecond)->MinTime(0.5)->MeasureProcessCPUTime();
+BENCHMARK(screenshot)->Unit(benchmark::kMillisecond)->MinTime(0.5)->MeasureProcessCPUTime();
 
 int main(int argc, char** argv)
 {
