@@ -95,12 +95,15 @@ namespace {
     {
         FixtureDir dir;
         const std::string path = dir.write("ten.bin", QByteArray(10, 'x'));
-        EXPECT_EQ(qtplatform::readRegularFile(path, 10).bytes.size(), 10);
-        EXPECT_TRUE(qtplatform::readRegularFile(path, 10).error.empty());
+        const qtplatform::FileBytes whole = qtplatform::readRegularFile(path, 10);
+        ASSERT_TRUE(whole.ok()) << whole.error();
+        EXPECT_EQ(whole->size(), 10);
         const qtplatform::FileBytes over = qtplatform::readRegularFile(path, 9);
-        EXPECT_NE(over.error.find("too large"), std::string::npos) << over.error;
-        EXPECT_TRUE(over.bytes.isEmpty());
-        EXPECT_TRUE(qtplatform::readRegularFile(dir.write("empty", {}), 9).error.empty());
+        ASSERT_FALSE(over.ok());
+        EXPECT_NE(over.error().find("too large"), std::string::npos) << over.error();
+        const qtplatform::FileBytes empty = qtplatform::readRegularFile(dir.write("empty", {}), 9);
+        ASSERT_TRUE(empty.ok()) << empty.error();
+        EXPECT_TRUE(empty->isEmpty());
     }
 
     TEST(PictureFile, ShowsOddBytesOfANameEscaped)

@@ -230,14 +230,10 @@ StreamedPicture decodeJpeg(const StreamedDecode& request)
 {
     JpegJob job(request);
     const bool decoded = runDecode(job);
-    StreamedPicture result;
-    result.stored = QSize(int(job.info.image_width), int(job.info.image_height));
     jpeg_destroy_decompress(&job.info);
     if (!decoded)
-        result.error = job.message;
-    else
-        result.image = std::move(job.image);
-    return result;
+        return platform::Failure { job.message };
+    return std::move(job.image);
 }
 
 }

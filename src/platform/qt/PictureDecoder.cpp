@@ -144,9 +144,9 @@ namespace {
     {
         const QByteArray& bytes = request.bytes;
         StreamedPicture decoded = isJpeg(bytes) ? decodeJpeg(request) : isPng(bytes) ? decodePng(request) : decodeWebp(request);
-        if (!decoded.error.empty())
-            return platform::Failure { decoded.error };
-        return oriented(std::move(decoded.image), transformation);
+        if (!decoded)
+            return decoded;
+        return oriented(std::move(*decoded), transformation);
     }
 
     // A whole decode by a Qt reader, refused up front when its pixels would pass `limit` bytes.
@@ -219,10 +219,10 @@ void PictureDecoder::applyAllocationLimit() const { QImageReader::setAllocationL
 
 DecodedPicture PictureDecoder::decodeFile(const std::string& path, const std::atomic<bool>* cancelled) const
 {
-    FileBytes file = readRegularFile(path, MAX_FILE_BYTES);
-    if (!file.error.empty())
-        return platform::Failure { file.error };
-    return decodeBytes(file.bytes, cancelled);
+    const FileBytes file = readRegularFile(path, MAX_FILE_BYTES);
+    if (!file)
+        return platform::Failure { file.error() };
+    return decodeBytes(*file, cancelled);
 }
 
 DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::atomic<bool>* cancelled) const

@@ -47,13 +47,6 @@ namespace {
         int _fd;
     };
 
-    FileBytes failure(std::string error)
-    {
-        FileBytes result;
-        result.error = std::move(error);
-        return result;
-    }
-
 }
 
 std::string printablePath(const std::string& path) { return platform::printableText(path); }
@@ -62,55 +55,55 @@ FileBytes readRegularFile(const std::string& path, int64_t maxBytes)
 {
     const std::string shown = printablePath(path);
     if (path.empty())
-        return failure("no file was named");
+        return platform::Failure { "no file was named" };
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer forever. It changes
     // nothing for a regular file, which is all that is read.
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            return failure("no such file: " + shown);
+            return platform::Failure { "no such file: " + shown };
         // A socket cannot be opened at all; it is named for what it is all the same.
         struct stat info {};
         if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-            return failure(kindOf(info.st_mode) + ", not a picture: " + shown);
-        return failure("cannot open " + shown + ": " + std::strerror(error));
+            return platform::Failure { kindOf(info.st_mode) + ", not a picture: " + shown };
+        return platform::Failure { "cannot open " + shown + ": " + std::strerror(error) };
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        return failure("cannot examine " + shown + ": " + std::strerror(errno));
+        return platform::Failure { "cannot examine " + shown + ": " + std::strerror(errno) };
     if (!S_ISREG(info.st_mode))
-        return failure(kindOf(info.st_mode) + ", not a picture: " + shown);
+        return platform::Failure { kindOf(info.st_mode) + ", not a picture: " + shown };
     if (info.st_size > maxBytes)
-        return failure("the file is too large (" + std::to_string(info.st_size >> 20) + " MB, at most " + std::to_string(maxBytes >> 20)
-            + " MB): " + shown);
+        return platform::Failure { "the file is too large (" + std::to_string(info.st_size >> 20) + " MB, at most " + std::to_string(maxBytes >> 20)
+            + " MB): " + shown };
 
     // The size is only a hint (the file may grow while it is read): the read stops one byte past
     // the limit, which is enough to tell that the limit was passed.
-    FileBytes result;
+    QByteArray bytes;
     const int64_t expected = std::max<int64_t>(0, info.st_size);
-    result.bytes.resize(qsizetype(std::min(expected, maxBytes) + 1));
+    bytes.resize(qsizetype(std::min(expected, maxBytes) + 1));
     int64_t filled = 0;
     while (true) {
-        if (filled == result.bytes.size()) {
+        if (filled == bytes.size()) {
             if (filled > maxBytes)
-                return failure("the file is too large (more than " + std::to_string(maxBytes >> 20) + " MB): " + shown);
-            result.bytes.resize(qsizetype(std::min<int64_t>(maxBytes + 1, filled * 2 + 4096)));
+                return platform::Failure { "the file is too large (more than " + std::to_string(maxBytes >> 20) + " MB): " + shown };
+            bytes.resize(qsizetype(std::min<int64_t>(maxBytes + 1, filled * 2 + 4096)));
         }
-        const ssize_t got = ::read(fd.get(), result.bytes.data() + filled, size_t(result.bytes.size() - filled));
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, size_t(bytes.size() - filled));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return failure("cannot read " + shown + ": " + std::strerror(errno));
+            return platform::Failure { "cannot read " + shown + ": " + std::strerror(errno) };
         }
         if (got == 0)
             break;
         filled += got;
     }
     if (filled > maxBytes)
-        return failure("the file is too large (more than " + std::to_string(maxBytes >> 20) + " MB): " + shown);
-    result.bytes.resize(qsizetype(filled));
-    return result;
+        return platform::Failure { "the file is too large (more than " + std::to_string(maxBytes >> 20) + " MB): " + shown };
+    bytes.resize(qsizetype(filled));
+    return bytes;
 }
 
 }

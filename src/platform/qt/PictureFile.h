@@ -10,6 +10,8 @@
 //   Not       reading through anything but the local file system; paths are the system's own bytes
 //             (QFile::encodeName of a name), never re-encoded here
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -17,12 +19,10 @@
 
 namespace qtplatform {
 
-// The bytes of the regular file at `path`, at most `maxBytes` of them; an empty `error` on
-// success. An empty file reads as no bytes and no error.
-struct FileBytes {
-    QByteArray bytes;
-    std::string error;
-};
+// The bytes of a regular file, or why they cannot be read. An empty file reads as no bytes.
+using FileBytes = platform::Result<QByteArray>;
+
+// The bytes of the regular file at `path`, at most `maxBytes` of them.
 
 FileBytes readRegularFile(const std::string& path, int64_t maxBytes);
 

@@ -151,23 +151,18 @@ namespace {
 StreamedPicture decodePng(const StreamedDecode& request)
 {
     PngJob job(request);
-    StreamedPicture result;
     job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, onError, onWarning);
     if (job.png)
         job.info = png_create_info_struct(job.png);
     if (!job.png || !job.info) {
         png_destroy_read_struct(job.png ? &job.png : nullptr, nullptr, nullptr);
-        result.error = "no memory to decode the PNG";
-        return result;
+        return platform::Failure { "no memory to decode the PNG" };
     }
     const bool decoded = runDecode(job);
     png_destroy_read_struct(&job.png, &job.info, nullptr);
-    result.stored = job.stored;
     if (!decoded)
-        result.error = job.message;
-    else
-        result.image = std::move(job.image);
-    return result;
+        return platform::Failure { job.message };
+    return std::move(job.image);
 }
 
 }

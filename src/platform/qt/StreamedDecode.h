@@ -3,6 +3,7 @@
 // What the decoders that shrink a picture while they read it (JpegDecoder.h, PngDecoder.h) are
 // asked, and what they answer.
 
+#include "platform/Result.h"
 #include "platform/qt/DecodeWatch.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 #include <QSize>
 
 #include <cstdint>
-#include <string>
 
 namespace qtplatform {
 
@@ -26,10 +26,7 @@ struct StreamedDecode {
     const DecodeWatch& watch;
 };
 
-struct StreamedPicture {
-    QImage image; // premultiplied ARGB32 of the target size; null on failure
-    QSize stored; // the size the header declares
-    std::string error; // empty on success
-};
+// Premultiplied ARGB32 of the target size, or why there is none.
+using StreamedPicture = platform::Result<QImage>;
 
 }

@@ -21,13 +21,6 @@ namespace {
 
     const uint8_t* dataOf(const QByteArray& bytes) { return reinterpret_cast<const uint8_t*>(bytes.constData()); }
 
-    StreamedPicture failure(StreamedPicture result, std::string error)
-    {
-        result.image = QImage();
-        result.error = std::move(error);
-        return result;
-    }
-
 }
 
 bool isStillWebp(const QByteArray& bytes)
@@ -39,22 +32,21 @@ bool isStillWebp(const QByteArray& bytes)
 
 StreamedPicture decodeWebp(const StreamedDecode& request)
 {
-    StreamedPicture result;
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config))
-        return failure(std::move(result), "cannot decode the WebP: the library does not match");
+        return platform::Failure { "cannot decode the WebP: the library does not match" };
     if (WebPGetFeatures(dataOf(request.bytes), size_t(request.bytes.size()), &config.input) != VP8_STATUS_OK)
-        return failure(std::move(result), "cannot decode the WebP: its header is damaged");
-    result.stored = QSize(config.input.width, config.input.height);
-    const QSize wanted = request.target(result.stored, request.bound);
-    const int64_t needed = int64_t(wanted.width()) * wanted.height() * 4 + int64_t(result.stored.width()) * 4 * WORKING_ROWS;
+        return platform::Failure { "cannot decode the WebP: its header is damaged" };
+    const QSize stored(config.input.width, config.input.height);
+    const QSize wanted = request.target(stored, request.bound);
+    const int64_t needed = int64_t(wanted.width()) * wanted.height() * 4 + int64_t(stored.width()) * 4 * WORKING_ROWS;
     if (needed > request.memoryAvailable)
-        return failure(std::move(result), "the picture is too large to decode within the memory budget");
+        return platform::Failure { "the picture is too large to decode within the memory budget" };
 
-    result.image = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
-    if (result.image.isNull())
-        return failure(std::move(result), "no memory for the decoded picture");
-    if (wanted != result.stored) {
+    QImage image(wanted, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return platform::Failure { "no memory for the decoded picture" };
+    if (wanted != stored) {
         config.options.use_scaling = 1;
         config.options.scaled_width = wanted.width();
         config.options.scaled_height = wanted.height();
@@ -63,26 +55,26 @@ StreamedPicture decodeWebp(const StreamedDecode& request)
     // the rows go straight into the picture.
     config.output.colorspace = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? MODE_bgrA : MODE_Argb;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA.rgba = result.image.bits();
-    config.output.u.RGBA.stride = int(result.image.bytesPerLine());
-    config.output.u.RGBA.size = size_t(result.image.sizeInBytes());
+    config.output.u.RGBA.rgba = image.bits();
+    config.output.u.RGBA.stride = int(image.bytesPerLine());
+    config.output.u.RGBA.size = size_t(image.sizeInBytes());
 
     const std::unique_ptr<WebPIDecoder, Decoder> decoder(WebPIDecode(nullptr, 0, &config));
     if (!decoder)
-        return failure(std::move(result), "cannot decode the WebP: its options are refused");
+        return platform::Failure { "cannot decode the WebP: its options are refused" };
     VP8StatusCode status = VP8_STATUS_SUSPENDED;
     const size_t size = size_t(request.bytes.size());
     for (size_t at = 0; at < size && status == VP8_STATUS_SUSPENDED; at += PIECE_BYTES) {
         if (const char* reason = request.watch.stopReason())
-            return failure(std::move(result), reason);
+            return platform::Failure { reason };
         status = WebPIAppend(decoder.get(), dataOf(request.bytes) + at, std::min(PIECE_BYTES, size - at));
     }
     WebPFreeDecBuffer(&config.output);
     if (status == VP8_STATUS_SUSPENDED)
-        return failure(std::move(result), "the WebP ends before its declared size");
+        return platform::Failure { "the WebP ends before its declared size" };
     if (status != VP8_STATUS_OK)
-        return failure(std::move(result), "cannot decode the WebP: its data is damaged (status " + std::to_string(int(status)) + ")");
-    return result;
+        return platform::Failure { "cannot decode the WebP: its data is damaged (status " + std::to_string(int(status)) + ")" };
+    return image;
 }
 
 }
