@@ -9,7 +9,7 @@
 #include "host/VirtualTime.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/MixerSoundSystem.h"
-#include "platform/qt/AudioOutput.h"
+#include "platform/qt/MediaModule.h"
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/qt/QtServices.h"
 #include "platform/sim/ScriptedCameraRoll.h"
@@ -35,9 +35,16 @@ platform::Result<std::unique_ptr<Backends>> Backends::make(const HostOptions& op
 
 Backends::~Backends() = default;
 
+void Backends::startSoundOutput()
+{
+    if (_soundOutputDue && !_soundOutput)
+        _soundOutput = qtplatform::startModuleSoundOutput(*_mixer);
+}
+
 void Backends::stopSoundOutput()
 {
-    _audioOutput.reset();
+    _soundOutputDue = false;
+    _soundOutput.reset();
 }
 
 platform::DebugLog& Backends::log()
@@ -76,8 +83,9 @@ void Backends::makeTime(const HostOptions& options)
         _virtualTime = std::make_unique<VirtualTime>(*_mixer, [this] { settleBackgroundWork(); });
         _baseTimers = &_virtualTime->timers();
     } else {
-        // On real time the sound device pulls the mix at its own pace.
-        _audioOutput = qtplatform::AudioOutput::start(*_mixer);
+        // On real time the sound device pulls the mix at its own pace, once it is open: until
+        // then the mix stands still, so the sounds begin when they can first be heard.
+        _soundOutputDue = true;
         _realTimers = std::make_unique<qtplatform::QtTimers>();
         _baseTimers = _realTimers.get();
     }

@@ -20,8 +20,8 @@ class Mixer;
 class MixerSoundSystem;
 }
 namespace qtplatform {
-class AudioOutput;
 class QtPictureLoader;
+class SoundOutput;
 class QtTimers;
 class StreamLog;
 }
@@ -70,6 +70,9 @@ public:
 
     // Lets work running off the main thread finish and deliver its results.
     void settleBackgroundWork();
+    // Opens the sound device on real time, once: after the first frame, or before a press that
+    // comes sooner, since opening it loads the media module. Nothing on virtual time.
+    void startSoundOutput();
     // Closes the sound device for good: the first step of ending, taken while the app is whole.
     void stopSoundOutput();
 
@@ -84,7 +87,8 @@ private:
     std::unique_ptr<qtplatform::StreamLog> _log;
     std::unique_ptr<audio::Mixer> _mixer;
     std::unique_ptr<audio::MixerSoundSystem> _sounds;
-    std::unique_ptr<qtplatform::AudioOutput> _audioOutput; // on real time only
+    std::unique_ptr<qtplatform::SoundOutput> _soundOutput; // on real time only
+    bool _soundOutputDue = false; // on real time, until the program ends
     std::unique_ptr<VirtualTime> _virtualTime;
     std::unique_ptr<qtplatform::QtTimers> _realTimers;
     platform::Timers* _baseTimers = nullptr; // one of the two above

@@ -1,7 +1,7 @@
 #include "host/CameraWiring.h"
 
 #include "platform/qt/FileDialogCameraRoll.h"
-#include "platform/qt/QtCameras.h"
+#include "platform/qt/MediaModule.h"
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/sim/ScriptedCameraRoll.h"
 #include "platform/sim/SimCameras.h"
@@ -40,7 +40,7 @@ platform::Result<CameraWiring> makeCameraWiring(const HostOptions& options, plat
         cameras->startFeeding(timers, SIMULATED_FPS);
         wiring.cameras = std::move(cameras);
     } else {
-        wiring.cameras = std::make_unique<qtplatform::QtCameras>(trace);
+        wiring.cameras = std::make_unique<qtplatform::ModuleCameras>(trace);
     }
 
     if (options.picker == PickerBackend::Scripted) {

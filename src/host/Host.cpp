@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -35,6 +36,7 @@ Host::Host(HostOptions options)
 
 Host::~Host()
 {
+    _afterFirstFrame.reset();
     // The sound stops first, while the app is whole: closing an audio device runs the event loop
     // once more, and the app's timers may fire in it.
     if (_backends)
@@ -145,8 +147,21 @@ void Host::resizeDisplay(int width, int height)
     layoutMainClip();
 }
 
+void Host::frameDrawn()
+{
+    if (std::exchange(_framesDrawn, true))
+        return;
+    // After the frame is on screen, not inside its paint; on a timer rather than a queued call,
+    // so that a quit already asked for (as after the first frame of a start-up measurement) ends
+    // the program first.
+    _afterFirstFrame = std::make_unique<QObject>();
+    QTimer::singleShot(1, Qt::PreciseTimer, _afterFirstFrame.get(), [this] { _backends->startSoundOutput(); });
+}
+
 void Host::pointerDown(double displayX, double displayY)
 {
+    // A press that comes before the sound device is open waits for it, so its sound is heard.
+    _backends->startSoundOutput();
     // The interstitial covers the app and takes every press; one press dismisses it.
     if (_interstitial->dismiss())
         return;

@@ -7,6 +7,7 @@
 #include <string>
 
 class QImage;
+class QObject;
 class QPainter;
 
 namespace app {
@@ -63,6 +64,9 @@ public:
     // cannot be seen, as on a phone whose shell hides it.
     void setWindowShown(bool shown);
     void resizeDisplay(int width, int height);
+    // The window has drawn a frame. After the first, the work start-up put off begins: opening the
+    // sound device, which loads the media module.
+    void frameDrawn();
 
     // Lets time pass: the virtual clock, or the event loop on real time.
     void wait(int ms);
@@ -93,6 +97,8 @@ private:
     std::unique_ptr<scene::SceneBuilder> _builder;
     std::unique_ptr<display::Stage> _stage;
     app::Main* _main = nullptr;
+    bool _framesDrawn = false;
+    std::unique_ptr<QObject> _afterFirstFrame; // the work put off, gone with the host
 };
 
 }

@@ -138,6 +138,7 @@ void StageWindow::paintEvent(QPaintEvent*)
     _host.trace().line("frame");
     if (_firstFrame)
         std::exchange(_firstFrame, nullptr)();
+    _host.frameDrawn();
 }
 
 void StageWindow::mousePressEvent(QMouseEvent* event)

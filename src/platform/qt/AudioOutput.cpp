@@ -1,16 +1,14 @@
 #include "platform/qt/AudioOutput.h"
 
 #include "platform/audio/Mixer.h"
-#include "platform/audio/MixerClock.h"
+#include "platform/qt/NullSoundOutput.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QElapsedTimer>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QMetaObject>
-#include <QTimer>
 #include <QtDebug>
 
 #include <algorithm>
@@ -23,9 +21,6 @@ namespace qtplatform {
 
 namespace {
 
-    // Without a device nothing is heard, so the clock only has to bring voices to their ends about
-    // on time; a slow tick keeps an idle app from waking fifty times a second for nothing.
-    constexpr int NULL_OUTPUT_INTERVAL_MS = 250;
     // The mixer is read this many frames at a time when the device's format needs converting.
     constexpr int64_t SOURCE_BLOCK_FRAMES = 256;
     // About 80 ms of sound queued in the device: short enough that a stop or a mute is heard at
@@ -209,9 +204,7 @@ struct AudioOutput::State {
     // The device before the sink, so the sink, which reads the device, is destroyed first.
     std::unique_ptr<MixerDevice> device;
     std::unique_ptr<QAudioSink> sink;
-    std::unique_ptr<QTimer> timer;
-    std::unique_ptr<audio::MixerClock> clock;
-    QElapsedTimer elapsed;
+    std::unique_ptr<NullSoundOutput> nullOutput;
 
     bool startDevice();
     void startNullOutput(const char* reason);
@@ -254,7 +247,7 @@ void AudioOutput::State::fallBackLater(const char* reason)
 
 void AudioOutput::State::startNullOutput(const char* reason)
 {
-    if (timer)
+    if (nullOutput)
         return;
     qInfo("audio: %s; sounds go on without output", reason);
     if (sink) {
@@ -263,14 +256,7 @@ void AudioOutput::State::startNullOutput(const char* reason)
         sink.reset();
     }
     device.reset();
-    // The clock counts from now, so time spent playing on the device is not advanced twice.
-    clock = std::make_unique<audio::MixerClock>(mixer);
-    elapsed.start();
-    timer = std::make_unique<QTimer>();
-    timer->setInterval(NULL_OUTPUT_INTERVAL_MS);
-    QObject::connect(timer.get(), &QTimer::timeout, &context,
-        [this] { clock->advanceTo(std::chrono::nanoseconds(elapsed.nsecsElapsed())); });
-    timer->start();
+    nullOutput = std::make_unique<NullSoundOutput>(mixer);
 }
 
 AudioOutput::AudioOutput(audio::Mixer& mixer)

@@ -10,6 +10,8 @@
 //   Does not  follow a change of default device while running, or come back to a device after
 //             falling back
 
+#include "platform/qt/MediaBackend.h"
+
 #include <memory>
 
 namespace audio {
@@ -18,12 +20,12 @@ class Mixer;
 
 namespace qtplatform {
 
-class AudioOutput {
+class AudioOutput final : public SoundOutput {
 public:
     // Starts output for the mixer, which must outlive the returned object. Call on the main
     // thread with a Qt application running. Output stops when the object is destroyed.
     static std::unique_ptr<AudioOutput> start(audio::Mixer& mixer);
-    ~AudioOutput();
+    ~AudioOutput() override;
 
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
