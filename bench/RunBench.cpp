@@ -224,15 +224,17 @@ struct CpuWindows {
     std::string error;
 };
 
-// The groups a program's threads fall in, by their names: its main thread, Qt's thread pool (where
-// the raster engine hands parts of large fills and copies), GStreamer's streaming threads (named
-// ELEMENT:PAD after the pad they push from), and the rest.
-const std::vector<std::string> THREAD_GROUPS = { "main", "Qt pool", "GStreamer", "other" };
+// The groups a program's threads fall in, by their names: its main thread, the real cameras' frame
+// conversion, Qt's thread pool (where the raster engine hands parts of large fills and copies),
+// GStreamer's streaming threads (named ELEMENT:PAD after the pad they push from), and the rest.
+const std::vector<std::string> THREAD_GROUPS = { "main", "conversion", "Qt pool", "GStreamer", "other" };
 
 std::string threadGroup(const bench::ChildProcess::ThreadCpu& thread, pid_t pid)
 {
     if (thread.tid == pid)
         return "main";
+    if (thread.name == "camera frames")
+        return "conversion";
     if (thread.name == "Thread (pooled)")
         return "Qt pool";
     if (thread.name.find(':') != std::string::npos)

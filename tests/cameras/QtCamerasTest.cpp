@@ -121,6 +121,7 @@ namespace {
         camera.attach(video);
         camera.sink()->setVideoFrame(frame);
         EXPECT_EQ(video.framesReceived(), 0); // handed over, not yet delivered
+        QtCamera::finishConversions();
         QCoreApplication::processEvents();
         ASSERT_EQ(video.framesReceived(), 1);
         EXPECT_EQ(video.frame().pixel(7, 5), 0xFF102030u);
@@ -132,6 +133,7 @@ namespace {
         camera.attach(video);
         std::thread capture([&] { camera.sink()->setVideoFrame(frame); });
         capture.join();
+        QtCamera::finishConversions();
         QCoreApplication::processEvents();
         EXPECT_EQ(video.framesReceived(), 1);
     }
@@ -143,9 +145,11 @@ namespace {
         // Each frame is a new one: the sink ignores a frame equal to the one it holds.
         for (int i = 0; i < 3; ++i)
             camera.sink()->setVideoFrame(frameOf(QVideoFrameFormat::Format_BGRA8888, 8, 6, { 0, 0, 0, 0xFF }));
+        QtCamera::finishConversions();
         QCoreApplication::processEvents();
         EXPECT_EQ(video.framesReceived(), 1);
         camera.sink()->setVideoFrame(frameOf(QVideoFrameFormat::Format_BGRA8888, 8, 6, { 0, 0, 0, 0xFF }));
+        QtCamera::finishConversions();
         QCoreApplication::processEvents();
         EXPECT_EQ(video.framesReceived(), 2);
     }
@@ -156,6 +160,7 @@ namespace {
         camera.attach(video);
         camera.attach(video);
         camera.sink()->setVideoFrame(frame);
+        QtCamera::finishConversions();
         QCoreApplication::processEvents();
         EXPECT_EQ(video.framesReceived(), 1);
     }
@@ -168,6 +173,7 @@ namespace {
         camera.attach(*discarded);
         camera.sink()->setVideoFrame(frame);
         discarded.reset(); // after the hand-over, before the delivery
+        QtCamera::finishConversions();
         QCoreApplication::processEvents();
         EXPECT_EQ(kept.framesReceived(), 1);
     }
@@ -180,6 +186,7 @@ namespace {
             camera.attach(video);
             camera.sink()->setVideoFrame(frameOf(QVideoFrameFormat::Format_BGRA8888, 8, 6, { 0, 0, 0, 0xFF }));
         }
+        QtCamera::finishConversions();
         QCoreApplication::processEvents();
         EXPECT_EQ(video.framesReceived(), 0);
     }

@@ -9,6 +9,7 @@
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QObject>
+#include <QThreadPool>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -46,6 +47,19 @@ namespace {
 }
 
 namespace {
+
+    // One thread converts the frames of every camera, one frame at a time, off the main thread.
+    QThreadPool& conversionThread()
+    {
+        static QThreadPool pool;
+        static const bool named = [] {
+            pool.setMaxThreadCount(1);
+            pool.setObjectName("camera frames");
+            return true;
+        }();
+        (void)named;
+        return pool;
+    }
 
     // How often a streaming camera is looked at, and after how many quiet looks it is restarted:
     // two at first, doubling to eight for one that stays quiet.
@@ -128,24 +142,26 @@ QtCamera::QtCamera(const QCameraDevice& device, platform::Trace& trace, std::opt
     });
     _watchdog.setInterval(WATCH_MS);
     QObject::connect(&_watchdog, &QTimer::timeout, _context.get(), [this] { watch(); });
-    // The sink may deliver on a capture thread. Converting there keeps the main thread free, and the
-    // gate lets at most one converted frame wait for the main thread, so a slow app sees fresh frames
-    // rather than an ever longer queue of old ones.
+    // Qt 6.4's GStreamer backend gives the sink its frames on the main thread, so each frame goes to
+    // the conversion thread, and the gate lets at most one frame be on its way to the main thread: a
+    // slow app sees fresh frames rather than an ever longer queue of old ones. Only the frame and
+    // the gate go with it; what runs on the main thread again runs only while the context lives.
     std::shared_ptr<Gate> gate = _gate;
     QObject::connect(
         _sink.get(), &QVideoSink::videoFrameChanged, _context.get(), [this, gate](const QVideoFrame& frame) {
             ++gate->frames;
             if (gate->pending.exchange(true))
                 return;
-            display::Picture picture = pictureOf(frame);
-
-            std::lock_guard lock(gate->mutex);
-            if (!gate->context || picture.empty()) {
-                gate->pending = false;
-                return;
-            }
-            QMetaObject::invokeMethod(
-                gate->context, [this, picture] { deliver(picture); }, Qt::QueuedConnection);
+            conversionThread().start([this, gate, frame] {
+                display::Picture picture = pictureOf(frame);
+                std::lock_guard lock(gate->mutex);
+                if (!gate->context || picture.empty()) {
+                    gate->pending = false;
+                    return;
+                }
+                QMetaObject::invokeMethod(
+                    gate->context, [this, picture] { deliver(picture); }, Qt::QueuedConnection);
+            });
         },
         Qt::DirectConnection);
 }
@@ -238,6 +254,11 @@ void QtCamera::watch()
     _session->setVideoSink(nullptr);
     _session->setVideoSink(_sink.get());
     _camera->start();
+}
+
+void QtCamera::finishConversions()
+{
+    conversionThread().waitForDone();
 }
 
 bool QtCamera::streaming() const

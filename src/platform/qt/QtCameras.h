@@ -5,8 +5,10 @@
 //               other position (an unspecified one taken from the camera stack's location where it
 //               gives one, else other), the system's default input; the native format closest to a
 //               requested mode, among those the backend converts itself where there are any; frames
-//               converted to premultiplied pixels in one pass on whatever thread the sink delivers them and handed to the main thread one
-//               at a time, a frame that arrives while the last is still waiting being dropped; the
+//               converted to premultiplied pixels in one pass on a conversion thread of their own
+//               (Qt 6.4's GStreamer backend gives them to the sink on the main thread) and handed to
+//               the main thread one at a time, a frame that arrives while the last is still on its
+//               way being dropped; the
 //               camera runs while it has a live attached video and stops once none is left; a
 //               "camera.mode" trace line for each mode request
 //               a stream that goes quiet or fails restarted, after two quiet seconds and then less
@@ -79,6 +81,9 @@ public:
     // Where the capture session delivers frames. A test may push frames of its own into it, from any
     // thread, as a capture thread would.
     QVideoSink* sink() const { return _sink.get(); }
+    // Waits until every frame handed to the conversion thread is converted and, where it is to be
+    // shown, posted to the main thread: a test then sees it delivered on its next processEvents().
+    static void finishConversions();
 
 private:
     // Shared with the sink's thread: the frame hand-over and whether the camera still takes frames.
