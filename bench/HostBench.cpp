@@ -99,14 +99,17 @@ void stillCapture(benchmark::State& state)
     state.counters["height"] = height;
 }
 
-// What the share button does when pressed: the whole display drawn into a screenshot.
+// What the share button does when pressed: the whole display drawn into a screenshot. The window
+// showed the result through the display's kept frame; what the video changed since is drawn again.
 void screenshot(benchmark::State& state)
 {
     bench::InProcessApp& app = resultScreen();
     display::Stage& stage = app.host().stage();
+    static_cast<void>(app.host().renderDisplay()); // the window showed the result when it came
     for (auto _ : state) {
-        display::Picture shot(stage.displayWidth(), stage.displayHeight(), TRANSPARENT_WHITE);
-        display::drawInto(shot, stage, true);
+        // The live video goes on under the still, so the press finds a frame or more of it to draw.
+        nextCameraFrame(state, app);
+        display::Picture shot = stage.screenshot();
         benchmark::DoNotOptimize(shot.premultipliedData());
     }
 }

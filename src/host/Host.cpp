@@ -9,6 +9,7 @@
 #include "host/VirtualTime.h"
 #include "platform/audio/MixerSoundSystem.h"
 #include "platform/display/ElementPath.h"
+#include "platform/display/PictureImage.h"
 #include "platform/display/Stage.h"
 #include "platform/sim/SimServices.h"
 #include "scene/Artwork.h"
@@ -220,7 +221,16 @@ void Host::paintDisplay(QPainter& painter) const
     painter.fillRect(QRect(0, 0, _stage->displayWidth(), _stage->displayHeight()), Qt::black);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    _stage->paintContent(painter);
+    // When the whole display is drawn again (a new screen, a step of the scan) the window shows the
+    // display's kept frame, so that a screenshot taken next is a copy of what is shown. A live
+    // video's new frames are drawn straight onto the surface: copying each one through the frame
+    // cost the camera about a sixth more of a core at 1080x1920. The kept frame draws their area
+    // when it is next asked for. A denser surface is always drawn on directly, so the art stays
+    // sharp on it.
+    if (painter.device()->devicePixelRatio() == 1 && painter.worldTransform().isIdentity() && !_stage->frameChangedInPart())
+        painter.drawImage(0, 0, display::imageOf(_stage->frame()));
+    else
+        _stage->paintContent(painter);
     _interstitial->draw(painter, _stage->displayWidth(), _stage->displayHeight());
 }
 

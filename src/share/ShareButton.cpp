@@ -1,17 +1,10 @@
 #include "share/ShareButton.h"
 
 #include "BuildConfig.h"
-#include "platform/display/Render.h"
 #include "platform/display/Stage.h"
 #include "share/ShareMessages.h"
 
 namespace share {
-
-namespace {
-
-constexpr uint32_t TRANSPARENT_WHITE = 0x00FFFFFF;
-
-}
 
 ShareButton::ShareButton(scene::ElementParts parts, ShareButtonServices services)
     : display::Element(parts.name)
@@ -29,8 +22,9 @@ void ShareButton::mainBtnHandler(const display::Press& press)
     display::Stage* display = stage();
     if (!display)
         return;
-    _bitmapdata = display::Picture(display->displayWidth(), display->displayHeight(), TRANSPARENT_WHITE);
-    display::drawInto(_bitmapdata, *display, true);
+    // The whole display drawn onto a transparent picture of its size, with smoothing: the display
+    // keeps its last frame so, and hands over a copy, redrawing only what changed since.
+    _bitmapdata = display->screenshot();
     shareBtnHandler(press);
 }
 

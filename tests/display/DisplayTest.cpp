@@ -528,3 +528,46 @@ TEST(Redraw, aNewVideoFrameAsksOnlyForWhatAWindowOntoItShows)
 }
 
 }
+
+namespace {
+
+// Once a still lies over the live video, covering all that is shown of it, the video's new frames
+// change nothing shown: the window draws nothing for them, and a screenshot has nothing to draw
+// again. A still that is not known to be opaque, or covers only part, hides nothing.
+TEST(Redraw, aNewVideoFrameUnderAnOpaqueStillAsksForNothing)
+{
+    struct Case {
+        const char* still;
+        Rect rect;
+        bool opaque;
+        bool areaClips; // the area a window onto its content, which the video reaches beyond
+        bool asks;
+    };
+    const Case cases[] = {
+        { "opaque, covering it", { 0, -10, 30, 40 }, true, false, false },
+        { "opaque, larger", { -5, -15, 40, 50 }, true, false, false },
+        { "opaque, a column short", { 1, -10, 29, 40 }, true, false, true },
+        { "not known to be opaque", { 0, -10, 30, 40 }, false, false, true },
+        { "opaque, covering what the window shows", { 0, 0, 30, 30 }, true, true, false },
+        { "opaque, covering the window's part but not beyond it", { 0, 0, 30, 30 }, true, false, true },
+    };
+    for (const Case& c : cases) {
+        Stage stage(200, 200);
+        Element* area = stage.addChild(boxElement("area", { 0, 0, 100, 100 }));
+        area->setPosition(10, 20);
+        area->setClipsToGraphic(c.areaClips);
+        auto* video = area->addChild(std::make_unique<VideoElement>(40, 30));
+        video->setRotation(90);
+        video->setPosition(30, -10); // turned: x 0..30, y -10..30, above the window's top edge
+        video->setFrame(gradientFrame(40, 30));
+        Picture still(int(c.rect.w), int(c.rect.h), c.opaque ? 0xFFFFFFFF : 0x80FFFFFF);
+        auto* shown = area->addChild(std::make_unique<PictureElement>(still));
+        shown->setPosition(c.rect.x, c.rect.y);
+        int asked = 0;
+        stage.setDirtyCallback([&](const Rect*) { ++asked; });
+        video->setFrame(gradientFrame(40, 30));
+        EXPECT_EQ(asked > 0, c.asks) << c.still;
+    }
+}
+
+}

@@ -322,6 +322,18 @@ void Element::graphicChanged()
         s->markDirty();
         return;
     }
+    // What an opaque sibling above wholly hides (a still over the live video) cannot have changed
+    // on the display; nor what lies outside a parent that is a window onto its content.
+    if (_parent) {
+        const auto cover = _parent->opaqueCover();
+        Rect mine = transform().mapRect(_graphic->bounds());
+        if (_parent->_clipsToGraphic && _parent->_graphic)
+            mine = mine.intersected(_parent->_graphic->bounds());
+        const int index = _parent->childIndex(this);
+        if (cover && int(cover->first) > index && mine.x >= cover->second.x && mine.y >= cover->second.y
+            && mine.right() <= cover->second.right() && mine.bottom() <= cover->second.bottom())
+            return;
+    }
     // What an ancestor that is a window onto its content does not show cannot have changed.
     Rect area = transformTo(nullptr).mapRect(_graphic->bounds());
     for (const Element* e = this; e->_parent; e = e->_parent) {

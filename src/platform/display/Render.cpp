@@ -9,6 +9,11 @@ namespace display {
 
 void drawInto(Picture& picture, const Element& element, bool smoothing)
 {
+    drawInto(picture, element, Rect { 0, 0, double(picture.width()), double(picture.height()) }, smoothing);
+}
+
+void drawInto(Picture& picture, const Element& element, const Rect& area, bool smoothing)
+{
     if (picture.empty())
         return;
     // Drawing blends onto the pixels, so an opaque picture stays opaque.
@@ -17,7 +22,7 @@ void drawInto(Picture& picture, const Element& element, bool smoothing)
     QPainter painter(&target);
     painter.setRenderHint(QPainter::Antialiasing, smoothing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
-    painter.setClipRect(0, 0, picture.width(), picture.height());
+    painter.setClipRect(QRect(int(area.x), int(area.y), int(area.w), int(area.h)).intersected(QRect(0, 0, picture.width(), picture.height())));
     element.paintContent(painter);
     painter.end();
     if (opaque)

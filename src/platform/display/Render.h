@@ -8,5 +8,8 @@ namespace display {
 // Draws `element` with everything it holds onto `picture`, in the element's own units with its
 // origin at the picture's top-left corner. What falls outside the picture is left out.
 void drawInto(Picture& picture, const Element& element, bool smoothing = true);
+// The same, drawing only within `area` (whole pixels of the picture): each pixel there comes out as
+// drawing the whole would make it.
+void drawInto(Picture& picture, const Element& element, const Rect& area, bool smoothing = true);
 
 }

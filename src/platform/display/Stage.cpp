@@ -38,6 +38,7 @@ Element* Stage::press(Point point)
 void Stage::markDirty()
 {
     _dirty = true;
+    _kept.damage();
     // Told on every change, not only the first after a clean frame: each change may concern another
     // part of the display, and the window gathers them into one redraw.
     if (_dirtyCallback)
@@ -47,6 +48,7 @@ void Stage::markDirty()
 void Stage::markDirty(const Rect& area)
 {
     _dirty = true;
+    _kept.damage(area);
     if (_dirtyCallback)
         _dirtyCallback(&area);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Element.h"
+#include "platform/display/KeptFrame.h"
 #include "platform/display/Picture.h"
 
 #include <functional>
@@ -31,11 +32,21 @@ public:
     // a window can schedule a redraw (requests are cheap to repeat).
     void setDirtyCallback(std::function<void(const Rect* area)> callback) { _dirtyCallback = std::move(callback); }
 
+    // The whole display drawn onto transparent, kept between changes: brought up to date by drawing
+    // only what changed since it was last asked for. The answer changes with the next change; a
+    // window shows it at once. A screenshot is a copy of it, the same pixels as drawing the whole
+    // display afresh onto a transparent picture.
+    const Picture& frame() { return _kept.update(*this, _width, _height); }
+    Picture screenshot() { return _kept.copy(*this, _width, _height); }
+    // Whether only part of the kept frame changed since it was last brought up to date.
+    bool frameChangedInPart() const { return _kept.changedInPart(); }
+
 private:
     int _width;
     int _height;
     bool _dirty = true;
     std::function<void(const Rect*)> _dirtyCallback;
+    KeptFrame _kept;
 };
 
 }

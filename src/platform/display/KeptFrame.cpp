@@ -1,0 +1,63 @@
+#include "platform/display/KeptFrame.h"
+
+#include "platform/display/Render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace display {
+
+namespace {
+
+// The whole pixels that `area` touches, a pixel wider on every side: smoothing spreads the edge of a
+// scaled or turned picture into its neighbours.
+Rect pixelsAround(const Rect& area)
+{
+    const double left = std::floor(area.x) - 1, top = std::floor(area.y) - 1;
+    return { left, top, std::ceil(area.right()) + 1 - left, std::ceil(area.bottom()) + 1 - top };
+}
+
+}
+
+void KeptFrame::damage(const Rect& area)
+{
+    if (!area.empty())
+        _area = _area.united(pixelsAround(area));
+}
+
+const Picture& KeptFrame::update(const Element& display, int width, int height)
+{
+    // A frame of another size, or one whose pixels somebody else holds, is not written over: a new
+    // one is drawn whole.
+    if (_frame.width() != width || _frame.height() != height || !_frame.soleHandle()) {
+        _frame = Picture(width, height, 0);
+        _whole = true;
+    }
+    if (_frame.empty())
+        return _frame;
+    const Rect all { 0, 0, double(width), double(height) };
+    const Rect redraw = _whole ? all : _area.intersected(all);
+    _whole = false;
+    _area = {};
+    if (redraw.empty())
+        return _frame;
+    // The area starts transparent again, as a fresh picture does, and is drawn as the whole would be.
+    uint32_t* pixels = _frame.premultipliedData();
+    const int left = int(redraw.x), top = int(redraw.y), columns = int(redraw.w), rows = int(redraw.h);
+    for (int y = top; y < top + rows; ++y)
+        std::memset(pixels + size_t(y) * width + left, 0, size_t(columns) * sizeof(uint32_t));
+    drawInto(_frame, display, redraw, true);
+    return _frame;
+}
+
+Picture KeptFrame::copy(const Element& display, int width, int height)
+{
+    const Picture& frame = update(display, width, height);
+    Picture copied(width, height, 0);
+    if (!copied.empty() && !frame.empty())
+        std::memcpy(copied.premultipliedData(), frame.premultipliedData(), size_t(width) * height * sizeof(uint32_t));
+    return copied;
+}
+
+}

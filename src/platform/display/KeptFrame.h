@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/display/Picture.h"
+
+namespace display {
+
+class Element;
+
+// The display as it was last drawn, onto transparent, in premultiplied pixels: the very picture that
+// drawing the whole display afresh onto a transparent picture makes. It is told of every change,
+// the area of a change where that is known, and redraws only what changed when it is next asked
+// for, so a screenshot of a display that is already drawn is a copy.
+class KeptFrame {
+public:
+    // Everything may have changed.
+    void damage() { _whole = true; }
+    // Only `area` (display pixels) changed.
+    void damage(const Rect& area);
+    // Whether only part of the frame is to be drawn again (a live video's new frames), so that the
+    // next update draws less than the whole display.
+    bool changedInPart() const { return !_whole && !_area.empty(); }
+
+    // The frame of `display` at `width` x `height`, brought up to date. The answer is the kept
+    // picture itself: it changes with the next update, so whoever keeps pixels of it copies them.
+    const Picture& update(const Element& display, int width, int height);
+    // A copy of the frame of `display`, brought up to date, that nothing changes afterwards.
+    Picture copy(const Element& display, int width, int height);
+
+private:
+    Picture _frame;
+    bool _whole = true;
+    Rect _area; // in whole pixels; empty when nothing changed but what _whole says
+};
+
+}
