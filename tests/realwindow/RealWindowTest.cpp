@@ -4,10 +4,9 @@
 // the script only lets time pass and reports the state, and every press comes through X.
 
 #include "ChildProcess.h"
-#include "ProgramRun.h"
-#include "TraceWatcher.h"
+#include "ScriptedApp.h"
 #include "WestonServer.h"
-#include "XvfbServer.h"
+#include "XDesktop.h"
 
 #include "BuildConfig.h"
 
@@ -29,12 +28,9 @@
 namespace {
 
 constexpr int TOOL_TIMEOUT_MS = 15000;
-constexpr int DUMP_TIMEOUT_MS = 30000;
 constexpr int SETTLE_MS = 300;
 constexpr int SCAN_DEADLINE_MS = 40000;
 constexpr int FIRST_RESULT_FRAME = 4;
-constexpr double STAGE_W = 640;
-constexpr double STAGE_H = 1136;
 // The rate prompt's answers sit at fixed places inside its panel (see artwork/README.md).
 constexpr double YES_IN_MENU_X = 40 + 105;
 constexpr double YES_IN_MENU_Y = 270 + 50;
@@ -48,27 +44,17 @@ constexpr int PIXEL_DIFFERENCE_LIMIT = 48;
 constexpr int WAYLAND_OUTPUT_W = 450;
 constexpr int WAYLAND_OUTPUT_H = 800;
 
-struct WindowGeometry {
-    int x = 0, y = 0, w = 0, h = 0;
-};
-
 enum class WindowSystem { X11, Wayland };
 
 class RealWindow : public ::testing::TestWithParam<WindowSystem> {
 protected:
     void SetUp() override
     {
-        _xdotool = QStandardPaths::findExecutable("xdotool");
-        if (_xdotool.isEmpty())
-            GTEST_SKIP() << "xdotool is not installed";
-        QString why;
-        if (!_x.start(why))
+        QString why = _x.start();
+        if (!why.isEmpty())
             GTEST_SKIP() << why.toStdString();
-        if (wayland() && !_weston.start(_x, WAYLAND_OUTPUT_W, WAYLAND_OUTPUT_H, why))
+        if (wayland() && !_weston.start(_x.server(), WAYLAND_OUTPUT_W, WAYLAND_OUTPUT_H, why))
             GTEST_SKIP() << why.toStdString();
-        ASSERT_TRUE(_folder.isValid());
-        _clock.start();
-        _trace = std::make_unique<TraceWatcher>(_folder.filePath("trace.txt"), _clock);
     }
 
     // Starts the app with simulated cameras and a script on standard input; `home` gives it a home
@@ -80,21 +66,18 @@ protected:
             environment.insert("HOME", home);
             environment.remove("XDG_CONFIG_HOME");
         }
-        _app.setProcessEnvironment(environment);
-        _app.start(SCANBOOTH_BINARY, QStringList { "--camera", "back:640x480", "--camera", "front:640x480", "--seed", "5",
-                                         "--trace", _folder.filePath("trace.txt"), "--script", "-" } + extra);
-        ASSERT_TRUE(_app.waitForStarted(TOOL_TIMEOUT_MS));
+        _app.start(environment, QStringList { "--camera", "back:640x480", "--camera", "front:640x480", "--seed", "5" } + extra);
     }
 
     // Starts the app and waits for its window, focused.
     QJsonObject startAndFocus(const QStringList& extra = {}, const QString& home = {})
     {
         startApp(extra, home);
-        QJsonObject state = stateAfter(SETTLE_MS);
+        QJsonObject state = _app.stateAfter(SETTLE_MS);
         const QString app = findAppWindow();
         EXPECT_FALSE(app.isEmpty());
-        _window = geometryOf(app);
-        xdotool({ "windowfocus", "--sync", app });
+        _window = _x.geometryOf(app);
+        _x.xdotool({ "windowfocus", "--sync", app });
         return state;
     }
 
@@ -108,13 +91,7 @@ protected:
 
     void TearDown() override
     {
-        if (_app.state() != QProcess::NotRunning) {
-            _app.write("quit\n");
-            _app.closeWriteChannel();
-            if (!_app.waitForFinished(TOOL_TIMEOUT_MS))
-                ADD_FAILURE() << "scanbooth did not quit";
-        }
-        stopChild(_app);
+        _app.quit();
         stopChild(_thief);
     }
 
@@ -124,8 +101,8 @@ protected:
     QString findAppWindow()
     {
         if (!wayland())
-            return findWindow("scanbooth");
-        return xdotool({ "search", "--sync", "--onlyvisible", "--class", "^" + WestonServer::outputWindowClass() + "$" })
+            return _x.findWindow("scanbooth");
+        return _x.xdotool({ "search", "--sync", "--onlyvisible", "--class", "^" + WestonServer::outputWindowClass() + "$" })
             .out.split('\n').first().trimmed();
     }
 
@@ -134,7 +111,7 @@ protected:
     {
         if (wayland()) {
             // The pointer would be in the picture: it goes to the corner, where it covers one pixel.
-            xdotool({ "mousemove", "--sync", QString::number(_window.x + _window.w - 1), QString::number(_window.y + _window.h - 1) });
+            _x.xdotool({ "mousemove", "--sync", QString::number(_window.right()), QString::number(_window.bottom()) });
             QString why;
             ASSERT_TRUE(_weston.screenshot(path, why)) << why.toStdString();
             return;
@@ -143,63 +120,10 @@ protected:
         ASSERT_EQ(grab.exitCode, 0) << grab.err.toStdString();
     }
 
-    // Lets the app run for `ms` (real input is handled meanwhile) and returns its state.
-    QJsonObject stateAfter(int ms)
-    {
-        _app.write(QByteArray("wait ") + QByteArray::number(ms) + "\ndump\n");
-        QString line;
-        if (!readLineFrom(_app, line, DUMP_TIMEOUT_MS + ms)) {
-            ADD_FAILURE() << "no state from scanbooth: " << _app.readAllStandardError().toStdString();
-            return {};
-        }
-        _trace->poll();
-        return testsupport::dumpFrom(line);
-    }
-
-    ChildResult xdotool(const QStringList& arguments)
-    {
-        ChildResult result = runChild(_xdotool, arguments, _x.clientEnvironment(), TOOL_TIMEOUT_MS);
-        EXPECT_EQ(result.exitCode, 0) << "xdotool " << arguments.join(' ').toStdString() << ": "
-                                      << result.err.toStdString();
-        return result;
-    }
-
-    // The first visible window whose title is exactly `title`.
-    QString findWindow(const QString& title)
-    {
-        return xdotool({ "search", "--sync", "--onlyvisible", "--name", "^" + title + "$" }).out.split('\n').first().trimmed();
-    }
-
-    WindowGeometry geometryOf(const QString& window)
-    {
-        WindowGeometry g;
-        for (const QString& line : xdotool({ "getwindowgeometry", "--shell", window }).out.split('\n')) {
-            const QString value = line.section('=', 1);
-            if (line.startsWith("X="))
-                g.x = value.toInt();
-            else if (line.startsWith("Y="))
-                g.y = value.toInt();
-            else if (line.startsWith("WIDTH="))
-                g.w = value.toInt();
-            else if (line.startsWith("HEIGHT="))
-                g.h = value.toInt();
-        }
-        return g;
-    }
-
-    // The window shows the stage scaled uniformly to fit and centred.
-    QPoint toScreen(double stageX, double stageY) const
-    {
-        const double scale = std::min(_window.w / STAGE_W, _window.h / STAGE_H);
-        const double left = (_window.w - STAGE_W * scale) / 2;
-        const double top = (_window.h - STAGE_H * scale) / 2;
-        return { _window.x + int(std::lround(left + stageX * scale)), _window.y + int(std::lround(top + stageY * scale)) };
-    }
-
     void clickAt(double stageX, double stageY)
     {
-        const QPoint p = toScreen(stageX, stageY);
-        xdotool({ "mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1" });
+        const QPoint p = stageToScreen(_window, stageX, stageY);
+        _x.xdotool({ "mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1" });
     }
 
     // Presses the centre of an element as the last state placed it, and returns the new state.
@@ -208,7 +132,7 @@ protected:
         const QJsonObject e = element(state, name);
         EXPECT_TRUE(e["shown"].toBool()) << name.toStdString() << " is not shown";
         clickAt(e["x"].toDouble() + e["w"].toDouble() / 2, e["y"].toDouble() + e["h"].toDouble() / 2);
-        return stateAfter(SETTLE_MS);
+        return _app.stateAfter(SETTLE_MS);
     }
 
     static QJsonObject element(const QJsonObject& state, const QString& name)
@@ -223,7 +147,7 @@ protected:
         waited.start();
         QJsonObject state;
         while (waited.elapsed() < SCAN_DEADLINE_MS) {
-            state = stateAfter(500);
+            state = _app.stateAfter(500);
             if (element(state, "scanBtn")["frame"].toInt() >= FIRST_RESULT_FRAME)
                 return state;
         }
@@ -233,8 +157,8 @@ protected:
 
     bool traced(const QString& text, size_t fromLine = 0)
     {
-        _trace->poll();
-        const auto& lines = _trace->lines();
+        _app.trace().poll();
+        const auto& lines = _app.trace().lines();
         for (size_t i = fromLine; i < lines.size(); ++i) {
             if (lines[i].text == text || lines[i].text.startsWith(text + " "))
                 return true;
@@ -246,20 +170,20 @@ protected:
     // `masked` stage rectangle (live video) is left out of the comparison.
     void expectScreenMatchesShot(const char* what, QRectF masked = {})
     {
-        const QString shotPath = _folder.filePath(QString(what) + "-shot.png");
-        const QString screenPath = _folder.filePath(QString(what) + "-screen.png");
+        const QString shotPath = _app.filePath(QString(what) + "-shot.png");
+        const QString screenPath = _app.filePath(QString(what) + "-screen.png");
         _app.write(("shot " + shotPath + "\n").toUtf8());
-        stateAfter(0);
+        _app.stateAfter(0);
         grabScreen(screenPath);
         if (HasFatalFailure())
             return;
         QImage shot(shotPath);
-        QImage screen = QImage(screenPath).copy(_window.x, _window.y, _window.w, _window.h);
+        QImage screen = QImage(screenPath).copy(_window);
         ASSERT_FALSE(shot.isNull());
         ASSERT_EQ(shot.size(), screen.size());
         if (!masked.isEmpty()) {
-            const QPoint origin(_window.x, _window.y);
-            const QRect hidden(toScreen(masked.left(), masked.top()) - origin, toScreen(masked.right(), masked.bottom()) - origin);
+            const QPoint origin = _window.topLeft();
+            const QRect hidden(stageToScreen(_window, masked.left(), masked.top()) - origin, stageToScreen(_window, masked.right(), masked.bottom()) - origin);
             for (QImage* image : { &shot, &screen }) {
                 QPainter painter(image);
                 painter.fillRect(hidden, Qt::black);
@@ -299,32 +223,28 @@ protected:
         EXPECT_LE(worst, PIXEL_DIFFERENCE_LIMIT) << what;
     }
 
-    XvfbServer _x;
+    XDesktop _x;
     WestonServer _weston;
-    QString _xdotool;
-    QTemporaryDir _folder;
-    QElapsedTimer _clock;
-    std::unique_ptr<TraceWatcher> _trace;
-    QProcess _app;
+    ScriptedApp _app;
     QProcess _thief;
-    WindowGeometry _window;
+    QRect _window;
 };
 
 TEST_P(RealWindow, aPersonScansSharesRatesAndGoesBackWithThePointerAndTheFocusMutesTheApp)
 {
     startApp();
-    QJsonObject state = stateAfter(SETTLE_MS);
+    QJsonObject state = _app.stateAfter(SETTLE_MS);
     ASSERT_EQ(state["screen"].toInt(), 1);
     const QString app = findAppWindow();
     ASSERT_FALSE(app.isEmpty());
-    _window = geometryOf(app);
-    ASSERT_GT(_window.w, 0);
+    _window = _x.geometryOf(app);
+    ASSERT_GT(_window.width(), 0);
     if (wayland()) {
         // On a phone-sized output the app fills it.
         EXPECT_EQ(state["display"].toObject()["w"].toInt(), WAYLAND_OUTPUT_W);
         EXPECT_EQ(state["display"].toObject()["h"].toInt(), WAYLAND_OUTPUT_H);
     }
-    xdotool({ "windowfocus", "--sync", app });
+    _x.xdotool({ "windowfocus", "--sync", app });
 
     state = press(state, "maleBtn");
     ASSERT_EQ(state["screen"].toInt(), 2);
@@ -340,16 +260,16 @@ TEST_P(RealWindow, aPersonScansSharesRatesAndGoesBackWithThePointerAndTheFocusMu
     const QJsonObject area = element(state, "videoCont");
     expectScreenMatchesShot("result", QRectF(area["x"].toDouble(), area["y"].toDouble(), area["w"].toDouble(), area["h"].toDouble()));
 
-    size_t before = _trace->lines().size();
+    size_t before = _app.trace().lines().size();
     state = press(state, "shareBtn");
     EXPECT_TRUE(traced("share.share", before));
 
     state = press(state, "newBtn");
     const QJsonObject menu = element(state, "feedback.feedbackMenu");
     ASSERT_TRUE(menu["shown"].toBool()) << "no rate prompt after a new scan";
-    before = _trace->lines().size();
+    before = _app.trace().lines().size();
     clickAt(menu["x"].toDouble() + YES_IN_MENU_X, menu["y"].toDouble() + YES_IN_MENU_Y);
-    state = stateAfter(SETTLE_MS);
+    state = _app.stateAfter(SETTLE_MS);
     EXPECT_TRUE(traced("browser.open", before)) << "the prompt's yes opened nothing";
     EXPECT_FALSE(element(state, "feedback.feedbackMenu")["shown"].toBool());
 
@@ -368,16 +288,16 @@ TEST_P(RealWindow, aPersonScansSharesRatesAndGoesBackWithThePointerAndTheFocusMu
     // Another program takes the focus and gives it back.
     _thief.setProcessEnvironment(_x.clientEnvironment());
     _thief.start(SCREEN_TOOL_BINARY, { "window", "focusthief" });
-    const QString thief = findWindow("focusthief");
+    const QString thief = _x.findWindow("focusthief");
     ASSERT_FALSE(thief.isEmpty());
-    before = _trace->lines().size();
-    xdotool({ "windowfocus", "--sync", thief });
-    state = stateAfter(SETTLE_MS);
+    before = _app.trace().lines().size();
+    _x.xdotool({ "windowfocus", "--sync", thief });
+    state = _app.stateAfter(SETTLE_MS);
     EXPECT_TRUE(traced("volume 0", before)) << "losing the focus did not mute";
     EXPECT_EQ(state["volume"].toDouble(), 0.0);
-    before = _trace->lines().size();
-    xdotool({ "windowfocus", "--sync", app });
-    state = stateAfter(SETTLE_MS);
+    before = _app.trace().lines().size();
+    _x.xdotool({ "windowfocus", "--sync", app });
+    state = _app.stateAfter(SETTLE_MS);
     EXPECT_TRUE(traced("volume 1", before)) << "getting the focus back did not unmute";
     EXPECT_EQ(state["volume"].toDouble(), 1.0);
 }
@@ -397,34 +317,34 @@ TEST_P(RealWindowOnX11, aSharePressShowsTheSheetWhoseSaveAndCopyReachThePictures
     QJsonObject state = startAndFocus({ "--share", "sheet" }, home.path());
     state = scanToResult(state);
     // The app's own picture of the moment before the press, which the share's screenshot shows.
-    const QString shotPath = _folder.filePath("before-share.png");
+    const QString shotPath = _app.filePath("before-share.png");
     _app.write(("shot " + shotPath + "\n").toUtf8());
     state = press(state, "shareBtn");
-    const QString sheet = findWindow("Share with ...");
+    const QString sheet = _x.findWindow("Share with ...");
     ASSERT_FALSE(sheet.isEmpty()) << "no share sheet after the press";
     EXPECT_TRUE(traced("sheet.show"));
-    const WindowGeometry sheetGeometry = geometryOf(sheet);
-    EXPECT_EQ(sheetGeometry.w, _window.w) << "the sheet fills the phone-sized window";
-    EXPECT_EQ(sheetGeometry.h, _window.h);
+    const QRect sheetGeometry = _x.geometryOf(sheet);
+    EXPECT_EQ(sheetGeometry.width(), _window.width()) << "the sheet fills the phone-sized window";
+    EXPECT_EQ(sheetGeometry.height(), _window.height());
     // The app goes on behind the sheet: its music plays on, unmuted.
-    state = stateAfter(SETTLE_MS);
+    state = _app.stateAfter(SETTLE_MS);
     EXPECT_EQ(state["volume"].toDouble(), 1.0) << "the sheet muted the app";
     bool music = false;
     for (const QJsonValue& voice : state["playing"].toArray())
         music = music || voice["sound"].toString() == "BackSnd";
     EXPECT_TRUE(music) << "the music stopped behind the sheet";
 
-    xdotool({ "windowfocus", "--sync", sheet });
-    xdotool({ "key", "alt+s" });
-    stateAfter(SETTLE_MS);
+    _x.xdotool({ "windowfocus", "--sync", sheet });
+    _x.xdotool({ "key", "alt+s" });
+    _app.stateAfter(SETTLE_MS);
     const QString pictures = home.filePath("Pictures");
     const QStringList saved = QDir(pictures).entryList({ "scanbooth-*.png" }, QDir::Files);
     ASSERT_EQ(saved.size(), 1) << "Save wrote no picture into " << pictures.toStdString();
     EXPECT_TRUE(traced("sheet.saved " + pictures + "/" + saved[0]));
     expectPicturesMatch("share", "saved picture against shot", QImage(pictures + "/" + saved[0]), QImage(shotPath));
 
-    xdotool({ "key", "alt+c" });
-    stateAfter(SETTLE_MS);
+    _x.xdotool({ "key", "alt+c" });
+    _app.stateAfter(SETTLE_MS);
     EXPECT_TRUE(traced("sheet.copied"));
     auto clipboard = [&](const QString& target) {
         QProcess reader;
@@ -434,23 +354,22 @@ TEST_P(RealWindowOnX11, aSharePressShowsTheSheetWhoseSaveAndCopyReachThePictures
         waited.start();
         // The app answers the request while it runs, that is while it waits.
         while (!reader.waitForFinished(10) && waited.elapsed() < TOOL_TIMEOUT_MS)
-            stateAfter(100);
+            _app.stateAfter(100);
         return reader.readAllStandardOutput();
     };
     const QByteArray targets = clipboard("TARGETS");
     EXPECT_TRUE(targets.contains("image/png")) << targets.toStdString();
     const QImage copied = QImage::fromData(clipboard("image/png"), "PNG");
-    EXPECT_EQ(copied.size(), QSize(_window.w, _window.h));
+    EXPECT_EQ(copied.size(), QSize(_window.width(), _window.height()));
     const QString text = QString::fromUtf8(clipboard("UTF8_STRING"));
     EXPECT_TRUE(text.startsWith("Hey! Check this great app out.")) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QString("\n") + config::DOWNLOAD_LINK)) << text.toStdString();
 
     // Cancel closes the sheet, and the app takes the next click.
-    xdotool({ "windowfocus", "--sync", sheet });
-    xdotool({ "key", "Escape" });
-    stateAfter(SETTLE_MS);
-    ChildResult still = runChild(_xdotool, { "search", "--onlyvisible", "--name", "^Share with ...$" }, _x.clientEnvironment(), TOOL_TIMEOUT_MS);
-    EXPECT_TRUE(still.out.trimmed().isEmpty()) << "the sheet is still up";
+    _x.xdotool({ "windowfocus", "--sync", sheet });
+    _x.xdotool({ "key", "Escape" });
+    _app.stateAfter(SETTLE_MS);
+    EXPECT_FALSE(_x.showsWindow("Share with ...")) << "the sheet is still up";
     state = press(state, "newBtn");
     EXPECT_TRUE(element(state, "feedback.feedbackMenu")["shown"].toBool()) << "the click after the sheet was lost";
 }
@@ -468,19 +387,19 @@ TEST_P(RealWindowOnX11, aPathTypedIntoThePickerAndReturnThenOneClickOnScanStarts
     QJsonObject state = startAndFocus({ "--picker", "dialog" }, home.path());
     state = press(state, "maleBtn");
     state = press(state, "insertBtn");
-    const QString dialog = findWindow("Choose a picture");
+    const QString dialog = _x.findWindow("Choose a picture");
     ASSERT_FALSE(dialog.isEmpty()) << "no picker";
-    xdotool({ "windowfocus", "--sync", dialog });
+    _x.xdotool({ "windowfocus", "--sync", dialog });
     // Part of the name first, so the completion list opens, then the rest and Return.
-    xdotool({ "type", "--delay", "30", path.chopped(6) });
-    stateAfter(800);
-    xdotool({ "type", "--delay", "30", path.right(6) });
-    stateAfter(400);
-    xdotool({ "key", "Return" });
+    _x.xdotool({ "type", "--delay", "30", path.chopped(6) });
+    _app.stateAfter(800);
+    _x.xdotool({ "type", "--delay", "30", path.right(6) });
+    _app.stateAfter(400);
+    _x.xdotool({ "key", "Return" });
     QElapsedTimer waited;
     waited.start();
     while (!element(state, "scanBtn")["shown"].toBool() && waited.elapsed() < TOOL_TIMEOUT_MS)
-        state = stateAfter(200);
+        state = _app.stateAfter(200);
     ASSERT_TRUE(element(state, "scanBtn")["shown"].toBool()) << "the picked picture did not arrive";
     state = press(state, "scanBtn");
     EXPECT_EQ(element(state, "scanBtn")["frame"].toInt(), 3) << "the first click on SCAN after the pick was lost";

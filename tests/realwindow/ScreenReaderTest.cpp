@@ -6,7 +6,7 @@
 
 #include "ChildProcess.h"
 #include "TraceWatcher.h"
-#include "XvfbServer.h"
+#include "XDesktop.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -68,11 +68,7 @@ protected:
         const QString launcher = busLauncher();
         if (launcher.isEmpty())
             GTEST_SKIP() << "at-spi-bus-launcher is not installed (at-spi2-core)";
-        _xdotool = QStandardPaths::findExecutable("xdotool");
-        if (_xdotool.isEmpty())
-            GTEST_SKIP() << "xdotool is not installed";
-        QString why;
-        if (!_x.start(why))
+        if (const QString why = _x.start(); !why.isEmpty())
             GTEST_SKIP() << why.toStdString();
         ASSERT_TRUE(_folder.isValid());
 
@@ -178,12 +174,6 @@ protected:
         ASSERT_EQ(r.exitCode, 0) << name.toStdString() << ": " << r.err.toStdString();
     }
 
-    void xdotool(const QStringList& arguments)
-    {
-        ChildResult r = runChild(_xdotool, arguments, _env, TOOL_TIMEOUT_MS);
-        EXPECT_EQ(r.exitCode, 0) << "xdotool " << arguments.join(' ').toStdString() << ": " << r.err.toStdString();
-    }
-
     bool tracedWithin(const QString& text, int ms)
     {
         QElapsedTimer waited;
@@ -200,8 +190,7 @@ protected:
     }
 
     QString _python;
-    QString _xdotool;
-    XvfbServer _x;
+    XDesktop _x;
     QTemporaryDir _folder;
     QProcessEnvironment _env;
     QProcess _sessionBus;
@@ -235,17 +224,16 @@ TEST_F(ScreenReader, findsEveryControlByNamePressesThemAndTheKeyboardScans)
     ASSERT_TRUE(buttons(tree).contains("Scan")) << buttons(tree).join(", ").toStdString();
 
     // The keyboard: focus the window, Tab to the scan control, press Return.
-    ChildResult search = runChild(_xdotool, { "search", "--sync", "--onlyvisible", "--name", "^scanbooth$" }, _env, TOOL_TIMEOUT_MS);
-    const QString window = search.out.split('\n').first().trimmed();
+    const QString window = _x.findWindow("scanbooth");
     ASSERT_FALSE(window.isEmpty());
-    xdotool({ "windowfocus", "--sync", window });
+    _x.xdotool({ "windowfocus", "--sync", window });
     for (int i = 0; i < 6 && focused(tree) != "Scan"; ++i) {
-        xdotool({ "key", "--window", window, "Tab" });
+        _x.xdotool({ "key", "--window", window, "Tab" });
         const QString before = focused(tree);
         tree = listUntil([&](const QJsonObject& t) { return focused(t) != before; });
     }
     ASSERT_EQ(focused(tree), "Scan");
-    xdotool({ "key", "--window", window, "Return" });
+    _x.xdotool({ "key", "--window", window, "Return" });
     EXPECT_TRUE(tracedWithin("sound.play ScanSnd", APPEAR_DEADLINE_MS));
     tree = listUntil([&](const QJsonObject& t) { return !buttons(t).contains("Scan"); });
     EXPECT_FALSE(buttons(tree).contains("Scan")) << "a pressed scan control takes no more presses";
