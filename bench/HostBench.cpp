@@ -7,6 +7,7 @@
 #include "InProcessApp.h"
 
 #include "platform/display/Render.h"
+#include "platform/qt/DrawingThreads.h"
 #include "platform/display/Stage.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
@@ -180,6 +181,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    qtplatform::limitDrawingThreads(); // as the program does, for the first raster too
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;

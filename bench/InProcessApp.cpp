@@ -1,5 +1,7 @@
 #include "InProcessApp.h"
 
+#include "platform/qt/DrawingThreads.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -51,6 +53,7 @@ host::HostOptions InProcessApp::phoneOptions(bool virtualTime)
 InProcessApp::InProcessApp(host::HostOptions options, bool withWindow)
     : _host(std::make_unique<host::Host>(std::move(options)))
 {
+    qtplatform::limitDrawingThreads(); // as the program does
     if (auto started = _host->start(); !started)
         fail("the host did not start: " + started.error());
     if (withWindow) {

@@ -6,6 +6,7 @@
 #include "host/ScriptRunner.h"
 #include "host/StageWindow.h"
 #include "platform/PrintableText.h"
+#include "platform/qt/DrawingThreads.h"
 #include "platform/qt/XdgPortal.h"
 
 #include <QApplication>
@@ -102,6 +103,7 @@ int main(int argc, char** argv)
     qtplatform::preferPortalPlatformTheme();
     QApplication application(argc, argv);
     QApplication::setApplicationName("scanbooth");
+    qtplatform::limitDrawingThreads();
     const host::HostOptions& options = parsed.options;
 
     std::ifstream scriptFile;

@@ -1,0 +1,12 @@
+#include "platform/qt/DrawingThreads.h"
+
+#include <QThreadPool>
+
+namespace qtplatform {
+
+void limitDrawingThreads()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
+}
