@@ -3,13 +3,13 @@
 // loaded through GST_PLUGIN_PATH, set here before Qt's multimedia backend starts.
 
 #include "CameraProgram.h"
+#include "EventLoop.h"
 
 #include "platform/display/VideoElement.h"
 #include "platform/qt/QtCameras.h"
 
 #include <QCameraDevice>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QGuiApplication>
@@ -65,17 +65,7 @@ public:
     std::vector<std::string> lines;
 };
 
-// Runs the event loop until `done` holds or `timeoutMs` pass; answers `done`. Real frames come
-// when the machine gets to them, so the deadlines are generous and nothing here measures time.
-template<typename Done>
-bool spinUntil(Done done, int timeoutMs = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using testsupport::spinUntil;
 
 class FakeProviderCameras : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "CorpusFiles.h"
 #include "CorpusReport.h"
 #include "HeapMeter.h"
+#include "EventLoop.h"
 #include "PictureFixtures.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,7 @@ namespace {
         if (async) {
             app.cameraRoll.simulateSelect(path, true);
             qtplatform::QtPictureLoad* load = app.pictures.latest();
-            if (load && !pictures::test::spinUntil([load] { return !load->loading(); }, HANG_DEADLINE_MS))
+            if (load && !testsupport::spinUntil([load] { return !load->loading(); }, HANG_DEADLINE_MS))
                 abandonHungDecode(path);
         } else {
             if (HeapMeter::available())

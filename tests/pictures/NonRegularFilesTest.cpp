@@ -7,6 +7,7 @@
 #include "platform/qt/QtPictureLoader.h"
 
 #include "DecodeChecks.h"
+#include "EventLoop.h"
 #include "PictureFixtures.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,7 @@ namespace {
             load->subscribeFailed([&failed] { ++failed; });
             load->load({ path, async });
             if (async) {
-                ASSERT_TRUE(spinUntil([&] { return failed > 0; }));
+                ASSERT_TRUE(testsupport::spinUntil([&] { return failed > 0; }));
             }
             EXPECT_EQ(load->width(), 0);
             EXPECT_NE(qtLoad->error().find(reason), std::string::npos) << qtLoad->error();

@@ -1,8 +1,6 @@
 #include "PictureFixtures.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
@@ -164,19 +162,6 @@ bool near(const QColor& actual, const QColor& expected)
     constexpr int TOLERANCE = 40;
     return std::abs(actual.red() - expected.red()) <= TOLERANCE && std::abs(actual.green() - expected.green()) <= TOLERANCE
         && std::abs(actual.blue() - expected.blue()) <= TOLERANCE;
-}
-
-bool spinUntil(const std::function<bool()>& done, int deadlineMs)
-{
-    bool expired = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [&expired] { expired = true; });
-    deadline.start(deadlineMs);
-    while (!done() && !expired)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return done();
 }
 
 FixtureDir::FixtureDir()

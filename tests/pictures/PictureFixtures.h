@@ -46,10 +46,6 @@ QColor colourAt(const QImage& image, int x, int y);
 // Within a tolerance that covers JPEG's colour noise on flat areas.
 bool near(const QColor& actual, const QColor& expected);
 
-// Runs the event loop until `done` holds or the deadline passes, then lets deferred deletions
-// run; answers `done`. The deadline only stops a broken build from hanging; nothing measures time.
-bool spinUntil(const std::function<bool()>& done, int deadlineMs = 20000);
-
 class FixtureDir {
 public:
     FixtureDir();

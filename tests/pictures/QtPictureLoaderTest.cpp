@@ -1,5 +1,6 @@
 #include "platform/qt/QtPictureLoader.h"
 
+#include "EventLoop.h"
 #include "PictureFixtures.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,7 @@ namespace {
         load->load({ photo(4000, 3000), true });
         EXPECT_TRUE(load->loading());
         EXPECT_EQ(load->width(), 0);
-        ASSERT_TRUE(spinUntil([&] { return notices.any(); }));
+        ASSERT_TRUE(testsupport::spinUntil([&] { return notices.any(); }));
         EXPECT_EQ(notices.loaded, 1);
         EXPECT_TRUE(notices.onAppThread);
         EXPECT_EQ(widthAtNotice, 4000);
@@ -134,7 +135,7 @@ namespace {
         Notices notices;
         listen(*load, notices);
         load->load({ dir.write("cut.png", encode(quadrants(300, 200), "png").left(300)), true });
-        ASSERT_TRUE(spinUntil([&] { return notices.any(); }));
+        ASSERT_TRUE(testsupport::spinUntil([&] { return notices.any(); }));
         EXPECT_EQ(notices.failed, 1);
         EXPECT_EQ(notices.loaded, 0);
         EXPECT_TRUE(notices.onAppThread);
@@ -154,7 +155,7 @@ namespace {
         Notices notices;
         listen(*later, notices);
         later->load({ photo(64, 48), true });
-        ASSERT_TRUE(spinUntil([&] { return notices.any(); }));
+        ASSERT_TRUE(testsupport::spinUntil([&] { return notices.any(); }));
         EXPECT_FALSE(early.any());
     }
 
@@ -165,7 +166,7 @@ namespace {
         listen(*load, notices);
         load->load({ photo(4000, 3000), true });
         load->load({ photo(230, 115), true });
-        ASSERT_TRUE(spinUntil([&] { return notices.any(); }));
+        ASSERT_TRUE(testsupport::spinUntil([&] { return notices.any(); }));
         EXPECT_EQ(notices.loaded, 1);
         EXPECT_EQ(load->width(), 230);
         EXPECT_EQ(load->height(), 115);
@@ -180,7 +181,7 @@ namespace {
             load.reset();
         });
         load->load({ photo(64, 48), true });
-        ASSERT_TRUE(spinUntil([&] { return noticed; }));
+        ASSERT_TRUE(testsupport::spinUntil([&] { return noticed; }));
         EXPECT_EQ(load, nullptr);
     }
 
@@ -222,7 +223,7 @@ namespace {
         Notices notices;
         listen(*load, notices);
         load->load({ path, true });
-        ASSERT_TRUE(spinUntil([&] { return notices.any(); }));
+        ASSERT_TRUE(testsupport::spinUntil([&] { return notices.any(); }));
         EXPECT_EQ(trace.lines, (std::vector<std::string> { "picture.load " + path + " async", "picture.loaded 230x115" }));
     }
 
