@@ -128,8 +128,8 @@ void genderFirstRaster(benchmark::State& state)
         if (!load)
             bench::fail(load.error());
         if (!fontsRegistered) {
-            for (const std::string& font : (*load)->fonts)
-                QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(font));
+            for (const scene::FileBytes& font : (*load)->fonts)
+                QFontDatabase::addApplicationFontFromData(QByteArray(font.view().data(), qsizetype(font.view().size())));
             fontsRegistered = true;
         }
         scene::SceneBuilder builder(*(*load));

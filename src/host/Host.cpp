@@ -72,19 +72,22 @@ platform::Result<> Host::loadArtwork()
 
 platform::Result<> Host::loadFonts()
 {
-    // Qt keeps an application font for the rest of the process and can read it in place, so each
-    // face is kept here as long, once, instead of being copied into Qt too.
-    static std::vector<std::unique_ptr<const std::string>> registered;
-    for (std::string& font : _artwork->fonts) {
-        const bool known = std::any_of(registered.begin(), registered.end(), [&](const auto& kept) { return *kept == font; });
-        if (known)
+    // Qt keeps an application font for the rest of the process and can read it in place: a face
+    // compiled into the program is handed over where it lies, any other is kept here as long, and
+    // each only once, however many hosts a process makes.
+    static std::vector<std::unique_ptr<const std::string>> kept;
+    static std::vector<std::string_view> registered;
+    for (scene::FileBytes& font : _artwork->fonts) {
+        if (std::find(registered.begin(), registered.end(), font.view()) != registered.end())
             continue;
-        registered.push_back(std::make_unique<const std::string>(std::move(font)));
-        const std::string& kept = *registered.back();
-        if (QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(kept.data(), qsizetype(kept.size()))) < 0) {
-            registered.pop_back();
-            return platform::Failure { "artwork: a bundled font cannot be read" };
+        std::string_view bytes = font.view();
+        if (!font.isLasting()) {
+            kept.push_back(std::make_unique<const std::string>(std::move(font).take()));
+            bytes = *kept.back();
         }
+        if (QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()))) < 0)
+            return platform::Failure { "artwork: a bundled font cannot be read" };
+        registered.push_back(bytes);
     }
     _artwork->fonts.clear();
     return platform::Done {};
@@ -92,10 +95,12 @@ platform::Result<> Host::loadFonts()
 
 platform::Result<> Host::prepareSounds()
 {
-    // Only the headers are read before the first frame; the samples are made ready meanwhile.
+    // Only the headers are read before the first frame: the artwork's sounds play their own samples
+    // where they lie, and any that needed converting would be made ready meanwhile.
     audio::MixerSoundSystem& sounds = _backends->sounds();
     for (auto& [name, bytes] : _artwork->sounds) {
-        if (!sounds.prepareAsset(name, std::move(bytes)))
+        const bool prepared = bytes.isLasting() ? sounds.prepareLastingAsset(name, bytes.view()) : sounds.prepareAsset(name, std::move(bytes).take());
+        if (!prepared)
             return platform::Failure { "artwork: the sound '" + name + "' cannot be played: " + sounds.errors().back().message };
     }
     return platform::Done {};

@@ -50,7 +50,7 @@ private:
             _error = std::move(message);
         return false;
     }
-    std::optional<std::string> read(const std::string& path, const std::string& what);
+    std::optional<FileBytes> read(const std::string& path, const std::string& what);
     bool readInstances(const QJsonValue& value, const std::string& where, std::vector<InstanceDef>& out);
     bool readSymbol(const std::string& id, const QJsonObject& object);
     bool checkReferences(const std::string& where, const std::vector<InstanceDef>& instances, std::set<std::string>& path);
@@ -65,7 +65,7 @@ private:
     std::string _error;
 };
 
-std::optional<std::string> Loader::read(const std::string& path, const std::string& what)
+std::optional<FileBytes> Loader::read(const std::string& path, const std::string& what)
 {
     auto data = _files(path);
     if (!data)
@@ -125,7 +125,7 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
         auto data = read(path, "SVG of symbol '" + id + "'");
         if (!data)
             return false;
-        auto graphic = display::SvgGraphic::fromData(*data, offset);
+        auto graphic = display::SvgGraphic::fromData(data->view(), offset);
         if (!graphic)
             return fail("artwork: SVG '" + path + "' of symbol '" + id + "': " + graphic.error());
         symbol.frames.push_back(std::move(*graphic));
@@ -270,7 +270,8 @@ ArtworkLoad Loader::run()
     if (!manifest)
         return platform::Failure { _error };
     QJsonParseError parseError;
-    QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(*manifest), &parseError);
+    const std::string_view manifestBytes = manifest->view();
+    QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(manifestBytes.data(), qsizetype(manifestBytes.size())), &parseError);
     if (document.isNull() || !document.isObject())
         return platform::Failure { "artwork: scene.json is not valid JSON: " + parseError.errorString().toStdString() };
     QJsonObject root = document.object();
@@ -325,16 +326,17 @@ ArtworkLoad loadArtwork(const ArtworkFiles& files)
 
 ArtworkFiles builtInArtworkFiles()
 {
-    return [](const std::string& path) -> std::optional<std::string> {
+    return [](const std::string& path) -> std::optional<FileBytes> {
         const QString name = QString::fromStdString(":/artwork/" + path);
-        // Stored uncompressed, a resource is read straight from the program's own pages.
+        // Stored uncompressed, a resource is read straight from the program's own pages, which
+        // stay mapped for as long as the program runs.
         QResource resource(name);
         if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
-            return std::string(reinterpret_cast<const char*>(resource.data()), size_t(resource.size()));
+            return FileBytes::lasting({ reinterpret_cast<const char*>(resource.data()), size_t(resource.size()) });
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
-        return file.readAll().toStdString();
+        return FileBytes(file.readAll().toStdString());
     };
 }
 

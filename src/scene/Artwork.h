@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scene {
@@ -33,6 +34,31 @@ struct SymbolDef {
     std::vector<std::string> frameAccessibleNames; // an entry per frame; empty where the frame has none
 };
 
+// A file's bytes: a copy of its own, or a view of bytes that last as long as the program (the
+// artwork compiled into it), which take no memory of their own and none at all until read.
+class FileBytes {
+public:
+    FileBytes(std::string owned)
+        : _owned(std::move(owned))
+    {
+    }
+    static FileBytes lasting(std::string_view bytes)
+    {
+        FileBytes file { std::string() };
+        file._lasting = bytes;
+        return file;
+    }
+
+    bool isLasting() const { return _lasting.data() != nullptr; }
+    std::string_view view() const { return isLasting() ? _lasting : std::string_view(_owned); }
+    // The bytes as a string of their own; a copy for lasting bytes.
+    std::string take() && { return isLasting() ? std::string(_lasting) : std::move(_owned); }
+
+private:
+    std::string _owned;
+    std::string_view _lasting;
+};
+
 // The artwork, loaded and checked: symbols with their frames, the main clip's two screens, sounds
 // and fonts as raw bytes.
 struct Artwork {
@@ -41,8 +67,8 @@ struct Artwork {
     int stageHeight = 0;
     std::map<std::string, SymbolDef, std::less<>> symbols;
     std::vector<std::vector<InstanceDef>> mainFrames; // bottom to top, per screen
-    std::map<std::string, std::string, std::less<>> sounds; // asset name -> WAV bytes
-    std::vector<std::string> fonts; // font file bytes
+    std::map<std::string, FileBytes, std::less<>> sounds; // asset name -> WAV bytes
+    std::vector<FileBytes> fonts; // font file bytes
 
     const SymbolDef* symbol(std::string_view id) const;
     // The instance named `name` on main frame `frame` (1-based), or null.
@@ -50,7 +76,7 @@ struct Artwork {
 };
 
 // Reads a file of the artwork by its path relative to the artwork's root; nullopt when absent.
-using ArtworkFiles = std::function<std::optional<std::string>(const std::string& path)>;
+using ArtworkFiles = std::function<std::optional<FileBytes>(const std::string& path)>;
 
 // The artwork, or one line naming what is wrong with it.
 using ArtworkLoad = platform::Result<std::unique_ptr<Artwork>>;

@@ -38,8 +38,8 @@ BuiltInArtwork::BuiltInArtwork()
         return;
     // The program registers the bundled fonts before it draws anything; the checks must draw the
     // text with the same fonts, not with whatever the machine happens to have.
-    for (const std::string& font : _artwork->fonts)
-        QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(font));
+    for (const scene::FileBytes& font : _artwork->fonts)
+        QFontDatabase::addApplicationFontFromData(QByteArray(font.view().data(), qsizetype(font.view().size())));
     collectFrames();
     for (const auto& screen : _artwork->mainFrames) {
         Placement backdrop;
@@ -107,7 +107,8 @@ const FrameRef* BuiltInArtwork::frame(const std::string& symbol, int frame) cons
 
 std::string BuiltInArtwork::svgSource(const std::string& path) const
 {
-    return scene::builtInArtworkFiles()(path).value_or(std::string());
+    const std::optional<scene::FileBytes> file = scene::builtInArtworkFiles()(path);
+    return file ? std::string(file->view()) : std::string();
 }
 
 std::optional<Placement> BuiltInArtwork::placement(const std::string& symbol) const

@@ -54,7 +54,7 @@ struct RealSounds {
                 ADD_FAILURE() << name << " is not in the artwork";
                 continue;
             }
-            EXPECT_TRUE(system.registerAsset(std::string(name), bytes->second)) << name;
+            EXPECT_TRUE(system.registerAsset(std::string(name), bytes->second.view())) << name;
         }
     }
 
@@ -121,7 +121,7 @@ TEST(MixHeadroom, aWholeScanWithTheMusicStaysClearOfFullScaleAndBarelyTouchesThe
 // The frame at which a sound is loudest, counted from its start (the sounds are at the mixer's rate).
 int64_t peakFrame(std::string_view name)
 {
-    const audio::WavResult parsed = audio::parseWav(BuiltInArtwork::get().artwork().sounds.find(name)->second);
+    const audio::WavResult parsed = audio::parseWav(BuiltInArtwork::get().artwork().sounds.find(name)->second.view());
     EXPECT_TRUE(parsed.ok()) << name;
     EXPECT_EQ(parsed->sampleRate, RATE) << name;
     const std::vector<float>& samples = parsed->samples;

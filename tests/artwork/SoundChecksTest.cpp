@@ -70,7 +70,7 @@ TEST(ArtworkSounds, eachSoundHasItsLengthFormatLevelAndLoopsWithoutAClick)
         auto bytes = artwork.sounds.find(rule.name);
         ASSERT_NE(bytes, artwork.sounds.end()) << rule.name << " is not in the artwork";
         // The parser reads 16-bit PCM only, so a sound that parses is 16-bit.
-        audio::WavResult parsed = audio::parseWav(bytes->second);
+        audio::WavResult parsed = audio::parseWav(bytes->second.view());
         ASSERT_TRUE(parsed.ok()) << rule.name << ": " << parsed.error();
         const audio::Wav& wav = *parsed;
         EXPECT_EQ(wav.sampleRate, 44100) << rule.name;

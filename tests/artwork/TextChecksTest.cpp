@@ -132,8 +132,8 @@ TEST(ArtworkText, everyTextIsAtLeastFourAndAHalfToOneAgainstWhatLiesBehindIt)
 std::vector<QRawFont> bundledFonts(const scene::Artwork& artwork)
 {
     std::vector<QRawFont> fonts;
-    for (const std::string& data : artwork.fonts)
-        fonts.emplace_back(QByteArray::fromStdString(data), 32);
+    for (const scene::FileBytes& data : artwork.fonts)
+        fonts.emplace_back(QByteArray(data.view().data(), qsizetype(data.view().size())), 32);
     return fonts;
 }
 

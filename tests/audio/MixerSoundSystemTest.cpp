@@ -119,25 +119,43 @@ namespace {
         EXPECT_FALSE(system.makeSound("BackSnd")->play(0, 1).empty());
     }
 
-    // An asset prepared in the background plays exactly as one decoded at once: the same length,
-    // the same samples, at a rate and channel count the mixer converts to; a bad header is refused
-    // at once, as registration refuses it.
-    TEST(MixerSoundSystemPrepared, PlaysAsTheDecodedAssetDoes)
+    // A prepared asset plays exactly as one decoded at once: the same length and the same samples,
+    // whether its own 16-bit samples are played in place (a file at the mixer's rate, mono or of
+    // the mixer's channels, its data after a chunk of another kind) or it is converted in the
+    // background (another rate), from a copy of its own or from lasting bytes it only reads; a bad
+    // header is refused at once, as registration refuses it.
+    struct PreparedCase {
+        uint16_t channels;
+        uint32_t rate;
+        bool lasting;
+    };
+
+    class MixerSoundSystemPrepared : public testing::TestWithParam<PreparedCase> { };
+
+    TEST_P(MixerSoundSystemPrepared, PlaysAsTheDecodedAssetDoes)
     {
-        std::vector<int16_t> ramp;
-        for (int i = 0; i < 300; ++i)
-            ramp.push_back(int16_t(i * 100 - 15000));
-        const std::string file = WavBuilder::pcmFile(1, 500, ramp);
+        std::vector<int16_t> ramp { -32768, 32767, -1, 0, 1 };
+        for (int i = 0; i < 600; ++i)
+            ramp.push_back(int16_t(i * 100 - 30000));
+        const PreparedCase c = GetParam();
+        ramp.resize(ramp.size() / c.channels * c.channels);
+        const std::string file = WavBuilder::riff(WavBuilder::chunk("fmt ", WavBuilder::pcmFormat(c.channels, c.rate))
+            + WavBuilder::chunk("LIST", "odd") + WavBuilder::chunk("data", WavBuilder::samples(ramp)));
         auto rendered = [&](bool prepared, std::vector<std::string>& lines) {
             Mixer mixer { 1000, 2 };
             RecordingTrace trace;
             MixerSoundSystem system { mixer, trace };
-            EXPECT_TRUE(prepared ? system.prepareAsset("ScanSnd", file) : system.registerAsset("ScanSnd", file));
+            if (!prepared)
+                EXPECT_TRUE(system.registerAsset("ScanSnd", file));
+            else if (c.lasting)
+                EXPECT_TRUE(system.prepareLastingAsset("ScanSnd", file));
+            else
+                EXPECT_TRUE(system.prepareAsset("ScanSnd", file));
             system.makeSound("ScanSnd")->play(20, 2);
             // Time passing without output needs no samples.
             mixer.advance(100);
-            std::vector<float> out(2 * 1200, 9.0f);
-            mixer.render(out.data(), 1200);
+            std::vector<float> out(2 * 2600, 9.0f);
+            mixer.render(out.data(), 2600);
             lines = trace.lines;
             return out;
         };
@@ -146,8 +164,15 @@ namespace {
         EXPECT_EQ(rendered(true, preparedLines), decoded);
         EXPECT_EQ(preparedLines, decodedLines);
         EXPECT_NE(decoded[0], 0.0f);
-        EXPECT_EQ(decoded.back(), 0.0f) << "two passes of 600 frames, less the 20 ms skipped, end within the render";
+        EXPECT_EQ(decoded.back(), 0.0f) << "two passes, less the 20 ms skipped, end within the render";
+    }
 
+    INSTANTIATE_TEST_SUITE_P(Cases, MixerSoundSystemPrepared,
+        testing::Values(PreparedCase { 1, 1000, false }, PreparedCase { 2, 1000, false }, PreparedCase { 1, 500, false },
+            PreparedCase { 2, 500, false }, PreparedCase { 1, 1000, true }, PreparedCase { 1, 500, true }));
+
+    TEST(MixerSoundSystemPreparing, ABadHeaderIsRefusedAtOnce)
+    {
         Mixer mixer { 1000, 1 };
         RecordingTrace trace;
         MixerSoundSystem system { mixer, trace };

@@ -37,6 +37,17 @@ int64_t Clip::convertedFrames(int64_t frames, int fromRate, int toRate)
     return fromRate == toRate ? frames : int64_t(std::llround(double(frames) * toRate / fromRate));
 }
 
+Clip Clip::inPlace(std::string file, std::string_view lasting, const WavHeader& header)
+{
+    Clip clip;
+    clip.channels = header.channels;
+    clip.file = std::move(file);
+    clip.lastingFile = lasting;
+    clip.fileSamplesAt = header.dataOffset;
+    clip.fileFrames = header.frames;
+    return clip;
+}
+
 Clip Clip::fromWav(const Wav& wav, int sampleRate, int channels)
 {
     Clip clip;

@@ -27,6 +27,29 @@ namespace {
             out[i] += in[i];
     }
 
+    // A 16-bit little-endian sample as the file's decoding gives it (Wav.h).
+    float sampleAt(const std::byte* in, int64_t i)
+    {
+        const auto low = std::to_integer<uint16_t>(in[i * 2]);
+        const auto high = std::to_integer<uint16_t>(in[i * 2 + 1]);
+        return float(int16_t(uint16_t(low | high << 8))) / 32768.0f;
+    }
+
+    void spreadInto(float* out, int channels, const std::byte* in, int64_t frames)
+    {
+        for (int64_t i = 0; i < frames; ++i) {
+            const float sample = sampleAt(in, i);
+            for (int c = 0; c < channels; ++c)
+                out[i * channels + c] += sample;
+        }
+    }
+
+    void addInto(float* out, const std::byte* in, int64_t count)
+    {
+        for (int64_t i = 0; i < count; ++i)
+            out[i] += sampleAt(in, i);
+    }
+
 }
 
 Mixer::Mixer(int sampleRate, int channels)
@@ -127,13 +150,19 @@ void Mixer::step(const Clip& clip, Cursor& cursor, int64_t frames, float* out) c
     if (out)
         clip.waitForSamples();
     const float* samples = clip.samples.data();
+    const std::byte* fileSamples = clip.fileFrames >= 0 ? clip.fileSamples() : nullptr;
     int64_t done = 0;
     while (done < frames && cursor.passesLeft > 0) {
         const int64_t take = std::min(frames - done, length - cursor.position);
-        if (out && clip.channels == _channels)
-            addInto(out + done * _channels, samples + cursor.position * _channels, take * _channels);
+        const int64_t at = cursor.position * clip.channels;
+        if (out && fileSamples && clip.channels == _channels)
+            addInto(out + done * _channels, fileSamples + at * 2, take * _channels);
+        else if (out && fileSamples)
+            spreadInto(out + done * _channels, _channels, fileSamples + at * 2, take);
+        else if (out && clip.channels == _channels)
+            addInto(out + done * _channels, samples + at, take * _channels);
         else if (out)
-            spreadInto(out + done * _channels, _channels, samples + cursor.position, take);
+            spreadInto(out + done * _channels, _channels, samples + at, take);
         cursor.position += take;
         done += take;
         if (cursor.position < length)

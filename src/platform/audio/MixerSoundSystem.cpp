@@ -114,25 +114,41 @@ bool MixerSoundSystem::registerAsset(const std::string& name, std::string_view w
 
 bool MixerSoundSystem::prepareAsset(const std::string& name, std::string wav)
 {
+    return prepare(name, std::move(wav), {});
+}
+
+bool MixerSoundSystem::prepareLastingAsset(const std::string& name, std::string_view wav)
+{
+    return prepare(name, {}, wav);
+}
+
+bool MixerSoundSystem::prepare(const std::string& name, std::string owned, std::string_view lasting)
+{
     std::erase_if(_errors, [&name](const AssetError& e) { return e.name == name; });
+    const std::string_view wav = lasting.data() ? lasting : std::string_view(owned);
     const WavHeaderResult header = readWavHeader(std::as_bytes(std::span(wav.data(), wav.size())));
     if (!header.ok()) {
         _clips.erase(name);
         _errors.push_back({ name, header.error() });
         return false;
     }
-    auto clip = std::make_shared<Clip>();
     const int rate = _core->mixer.sampleRate();
     // A mono file stays mono: the mixer plays it on every side.
     const int channels = header->channels == 1 ? 1 : _core->mixer.channels();
+    if (header->sampleRate == rate && header->channels == channels) {
+        // The usual case: the file's own samples are played where they lie, nothing to prepare.
+        _clips[name] = std::make_shared<const Clip>(Clip::inPlace(std::move(owned), lasting, *header));
+        return true;
+    }
+    auto clip = std::make_shared<Clip>();
     clip->channels = channels;
     clip->preparedFrames = Clip::convertedFrames(header->frames, header->sampleRate, rate);
-    // The task owns the bytes, lets them go once decoded, and writes only the samples, which
-    // nobody reads before it is done.
+    // The task owns the bytes it was given (lasting ones it only reads), lets them go once decoded,
+    // and writes only the samples, which nobody reads before it is done.
     Clip* target = clip.get();
-    clip->samplesReady = std::async(std::launch::async, [target, wav = std::move(wav), rate, channels]() mutable {
-        const std::string bytes = std::move(wav);
-        WavResult decoded = parseWav(std::string_view(bytes));
+    clip->samplesReady = std::async(std::launch::async, [target, owned = std::move(owned), lasting, rate, channels]() mutable {
+        const std::string bytes = std::move(owned);
+        WavResult decoded = parseWav(lasting.data() ? lasting : std::string_view(bytes));
         if (decoded.ok() && decoded->sampleRate == rate && decoded->channels == channels)
             target->samples = std::move(decoded->samples);
         else if (decoded.ok())

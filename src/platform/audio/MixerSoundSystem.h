@@ -53,10 +53,14 @@ public:
     // keeps the reason for errors(), when the bytes are not a WAV file this system can play.
     bool registerAsset(const std::string& name, std::span<const std::byte> wav);
     bool registerAsset(const std::string& name, std::string_view wav);
-    // The same, but only the header is read now: the samples are converted on a thread of their
-    // own, and the first render that needs them waits for them. Voices may start and time may pass
-    // meanwhile, exactly as with a decoded asset.
+    // The same, but only the header is read now. A file at the mixer's rate, mono or of the mixer's
+    // channel count, keeps its bytes and plays its 16-bit samples where they lie (Clip::inPlace);
+    // any other is converted on a thread of its own, and the first render that needs its samples
+    // waits for them. Voices may start and time may pass meanwhile, exactly as with a decoded asset.
     bool prepareAsset(const std::string& name, std::string wav);
+    // The same for bytes that outlive this system and every sound made of them (a file compiled
+    // into the program): they are read where they lie, never copied.
+    bool prepareLastingAsset(const std::string& name, std::string_view wav);
     // The assets that failed to decode, in the order they were registered.
     std::vector<AssetError> errors() const;
 
@@ -71,6 +75,8 @@ public:
     struct Core;
 
 private:
+    bool prepare(const std::string& name, std::string owned, std::string_view lasting);
+
     std::shared_ptr<Core> _core;
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> _clips;
     std::vector<AssetError> _errors;

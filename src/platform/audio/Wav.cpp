@@ -188,7 +188,8 @@ WavHeaderResult readWavHeader(std::span<const std::byte> bytes)
     if (!layout.format)
         return platform::Failure { layout.error };
     const Format& f = *layout.format;
-    return WavHeader { f.sampleRate, f.channels, int64_t(layout.data.size() / (size_t(f.channels) * 2)) };
+    return WavHeader { f.sampleRate, f.channels, int64_t(layout.data.size() / (size_t(f.channels) * 2)),
+        size_t(layout.data.data() - bytes.data()) };
 }
 
 WavResult parseWav(std::span<const std::byte> bytes)

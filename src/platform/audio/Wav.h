@@ -37,6 +37,8 @@ struct WavHeader {
     int sampleRate = 0;
     int channels = 0;
     int64_t frames = 0;
+    // Where the samples begin in the bytes read: interleaved, 16-bit little-endian, `frames` of them.
+    size_t dataOffset = 0;
 };
 using WavHeaderResult = platform::Result<WavHeader>;
 
