@@ -14,13 +14,6 @@ std::atomic<int64_t> peak { 0 };
 std::atomic<int64_t> largest { 0 };
 std::atomic<int64_t> base { 0 };
 
-void raise(std::atomic<int64_t>& mark, int64_t value)
-{
-    int64_t seen = mark.load(std::memory_order_relaxed);
-    while (value > seen && !mark.compare_exchange_weak(seen, value, std::memory_order_relaxed)) {
-    }
-}
-
 }
 
 #ifndef SCANBOOTH_CORPUS_NO_HEAP_METER
@@ -37,6 +30,13 @@ void __libc_free(void*);
 }
 
 namespace {
+
+void raise(std::atomic<int64_t>& mark, int64_t value)
+{
+    int64_t seen = mark.load(std::memory_order_relaxed);
+    while (value > seen && !mark.compare_exchange_weak(seen, value, std::memory_order_relaxed)) {
+    }
+}
 
 // Counted by the usable size of each block, so a free subtracts exactly what its allocation added.
 void* counted(void* block, size_t requested)
