@@ -89,15 +89,26 @@ public:
         return !_videos.empty();
     }
 
-    // Hands the frame to every live video. A video's frame handler could discard another video, so
-    // each is looked up again as it is fed.
-    void feed(const display::Picture& frame)
+    // Hands the frame to every live video, with its copy turned by `degrees` where one was made
+    // (VideoElement::setFrame). A video's frame handler could discard another video, so each is
+    // looked up again as it is fed.
+    void feed(const display::Picture& frame, const display::Picture& turnedCopy = {}, int degrees = 0)
     {
         const auto videos = _videos;
         for (const auto& ref : videos) {
             if (display::VideoElement* video = ref.get())
-                video->setFrame(frame);
+                video->setFrame(frame, turnedCopy, degrees);
         }
+    }
+
+    // The turn the first live video last drew its frame with (VideoElement::lastTurn), 0 for none.
+    int lastTurn()
+    {
+        for (const auto& ref : _videos) {
+            if (display::VideoElement* video = ref.get())
+                return video->lastTurn();
+        }
+        return 0;
     }
 
 private:

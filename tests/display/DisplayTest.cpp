@@ -463,6 +463,63 @@ TEST(TurnedVideo, looksAsTheFrameDrawnTurned)
     }
 }
 
+// A camera may hand the frame over with its turned copy made on another thread: the video draws
+// that copy at its turn (here a copy marked where the element's own turn would differ) and turns
+// the frame itself at any other; lastTurn() says which turn the last drawing needed.
+TEST(TurnedVideo, drawsTheCopyItWasGivenAtItsTurn)
+{
+    struct Case {
+        double rotation, x, y; // placed so that the video covers the top left of the stage
+        int degrees; // the turn the drawing needs
+        int givenDegrees; // the copy handed over
+        bool copyDrawn;
+    };
+    const Case cases[] = {
+        { 90, 30, 0, 90, 90, true },
+        { -90, 0, 40, 270, 270, true },
+        { 180, 40, 30, 180, 180, true },
+        { 90, 30, 0, 90, 270, false },
+        { 0, 0, 0, 0, 90, false },
+    };
+    const Picture frame = gradientFrame(40, 30);
+    for (const Case& c : cases) {
+        Picture copy = VideoElement::turned(frame, c.givenDegrees);
+        ASSERT_FALSE(copy.empty());
+        copy.premultipliedData()[0] = 0xFFFF00FFu;
+        copy.keepOpaque();
+        Stage stage(80, 80);
+        auto* video = stage.addChild(std::make_unique<VideoElement>(40, 30));
+        video->setFrame(frame, copy, c.givenDegrees);
+        video->setRotation(c.rotation);
+        video->setPosition(c.x, c.y);
+        Picture drawn(80, 80, 0xFF000000);
+        drawInto(drawn, stage);
+        EXPECT_EQ(video->lastTurn(), c.degrees) << c.rotation;
+        bool marked = false;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x)
+                marked = marked || drawn.pixel(x, y) == 0xFFFF00FFu;
+        }
+        EXPECT_EQ(marked, c.copyDrawn) << "turned " << c.rotation << ", copy turned " << c.givenDegrees;
+    }
+}
+
+TEST(TurnedVideo, turnsExactly)
+{
+    const Picture frame = gradientFrame(4, 3);
+    const Picture quarter = VideoElement::turned(frame, 90);
+    ASSERT_EQ(quarter.width(), 3);
+    ASSERT_EQ(quarter.height(), 4);
+    // Clockwise: the frame's bottom left corner comes to the top left.
+    EXPECT_EQ(quarter.pixel(0, 0), frame.pixel(0, 2));
+    EXPECT_EQ(quarter.pixel(2, 3), frame.pixel(3, 0));
+    EXPECT_TRUE(quarter.knownOpaque());
+    EXPECT_EQ(VideoElement::turned(frame, 180).pixel(0, 0), frame.pixel(3, 2));
+    EXPECT_EQ(VideoElement::turned(frame, 270).pixel(0, 0), frame.pixel(3, 0));
+    EXPECT_TRUE(VideoElement::turned(frame, 45).empty());
+    EXPECT_TRUE(VideoElement::turned(Picture {}, 90).empty());
+}
+
 // A graphic that counts how often it is drawn.
 class CountingBox final : public Graphic {
 public:

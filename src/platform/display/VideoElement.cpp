@@ -12,7 +12,10 @@ namespace display {
 struct VideoElement::Turned {
     int degrees = 0;
     bool current = false; // whether the image holds the current frame
-    QImage image;
+    QImage image; // a buffer of its own, or the given copy's pixels, read only
+    Picture given; // the current frame's copy turned by givenDegrees, as it was handed over
+    int givenDegrees = 0;
+    bool showsGiven = false; // whether the image reads the given copy's pixels
 };
 
 namespace {
@@ -89,6 +92,7 @@ public:
             * painter.worldTransform();
         if (!upright(toDevice) && drawTurned(painter, toDevice))
             return;
+        _owner._lastTurn = 0;
         // A frame that lands pixel for pixel needs no smoothing, and drawing it without is cheaper.
         const bool pixelForPixel = std::abs(toDevice.m11()) == 1 && std::abs(toDevice.m22()) == 1;
         painter.save();
@@ -139,26 +143,68 @@ const QImage& VideoElement::turnedFrame(int degrees) const
     if (!_turned)
         _turned = std::make_unique<Turned>();
     Turned& turned = *_turned;
+    _lastTurn = degrees;
     if (!turned.current || turned.degrees != degrees) {
-        const int w = _frame.width(), h = _frame.height();
-        const QSize size = degrees == 180 ? QSize(w, h) : QSize(h, w);
-        // The buffer of the last frame's copy is reused: a fresh one a frame would cost as much in
-        // page faults as the turn itself.
-        if (turned.image.size() != size || turned.image.format() != formatOf(_frame) || !turned.image.isDetached())
-            turned.image = QImage(size, formatOf(_frame));
-        // An exact turn: every pixel moves, none is resampled.
-        turn(_frame.premultipliedData(), w, h, degrees, reinterpret_cast<uint32_t*>(turned.image.bits()));
+        if (!turned.given.empty() && turned.givenDegrees == degrees) {
+            turned.image = frameImageOf(turned.given);
+            turned.showsGiven = true;
+        } else {
+            const int w = _frame.width(), h = _frame.height();
+            const QSize size = degrees == 180 ? QSize(w, h) : QSize(h, w);
+            // The buffer of the last frame's copy is reused: a fresh one a frame would cost as much in
+            // page faults as the turn itself.
+            if (turned.showsGiven || turned.image.size() != size || turned.image.format() != formatOf(_frame) || !turned.image.isDetached())
+                turned.image = QImage(size, formatOf(_frame));
+            turned.showsGiven = false;
+            // An exact turn: every pixel moves, none is resampled.
+            turn(_frame.premultipliedData(), w, h, degrees, reinterpret_cast<uint32_t*>(turned.image.bits()));
+        }
         turned.degrees = degrees;
         turned.current = true;
     }
     return turned.image;
 }
 
+Picture VideoElement::turned(const Picture& frame, int degrees)
+{
+    if (frame.empty() || (degrees != 90 && degrees != 180 && degrees != 270))
+        return {};
+    const int w = frame.width(), h = frame.height();
+    Picture copy = degrees == 180 ? Picture(w, h, 0) : Picture(h, w, 0);
+    uint32_t* pixels = copy.premultipliedData();
+    if (!pixels)
+        return {};
+    turn(frame.premultipliedData(), w, h, degrees, pixels);
+    if (frame.knownOpaque())
+        copy.keepOpaque();
+    return copy;
+}
+
 void VideoElement::setFrame(Picture frame)
 {
+    setFrame(std::move(frame), {}, 0);
+}
+
+void VideoElement::setFrame(Picture frame, Picture turnedCopy, int degrees)
+{
     _frame = std::move(frame);
-    if (_turned)
+    if (_turned) {
         _turned->current = false;
+        // An image that reads the last copy's pixels goes with them.
+        if (_turned->showsGiven)
+            _turned->image = QImage();
+        _turned->showsGiven = false;
+        _turned->given = {};
+    }
+    const bool fits = !turnedCopy.empty() && !_frame.empty() && turnedCopy.knownOpaque() == _frame.knownOpaque()
+        && (degrees == 180 ? turnedCopy.width() == _frame.width() && turnedCopy.height() == _frame.height()
+                           : (degrees == 90 || degrees == 270) && turnedCopy.width() == _frame.height() && turnedCopy.height() == _frame.width());
+    if (fits) {
+        if (!_turned)
+            _turned = std::make_unique<Turned>();
+        _turned->given = std::move(turnedCopy);
+        _turned->givenDegrees = degrees;
+    }
     ++_framesReceived;
     graphicChanged();
 }

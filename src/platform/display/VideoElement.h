@@ -15,7 +15,9 @@ namespace display {
 // A video is usually shown turned by a quarter turn (a phone's camera is mounted sideways).
 // Resampling a turned picture is several times dearer than resampling an upright one, so each frame
 // is turned once, exactly, pixel for pixel, the first time it is drawn turned, and that copy is
-// then drawn upright: the same samples, and a still at scale 1 becomes a plain copy.
+// then drawn upright: the same samples, and a still at scale 1 becomes a plain copy. A camera that
+// makes its frames on another thread can make that copy there too (turned(), at lastTurn()) and
+// hand it over with the frame, so the main thread does not copy the frame at all.
 class VideoElement : public Element {
 public:
     VideoElement(int width, int height, std::string name = {});
@@ -24,8 +26,17 @@ public:
     int videoWidth() const { return _width; }
     int videoHeight() const { return _height; }
     void setFrame(Picture frame);
+    // The frame with its copy turned clockwise by `degrees` (90, 180 or 270) made already: a drawing
+    // at that turn draws the copy. An empty copy, or one of another turn, is made afresh as needed.
+    void setFrame(Picture frame, Picture turnedCopy, int degrees);
     const Picture& frame() const { return _frame; }
     int framesReceived() const { return _framesReceived; }
+
+    // The quarter turn the last drawing of a frame needed (90, 180 or 270), 0 when it was drawn
+    // upright or not yet drawn.
+    int lastTurn() const { return _lastTurn; }
+    // `frame` turned clockwise by `degrees` (90, 180 or 270), exactly; on any thread.
+    static Picture turned(const Picture& frame, int degrees);
 
 private:
     class VideoGraphic;
@@ -38,6 +49,7 @@ private:
     Picture _frame;
     int _framesReceived = 0;
     mutable std::unique_ptr<Turned> _turned; // the current frame turned, once made
+    mutable int _lastTurn = 0;
 };
 
 }

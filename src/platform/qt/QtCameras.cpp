@@ -154,13 +154,16 @@ QtCamera::QtCamera(const QCameraDevice& device, platform::Trace& trace, std::opt
                 return;
             conversionThread().start([this, gate, frame] {
                 display::Picture picture = pictureOf(frame);
+                // The copy the videos draw a turned frame from is made here too, as they last drew.
+                const int degrees = gate->turn.load();
+                display::Picture turned = degrees ? display::VideoElement::turned(picture, degrees) : display::Picture {};
                 std::lock_guard lock(gate->mutex);
                 if (!gate->context || picture.empty()) {
                     gate->pending = false;
                     return;
                 }
                 QMetaObject::invokeMethod(
-                    gate->context, [this, picture] { deliver(picture); }, Qt::QueuedConnection);
+                    gate->context, [this, picture, turned, degrees] { deliver(picture, turned, degrees); }, Qt::QueuedConnection);
             });
         },
         Qt::DirectConnection);
@@ -266,7 +269,7 @@ bool QtCamera::streaming() const
     return _camera->isActive() || _startPending;
 }
 
-void QtCamera::deliver(const display::Picture& picture)
+void QtCamera::deliver(const display::Picture& picture, const display::Picture& turned, int degrees)
 {
 
     _gate->pending = false;
@@ -275,7 +278,8 @@ void QtCamera::deliver(const display::Picture& picture)
         stopStreaming();
         return;
     }
-    _videos.feed(picture);
+    _videos.feed(picture, turned, degrees);
+    _gate->turn = _videos.lastTurn();
 }
 
 QtCameras::QtCameras(platform::Trace& trace)

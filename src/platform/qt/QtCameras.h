@@ -92,9 +92,11 @@ private:
         QObject* context = nullptr; // null once the camera is being torn down
         std::atomic<bool> pending { false };
         std::atomic<int64_t> frames { 0 }; // every frame the sink gave, delivered or dropped
+        // The turn the videos last drew a frame with: the conversion thread turns the next one so.
+        std::atomic<int> turn { 0 };
     };
 
-    void deliver(const display::Picture& picture);
+    void deliver(const display::Picture& picture, const display::Picture& turned, int degrees);
     void stopStreaming();
     void watch();
 
