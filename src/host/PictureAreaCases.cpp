@@ -78,11 +78,11 @@ platform::Result<QImage> shootPictureArea(const QString& program, const PictureA
     if (!run.waitForFinished(RUN_TIMEOUT_MS) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
         run.kill();
         run.waitForFinished();
-        return platform::Failure { "'" + std::string(c.title) + "' did not run: " + QString::fromLocal8Bit(run.readAllStandardError()).trimmed().toStdString() };
+        return platform::Failure { QString("'%1' did not run: %2").arg(c.title, QString::fromLocal8Bit(run.readAllStandardError()).trimmed()).toStdString() };
     }
     QImage image(shot);
     if (image.isNull())
-        return platform::Failure { "'" + std::string(c.title) + "' left no shot" };
+        return platform::Failure { QString("'%1' left no shot").arg(c.title).toStdString() };
     return image;
 }
 
