@@ -80,6 +80,9 @@ FileBytes readRegularFile(const std::string& path, int64_t maxBytes)
 
     // The size is only a hint (the file may grow while it is read): the read stops one byte past
     // the limit, which is enough to tell that the limit was passed.
+    const auto grewTooLarge = [&] {
+        return platform::Failure { "the file is too large (more than " + std::to_string(maxBytes >> 20) + " MB): " + shown };
+    };
     QByteArray bytes;
     const int64_t expected = std::max<int64_t>(0, info.st_size);
     bytes.resize(qsizetype(std::min(expected, maxBytes) + 1));
@@ -87,7 +90,7 @@ FileBytes readRegularFile(const std::string& path, int64_t maxBytes)
     while (true) {
         if (filled == bytes.size()) {
             if (filled > maxBytes)
-                return platform::Failure { "the file is too large (more than " + std::to_string(maxBytes >> 20) + " MB): " + shown };
+                return grewTooLarge();
             bytes.resize(qsizetype(std::min<int64_t>(maxBytes + 1, filled * 2 + 4096)));
         }
         const ssize_t got = ::read(fd.get(), bytes.data() + filled, size_t(bytes.size() - filled));
@@ -101,7 +104,7 @@ FileBytes readRegularFile(const std::string& path, int64_t maxBytes)
         filled += got;
     }
     if (filled > maxBytes)
-        return platform::Failure { "the file is too large (more than " + std::to_string(maxBytes >> 20) + " MB): " + shown };
+        return grewTooLarge();
     bytes.resize(qsizetype(filled));
     return bytes;
 }
