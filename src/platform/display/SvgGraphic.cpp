@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 
 #include <array>
@@ -75,6 +77,24 @@ RootCheck checkRoot(const QByteArray& bytes)
     return result;
 }
 
+// Qt's raster engine splits a large fill into pieces for the threads of its global pool and waits
+// for them, unless it runs on one of those threads itself; then it fills in place. Handing the
+// pieces over costs more than most of the artwork's fills (a curtain's gradient took 0.69 ms so
+// and 0.19 ms in place), so rasters are made by tasks on that pool; one that a draw needs at once
+// is waited for.
+template<class Make>
+auto onDrawingThread(Make make) -> std::future<decltype(make())>
+{
+    auto task = std::make_shared<std::packaged_task<decltype(make())()>>(std::move(make));
+    auto made = task->get_future();
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread()))
+        (*task)();
+    else
+        pool->start([task] { (*task)(); });
+    return made;
+}
+
 }
 
 // Two rasters are kept: the picture area is drawn at the screen's scale in every frame and at its
@@ -93,6 +113,13 @@ struct SvgGraphic::Impl {
     // A raster being made on another thread. While it is, that thread owns the document; every
     // use of it here waits for the raster first.
     mutable std::future<Raster> pending;
+
+    // The task making a raster reads the document: it ends before the graphic does.
+    ~Impl()
+    {
+        if (pending.valid())
+            pending.wait();
+    }
 
     // The parsed document, parsed on first use; null when it does not parse.
     QSvgRenderer* document() const;
@@ -145,7 +172,7 @@ const QImage& SvgGraphic::Impl::rasterAt(double scaleX, double scaleY) const
     Raster& front = rasters[0];
     if (front.image.isNull() || front.scaleX != scaleX || front.scaleY != scaleY) {
         std::swap(rasters[0], rasters[1]);
-        rasters[0] = render(scaleX, scaleY);
+        rasters[0] = onDrawingThread([this, scaleX, scaleY] { return render(scaleX, scaleY); }).get();
     }
     return rasters[0].image;
 }
@@ -200,7 +227,7 @@ void SvgGraphic::prepareAt(double scaleX, double scaleY) const
             return;
     }
     const Impl* impl = _impl.get();
-    _impl->pending = std::async(std::launch::async, [impl, scaleX, scaleY] { return impl->render(scaleX, scaleY); });
+    _impl->pending = onDrawingThread([impl, scaleX, scaleY] { return impl->render(scaleX, scaleY); });
 }
 
 void SvgGraphic::draw(QPainter& painter) const

@@ -6,7 +6,7 @@ namespace qtplatform {
 
 void limitDrawingThreads()
 {
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
 }
 
 }
