@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -108,8 +109,13 @@ platform::Result<> Host::prepareSounds()
 
 platform::Result<> Host::start()
 {
+    // Qt's font system lists the installed fonts the first time it is asked, which takes about as
+    // long as loading the artwork: the two go on side by side, and the bundled faces are added
+    // once both are done, before anything draws text.
+    std::future<void> fontsListed = std::async(std::launch::async, [] { QFontDatabase::families(); });
     if (auto loaded = loadArtwork(); !loaded)
         return loaded;
+    fontsListed.wait();
     if (auto fonts = loadFonts(); !fonts)
         return fonts;
     // The first screen's rasters are made on other threads while the rest of start-up goes on.
