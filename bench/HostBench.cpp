@@ -26,7 +26,6 @@ namespace {
 
 constexpr int CAMERA_FRAME_MS = 34; // a little more than one frame at 30 frames a second
 constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
-constexpr uint32_t TRANSPARENT_WHITE = 0x00FFFFFF;
 
 // Made on first use and let go before the application object, which the host's pieces need.
 std::unique_ptr<bench::InProcessApp> photoApp;
@@ -154,9 +153,9 @@ void genderFirstRaster(benchmark::State& state)
                 menu->setVisible(false);
         }
         stage.addChild(std::move(root));
-        display::Picture frame(WIDTH, HEIGHT, TRANSPARENT_WHITE);
         state.ResumeTiming();
-        display::drawInto(frame, stage, true);
+        // As the window's first paint draws it: the whole display into its kept frame.
+        const display::Picture& frame = stage.frame();
         benchmark::DoNotOptimize(frame.premultipliedData());
         state.PauseTiming();
         // The artwork and its rasters go outside the timing.
