@@ -52,6 +52,20 @@ Picture::Picture(int width, int height, uint32_t argb)
     _pixels = std::move(pixels);
 }
 
+Picture Picture::unset(int width, int height)
+{
+    Picture picture;
+    if (width < 1 || height < 1)
+        return picture;
+    auto pixels = std::make_shared<Pixels>(static_cast<size_t>(width) * height, false);
+    if (!pixels->data)
+        return picture;
+    picture._width = width;
+    picture._height = height;
+    picture._pixels = std::move(pixels);
+    return picture;
+}
+
 uint32_t* Picture::premultipliedData()
 {
     if (!_pixels)

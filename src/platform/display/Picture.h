@@ -13,6 +13,9 @@ public:
     Picture() = default;
     // A width or height below 1 gives an empty picture.
     Picture(int width, int height, uint32_t argb);
+    // A picture whose pixels are left as the allocator gives them, for a writer that sets every one
+    // (a camera frame converted or turned into it): clearing them first would cost a pass of its own.
+    static Picture unset(int width, int height);
 
     // Whether this is the only handle on its pixels, so writing them affects nobody else.
     bool soleHandle() const { return _pixels && _pixels.use_count() == 1; }

@@ -170,7 +170,7 @@ Picture VideoElement::turned(const Picture& frame, int degrees)
     if (frame.empty() || (degrees != 90 && degrees != 180 && degrees != 270))
         return {};
     const int w = frame.width(), h = frame.height();
-    Picture copy = degrees == 180 ? Picture(w, h, 0) : Picture(h, w, 0);
+    Picture copy = degrees == 180 ? Picture::unset(w, h) : Picture::unset(h, w);
     uint32_t* pixels = copy.premultipliedData();
     if (!pixels)
         return {};

@@ -269,7 +269,7 @@ display::Picture convertFrame(const QVideoFrame& frame)
         return {};
     display::Picture picture;
     if (planesHold(mapped, format, width, height)) {
-        picture = display::Picture(width, height, 0);
+        picture = display::Picture::unset(width, height);
         if (uint32_t* out = picture.premultipliedData()) {
             if (convertMapped(mapped, format, out, width, height))
                 picture.keepOpaque();
