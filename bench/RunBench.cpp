@@ -393,10 +393,46 @@ CpuWindows measureCameraPipeline()
     return result;
 }
 
-// The real program with no --camera on the fake camera, on the photo screen with its live video.
-// The row is the program's CPU less the camera pipeline's alone (measured just before, in the same
-// run), so it is what the app spends on a camera's frames; the whole figure, its spread and its
-// threads' shares stand beside it.
+// The real program with no --camera on the photo screen with its live video, given `environment`
+// so that it finds the one camera it is to take. Qt 6.4's GStreamer backend now and then starts a
+// stream that never delivers; such a run is made again, twice at most.
+struct RealCameraRun {
+    CpuWindows cpu;
+    double fps = 0;
+    int tries = 0;
+};
+
+RealCameraRun runOnRealCamera(const std::string& name, const std::string& size, const std::vector<std::string>& environment)
+{
+    constexpr double LEAST_FPS = 20;
+    RealCameraRun run;
+    while (run.tries < 3) {
+        ++run.tries;
+        run.cpu = measureCpu(name, { "--size", size, "--script", photoScreenScript() }, RUNS, CAMERA_WINDOW_MS, environment);
+        if (run.cpu.error.empty() && countLines(traceFile(name), "camera.connect back 640x480") == 0)
+            run.cpu.error = "the program did not take the camera, see " + traceFile(name);
+        run.fps = run.cpu.frames * 1000.0 / (RUNS * CAMERA_WINDOW_MS);
+        if (run.cpu.error.empty() && run.fps >= LEAST_FPS)
+            return run;
+    }
+    if (run.cpu.error.empty())
+        run.cpu.error = bench::fixed(run.fps, 0) + " frames/s drawn in each of " + std::to_string(run.tries) + " runs: the stream did not deliver";
+    return run;
+}
+
+// What stands beside a real camera row's figure: the spread of its windows, each group of threads'
+// median share, the frames drawn, and which run it was.
+std::string realCameraDetails(const RealCameraRun& run)
+{
+    std::string shares;
+    for (const std::string& group : THREAD_GROUPS)
+        shares += (shares.empty() ? "" : ", ") + group + " " + bench::fixed(median(run.cpu.byGroup.at(group)), 1);
+    return "windows " + spreadOf(run.cpu.percent) + "; " + shares + "; " + bench::fixed(run.fps, 0) + " frames/s drawn"
+        + (run.tries > 1 ? "; run " + std::to_string(run.tries) + " of " + std::to_string(run.tries) : "");
+}
+
+// On the fake camera. The row is the program's CPU less the camera pipeline's alone (measured just
+// before, in the same run), so it is what the app spends on a camera's frames.
 void measureRealCamera(bench::BenchTable& table, const std::string& size, double limit, const CpuWindows& pipeline)
 {
     const std::string figure = "CPU, real backend, fake 640x480 camera at 30 fps (" + size + " window)";
@@ -406,41 +442,54 @@ void measureRealCamera(bench::BenchTable& table, const std::string& size, double
         return;
     }
     progress("CPU with the real backend on the fake camera in a " + size + " window, " + std::to_string(RUNS * CAMERA_WINDOW_MS / 1000) + " s");
-    // Qt 6.4's GStreamer backend now and then starts a stream that never delivers; such a run is
-    // made again, twice at most, and the row says so.
-    constexpr double LEAST_FPS = 20;
-    CpuWindows camera;
-    double fps = 0;
-    int tries = 0;
-    while (tries < 3) {
-        ++tries;
-        const std::string name = "real-camera-" + size;
-        camera = measureCpu(name, { "--size", size, "--script", photoScreenScript() }, RUNS, CAMERA_WINDOW_MS, fakeCameraEnvironment());
-        if (camera.error.empty() && countLines(traceFile(name), "camera.connect back 640x480") == 0)
-            camera.error = "the program did not take the fake camera, see " + traceFile(name);
-        fps = camera.frames * 1000.0 / (RUNS * CAMERA_WINDOW_MS);
-        if (camera.error.empty() && fps >= LEAST_FPS)
-            break;
-    }
-    if (!camera.error.empty()) {
-        table.addMissing(figure, target, camera.error);
+    const RealCameraRun run = runOnRealCamera("real-camera-" + size, size, fakeCameraEnvironment());
+    if (!run.cpu.error.empty()) {
+        table.addMissing(figure, target, run.cpu.error);
         return;
     }
-    if (fps < LEAST_FPS) {
-        table.addMissing(figure, target, bench::fixed(fps, 0) + " frames/s drawn in each of " + std::to_string(tries) + " runs: the stream did not deliver");
-        return;
-    }
-    const double whole = median(camera.percent);
+    const double whole = median(run.cpu.percent);
     const double own = median(pipeline.percent);
     const double net = whole - own;
-    std::string shares;
-    for (const std::string& group : THREAD_GROUPS)
-        shares += (shares.empty() ? "" : ", ") + group + " " + bench::fixed(median(camera.byGroup[group]), 1);
     table.add(figure, target,
-        bench::fixed(net, 1) + " % (" + bench::fixed(whole, 1) + " % in all, windows " + spreadOf(camera.percent) + ", less "
-            + bench::fixed(own, 1) + " % for the pipeline alone; " + shares + "; " + bench::fixed(fps, 0) + " frames/s drawn"
-            + (tries > 1 ? "; run " + std::to_string(tries) + " of " + std::to_string(tries) : "") + ")",
+        bench::fixed(net, 1) + " % (" + bench::fixed(whole, 1) + " % in all less " + bench::fixed(own, 1) + " % for the pipeline alone; "
+            + realCameraDetails(run) + ")",
         net <= limit);
+}
+
+// On a camera of a private PipeWire session, as a Linux phone delivers it. The session's own
+// process makes the camera's test pattern, so the whole figure is the app's.
+void measurePipeWireCamera(bench::BenchTable& table, const std::string& size, double limit)
+{
+    const std::string figure = "CPU, real backend, PipeWire 640x480 camera at 30 fps (" + size + " window)";
+    const std::string target = "<= " + bench::fixed(limit, 0) + " % of one core";
+    progress("CPU with the real backend on a PipeWire camera in a " + size + " window, " + std::to_string(RUNS * CAMERA_WINDOW_MS / 1000) + " s");
+    bench::ChildProcess session(CAMERA_SESSION_PROGRAM, {}, logPath("camera-session"));
+    std::vector<std::string> environment;
+    std::string failure = "the session did not answer, see " + logPath("camera-session");
+    while (auto line = session.readLine(START_TIMEOUT_MS)) {
+        if (*line == "ready") {
+            failure.clear();
+            break;
+        }
+        if (line->rfind("failed ", 0) == 0) {
+            failure = "no PipeWire session: " + line->substr(7);
+            break;
+        }
+        environment.push_back(*line);
+    }
+    if (!failure.empty()) {
+        table.addMissing(figure, target, failure);
+        return;
+    }
+    environment.push_back("GST_REGISTRY=" + OUT + "/gst-registry-pipewire.bin");
+    environment.push_back("QT_MEDIA_BACKEND=gstreamer");
+    const RealCameraRun run = runOnRealCamera("pipewire-camera-" + size, size, environment);
+    if (!run.cpu.error.empty()) {
+        table.addMissing(figure, target, run.cpu.error);
+        return;
+    }
+    const double whole = median(run.cpu.percent);
+    table.add(figure, target, bench::fixed(whole, 1) + " % (" + realCameraDetails(run) + ")", whole <= limit);
 }
 
 void addCameraPipelineRow(bench::BenchTable& table, const CpuWindows& pipeline)
@@ -508,6 +557,8 @@ int main()
     addCameraPipelineRow(table, pipeline);
     measureRealCamera(table, "450x800", 5, pipeline);
     measureRealCamera(table, "1080x1920", 10, pipeline);
+    measurePipeWireCamera(table, "450x800", 5);
+    measurePipeWireCamera(table, "1080x1920", 10);
     table.merge(scanTable);
 
     table.print();
