@@ -1,9 +1,11 @@
 #include "CameraProgram.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <algorithm>
 #include <set>
 
 QJsonObject CameraProgramRun::lastDump() const
@@ -17,7 +19,7 @@ QJsonObject CameraProgramRun::lastDump() const
 }
 
 CameraProgramRun runCameraProgram(const QProcessEnvironment& environment, const QString& script, int timeoutMs,
-    const QString& traceFile, const std::function<void()>& whileRunning)
+    const QString& traceFile, const std::function<void(QProcess&)>& whileRunning)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -30,7 +32,7 @@ CameraProgramRun runCameraProgram(const QProcessEnvironment& environment, const 
     process.write(text);
     process.closeWriteChannel();
     if (whileRunning)
-        whileRunning();
+        whileRunning(process);
     run.finished = process.waitForFinished(timeoutMs);
     if (!run.finished) {
         process.kill();
@@ -44,6 +46,17 @@ CameraProgramRun runCameraProgram(const QProcessEnvironment& environment, const 
     if (trace.open(QIODevice::ReadOnly))
         run.trace = QString::fromUtf8(trace.readAll()).split('\n', Qt::SkipEmptyParts);
     return run;
+}
+
+bool waitForALine(QProcess& program, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!program.canReadLine()) {
+        if (program.state() == QProcess::NotRunning || deadline.hasExpired())
+            return false;
+        program.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+    }
+    return true;
 }
 
 QRect pictureArea()

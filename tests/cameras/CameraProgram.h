@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QJsonObject>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
@@ -27,9 +28,14 @@ struct CameraProgramRun {
 // Runs the program with `script` on standard input at a display of the stage's own size, so a
 // shot's pixels are stage units. `environment` is the whole environment it gets.
 // `whileRunning`, where given, runs once the script is sent (a fault to inject while the program
-// works through it).
+// works through it), given the running program.
 CameraProgramRun runCameraProgram(const QProcessEnvironment& environment, const QString& script, int timeoutMs,
-    const QString& traceFile, const std::function<void()>& whileRunning = {});
+    const QString& traceFile, const std::function<void(QProcess&)>& whileRunning = {});
+
+// Waits until the running program has printed a whole line (a script's `dump`), leaving it to be
+// read with the rest: a fault is injected once the program has come that far, however slowly it
+// started. False when it ends or `timeoutMs` pass first.
+bool waitForALine(QProcess& program, int timeoutMs);
 
 // The picture area's rectangle in a shot: the built-in artwork places its 460 by 460 window at
 // (90, 200) on the stage.

@@ -29,9 +29,10 @@ protected:
         ASSERT_TRUE(session.addCamera(description, location, why)) << why.toStdString();
     }
 
-    CameraProgramRun run(const QString& script, const std::function<void()>& whileRunning = {})
+    CameraProgramRun run(const QString& script, const std::function<void(QProcess&)>& whileRunning = {})
     {
-        return runCameraProgram(session.clientEnvironment(), script, 120000, folder.filePath("trace.txt"), whileRunning);
+        QProcessEnvironment e = session.clientEnvironment(); e.insert("GST_DEBUG", "*pipewire*:5,*device*:5"); e.insert("GST_DEBUG_FILE", "/tmp/camx/gstdebug.txt");
+        return runCameraProgram(e, script, 120000, folder.filePath("trace.txt"), whileRunning);
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }
@@ -56,6 +57,24 @@ QRect stillStrip()
 {
     const QRect area = pictureArea();
     return QRect(area.left() + 80, area.bottom() - 90, area.width() - 160, 80);
+}
+
+// The picture area below the camera button and between the corner marks: what the camera shows
+// and nothing of the artwork.
+QRect cameraView()
+{
+    const QRect area = pictureArea();
+    return QRect(area.left() + 80, area.top() + 110, area.width() - 160, area.height() - 140);
+}
+
+QStringList connects(const CameraProgramRun& run)
+{
+    QStringList lines;
+    for (const QString& line : run.trace) {
+        if (line.startsWith("camera.connect"))
+            lines << line;
+    }
+    return lines;
 }
 
 TEST_F(PipeWireCameras, theBackCameraIsShownLiveAndScanned)
@@ -92,21 +111,51 @@ TEST_F(PipeWireCameras, aCameraThatGoesOrStallsLeavesItsLastFrame)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         addCamera("RearCamera", "back");
-        const CameraProgramRun result = run(QString("press maleBtn\npress makeBtn\nwait 5000\nshot %1\npress scanBtn\n"
-                                                    "wait 300\nshot %2\nwait 9000\ndump\nquit\n")
+        // The fault comes once the camera has been shown for two seconds (the first dump).
+        const CameraProgramRun result = run(QString("press maleBtn\npress makeBtn\nwait 2000\ndump\nwait 3000\nshot %1\n"
+                                                    "press scanBtn\nwait 300\nshot %2\nwait 9000\ndump\nquit\n")
                                                 .arg(path("after.png"), path("still.png")),
-            [&] {
-                QThread::msleep(2500);
-                c.fault(session);
+            [&](QProcess& program) {
+                if (waitForALine(program, 60000))
+                    c.fault(session);
             });
         ASSERT_TRUE(result.finished) << "the program hung";
         ASSERT_FALSE(result.crashed) << result.err.toStdString();
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-        EXPECT_GE(coloursIn(shot("after.png"), pictureArea()), 3) << "the last frame is gone";
+        SCOPED_TRACE(result.trace.join('\n').toStdString());
+        EXPECT_EQ(connects(result), QStringList { "camera.connect back 640x480" });
+        EXPECT_GE(coloursIn(shot("after.png"), cameraView()), 3) << "the last frame is gone";
         EXPECT_GE(coloursIn(shot("still.png"), stillStrip()), 3);
         session.stallCamera("RearCamera", false);
         session.removeCamera("RearCamera");
     }
+}
+
+// A camera provided once the app runs is found by the next camera step: here the switch from the
+// front camera, the only one at start, to the back one that came later.
+TEST_F(PipeWireCameras, aCameraThatAppearsAfterStartIsFoundByTheNextStep)
+{
+    addCamera("FrontCamera", "front");
+    // The back camera comes once the first step has found the front one alone (the first dump);
+    // the switch waits for it (the second).
+    const CameraProgramRun result = run(QString("press maleBtn\npress makeBtn\nwait 500\ndump\nwait 3000\ndump\n"
+                                                "press cameraBtn\nwait 3000\nshot %1\nwait 1000\nshot %2\nwait 1000\n"
+                                                "shot %3\nquit\n")
+                                            .arg(path("live1.png"), path("live2.png"), path("live3.png")),
+        [&](QProcess& program) {
+            if (waitForALine(program, 60000))
+                addCamera("RearCamera", "back");
+        });
+    ASSERT_TRUE(result.finished) << "the program hung";
+    ASSERT_FALSE(result.crashed) << result.err.toStdString();
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    SCOPED_TRACE(result.err.toStdString() + result.trace.join('\n').toStdString());
+    EXPECT_EQ(connects(result), QStringList({ "camera.connect front 640x480", "camera.connect back 640x480" }));
+    EXPECT_TRUE(result.trace.contains("camera.list front"));
+    EXPECT_TRUE(result.trace.contains("camera.list front back") || result.trace.contains("camera.list back front"));
+    const int changed = std::max(differingPixels(shot("live1.png"), shot("live2.png"), pictureArea()),
+        differingPixels(shot("live2.png"), shot("live3.png"), pictureArea()));
+    EXPECT_GT(changed, 100) << "the picture area is not live";
 }
 
 // The first frame under PipeWire once crashed the program in Qt's frame conversion. Many short

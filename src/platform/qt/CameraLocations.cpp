@@ -1,5 +1,7 @@
 #include "platform/qt/CameraLocations.h"
 
+#include <algorithm>
+
 #ifdef SCANBOOTH_HAVE_GSTREAMER
 #include <gst/gst.h>
 #endif
@@ -17,27 +19,34 @@ std::optional<platform::CameraPosition> positionOfLocation(std::string_view loca
     return std::nullopt;
 }
 
-std::vector<size_t> distinctInputs(const std::vector<std::string>& names, const std::vector<CameraLocation>& locations)
+std::vector<size_t> distinctInputs(const std::vector<std::string>& names, const CameraStack& stack)
 {
     std::vector<size_t> kept;
-    std::vector<bool> taken(locations.size(), false);
-    for (size_t index = 0; index < names.size(); ++index) {
-        bool found = locations.empty();
-        for (size_t i = 0; i < locations.size() && !found; ++i) {
-            if (!taken[i] && locations[i].name == names[index]) {
+    if (!stack) {
+        for (size_t index = 0; index < names.size(); ++index)
+            kept.push_back(index);
+        return kept;
+    }
+    // From the newest input back, each takes a source of its name while one is left.
+    std::vector<bool> taken(stack->size(), false);
+    for (size_t index = names.size(); index-- > 0;) {
+        for (size_t i = 0; i < stack->size(); ++i) {
+            if (!taken[i] && (*stack)[i].name == names[index]) {
                 taken[i] = true;
-                found = true;
+                kept.push_back(index);
+                break;
             }
         }
-        if (found)
-            kept.push_back(index);
     }
+    std::reverse(kept.begin(), kept.end());
     return kept;
 }
 
 std::vector<std::optional<platform::CameraPosition>> matchLocations(const std::vector<std::string>& names,
-    const std::vector<CameraLocation>& locations)
+    const CameraStack& stack)
 {
+    const std::vector<CameraLocation> none;
+    const std::vector<CameraLocation>& locations = stack ? *stack : none;
     std::vector<bool> taken(locations.size(), false);
     std::vector<std::optional<platform::CameraPosition>> positions;
     positions.reserve(names.size());
@@ -79,11 +88,11 @@ namespace {
 // The providers are asked for their devices directly, not through a device monitor of our own:
 // starting and stopping one beside Qt's would make a provider drop its devices and list them
 // anew, and Qt would then see every camera twice.
-std::vector<CameraLocation> listCameraLocations()
+CameraStack listCameraLocations()
 {
     std::vector<CameraLocation> found;
     if (!gst_init_check(nullptr, nullptr, nullptr))
-        return found;
+        return std::nullopt;
     GList* factories = gst_device_provider_factory_list_get_device_providers(GST_RANK_MARGINAL);
     for (GList* item = factories; item; item = item->next) {
         GstDeviceProvider* provider = gst_device_provider_factory_get(GST_DEVICE_PROVIDER_FACTORY(item->data));
@@ -137,9 +146,9 @@ void copyCameraBuffers()
 
 #else
 
-std::vector<CameraLocation> listCameraLocations()
+CameraStack listCameraLocations()
 {
-    return {};
+    return std::nullopt;
 }
 
 void copyCameraBuffers() { }

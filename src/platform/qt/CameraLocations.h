@@ -25,19 +25,23 @@ struct CameraLocation {
 // The position a location text means; none for a text that names no side ("external" is Other).
 std::optional<platform::CameraPosition> positionOfLocation(std::string_view location);
 
-// The video sources the camera stack lists now, with their locations.
-std::vector<CameraLocation> listCameraLocations();
+// The video sources the camera stack lists now, with their locations; none when the stack cannot
+// be asked (no GStreamer), which is not the same as a stack that lists no camera.
+using CameraStack = std::optional<std::vector<CameraLocation>>;
+CameraStack listCameraLocations();
 
-// Which of Qt's inputs (`names`, in order) are cameras of their own: Qt 6.4 lists a device that a
-// provider announces as it starts once more for each announcement, so there are at most as many
-// inputs of a name as the camera stack has sources of that name, the first ones kept. Without a
-// list from the stack every input is kept.
-std::vector<size_t> distinctInputs(const std::vector<std::string>& names, const std::vector<CameraLocation>& locations);
+// Which of Qt's inputs (`names`, in order of their arrival) are cameras there now. Qt 6.4 lists a
+// device that a provider announces as it starts once more for the announcement, and when such a
+// device goes it drops only the first of the two: the second stays listed for a camera that is no
+// longer there, and a camera that comes back arrives after it. So there are at most as many inputs
+// of a name as the stack has sources of that name now, and the newest ones are kept. Without a list
+// from the stack every input is kept.
+std::vector<size_t> distinctInputs(const std::vector<std::string>& names, const CameraStack& stack);
 
 // The position of each of `names` (Qt's inputs, in order): the location of the first source of that
 // name not given to an earlier input, or none. Several inputs may share a name; each takes its own.
 std::vector<std::optional<platform::CameraPosition>> matchLocations(const std::vector<std::string>& names,
-    const std::vector<CameraLocation>& locations);
+    const CameraStack& stack);
 
 }
 

@@ -137,7 +137,7 @@ QtCamera::QtCamera(const QCameraDevice& device, platform::Trace& trace, std::opt
     }
     // A stream that fails while shown is stopped; the watchdog tries it again later.
     QObject::connect(_camera.get(), &QCamera::errorOccurred, _context.get(), [this](QCamera::Error error, const QString&) {
-        if (error != QCamera::NoError)
+        if (error != QCamera::NoError && !gone())
             _camera->stop();
     });
     _watchdog.setInterval(WATCH_MS);
@@ -178,11 +178,28 @@ QtCamera::~QtCamera()
         std::lock_guard lock(_gate->mutex);
         _gate->context = nullptr;
     }
+    if (gone()) {
+        // Left as it is, for the process's end to take: the pipeline of a PipeWire camera whose
+        // node went crashes inside PipeWire's client code when it is stopped or torn down.
+        (void)_sink.release();
+        (void)_session.release();
+        (void)_camera.release();
+        return;
+    }
     _camera->stop();
     if (_session) {
         _session->setVideoSink(nullptr);
         _session->setCamera(nullptr);
     }
+}
+
+bool QtCamera::gone()
+{
+    if (!_gone && _listed && !_listed(_device)) {
+        _gone = true;
+        _trace.line(std::string("camera.gone ") + platform::positionName(_position));
+    }
+    return _gone;
 }
 
 void QtCamera::requestMode(int width, int height, int fps, bool favorSize)
@@ -226,7 +243,9 @@ void QtCamera::attach(display::VideoElement& video)
 void QtCamera::stopStreaming()
 {
     _watchdog.stop();
-    _camera->stop();
+    // A camera whose input went keeps its pipeline as it is (see the destructor).
+    if (!gone())
+        _camera->stop();
 }
 
 void QtCamera::watch()
@@ -241,6 +260,14 @@ void QtCamera::watch()
         _framesAtWatch = frames;
         _quietTicks = 0;
         _restartAfter = FIRST_RESTART_TICKS;
+        return;
+    }
+    // A camera whose input went (unplugged, its service ended) has nothing to restart: its videos
+    // keep the last frame. Restarting a stream whose PipeWire node is gone crashed the program
+    // inside PipeWire's client code. It is noticed at the first quiet look, before anything else
+    // could stop it.
+    if (gone()) {
+        _watchdog.stop();
         return;
     }
     if (++_quietTicks < _restartAfter)
@@ -282,46 +309,89 @@ void QtCamera::deliver(const display::Picture& picture, const display::Picture& 
     _gate->turn = _videos.lastTurn();
 }
 
+namespace {
+
+    struct Inputs {
+        QList<QCameraDevice> devices;
+        std::vector<std::optional<platform::CameraPosition>> positions; // the stack's, where it says
+    };
+
+    Inputs inputsNow()
+    {
+        const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
+        std::vector<std::string> names;
+        for (const QCameraDevice& input : inputs)
+            names.push_back(input.description().toStdString());
+        const CameraStack stack = listCameraLocations();
+        Inputs now;
+        std::vector<std::string> keptNames;
+        for (size_t index : distinctInputs(names, stack)) {
+            now.devices.append(inputs[static_cast<qsizetype>(index)]);
+            keptNames.push_back(names[index]);
+        }
+        // Qt knows no position for the inputs of its GStreamer backend; the stack's location stands in.
+        now.positions = matchLocations(keptNames, stack);
+        for (qsizetype i = 0; i < now.devices.size(); ++i) {
+            if (now.devices[i].position() != QCameraDevice::UnspecifiedPosition)
+                now.positions[static_cast<size_t>(i)].reset();
+        }
+        return now;
+    }
+
+    std::string listTraceLine(const Inputs& inputs)
+    {
+        std::string line = "camera.list";
+        if (inputs.devices.isEmpty())
+            line += " none";
+        for (qsizetype i = 0; i < inputs.devices.size(); ++i) {
+            const std::optional<platform::CameraPosition>& position = inputs.positions[static_cast<size_t>(i)];
+            line += std::string(" ") + platform::positionName(position ? *position : positionOf(inputs.devices[i].position()));
+        }
+        return line;
+    }
+
+}
+
+bool listedNow(const QCameraDevice& device)
+{
+    // By name: Qt keeps listing an entry of a camera that went (see distinctInputs), and the entry
+    // kept for a camera changes once Qt has seen its provider's announcements, while the camera
+    // stack lists what is there now.
+    const std::string name = device.description().toStdString();
+    if (const CameraStack stack = listCameraLocations())
+        return std::any_of(stack->begin(), stack->end(), [&](const CameraLocation& source) { return source.name == name; });
+    const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
+    return std::any_of(inputs.begin(), inputs.end(), [&](const QCameraDevice& input) { return input.description() == device.description(); });
+}
+
 QtCameras::QtCameras(platform::Trace& trace)
     : _trace(trace)
 {
 }
 
 QtCameras::QtCameras(QList<QCameraDevice> devices, QCameraDevice defaultDevice, platform::Trace& trace)
-    : _listed(true)
+    : _given(true)
+    , _listed(true)
     , _devices(std::move(devices))
     , _default(std::move(defaultDevice))
     , _trace(trace)
-    , _cameras(static_cast<size_t>(_devices.size()))
     , _positions(static_cast<size_t>(_devices.size()))
+    , _current(static_cast<size_t>(_devices.size()), nullptr)
 {
 }
 
 void QtCameras::list() const
 {
-    if (_listed)
+    if (_given)
         return;
     _listed = true;
-    const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
     copyCameraBuffers();
+    Inputs now = inputsNow();
     _default = QMediaDevices::defaultVideoInput();
-    std::vector<std::string> names;
-    for (const QCameraDevice& input : inputs)
-        names.push_back(input.description().toStdString());
-    const std::vector<CameraLocation> located = listCameraLocations();
-    _devices.clear();
-    std::vector<std::string> keptNames;
-    for (size_t index : distinctInputs(names, located)) {
-        _devices.append(inputs[static_cast<qsizetype>(index)]);
-        keptNames.push_back(names[index]);
-    }
-    _cameras.resize(static_cast<size_t>(_devices.size()));
-    // Qt knows no position for the inputs of its GStreamer backend; the stack's location stands in.
-    _positions = matchLocations(keptNames, located);
-    for (qsizetype i = 0; i < _devices.size(); ++i) {
-        if (_devices[i].position() != QCameraDevice::UnspecifiedPosition)
-            _positions[static_cast<size_t>(i)].reset();
-    }
+    _devices = std::move(now.devices);
+    _positions = std::move(now.positions);
+    _current.assign(static_cast<size_t>(_devices.size()), nullptr);
+    _trace.line(listTraceLine({ _devices, _positions }));
 }
 
 int QtCameras::count() const
@@ -334,21 +404,45 @@ QtCameras::~QtCameras() = default;
 
 platform::Camera* QtCameras::cameraAt(int index)
 {
-    list();
-    if (index < 0 || index >= count())
+    if (!_listed)
+        list();
+    if (index < 0 || index >= static_cast<int>(_devices.size()))
         return nullptr;
-    auto& camera = _cameras[static_cast<size_t>(index)];
-    if (!camera)
-        camera = std::make_unique<QtCamera>(_devices[index], _trace, _positions[static_cast<size_t>(index)]);
-    return camera->ok() ? camera.get() : nullptr;
+    QtCamera*& current = _current[static_cast<size_t>(index)];
+    if (!current) {
+        // The camera opened for an input of this name at an earlier step, unless that one went
+        // (an input that went and came back is opened afresh), or one of its own for this step.
+        const QCameraDevice& device = _devices[index];
+        for (const auto& camera : _opened) {
+            const bool taken = std::find(_current.begin(), _current.end(), camera.get()) != _current.end();
+            if (!taken && camera->device().description() == device.description() && !camera->gone()) {
+                current = camera.get();
+                break;
+            }
+        }
+        if (!current) {
+            auto camera = std::make_unique<QtCamera>(device, _trace, _positions[static_cast<size_t>(index)]);
+            if (!_given)
+                camera->setListedCheck(listedNow);
+            current = camera.get();
+            _opened.push_back(std::move(camera));
+        }
+    }
+    return current->ok() ? current : nullptr;
 }
 
 platform::Camera* QtCameras::defaultCamera()
 {
-    list();
+    if (!_listed)
+        list();
     if (_default.isNull())
         return nullptr;
-    const auto found = std::find(_devices.begin(), _devices.end(), _default);
+    auto found = std::find(_devices.begin(), _devices.end(), _default);
+    // Qt's default may be the first of a camera it lists twice, where the newer one is kept.
+    if (found == _devices.end()) {
+        found = std::find_if(_devices.begin(), _devices.end(),
+            [&](const QCameraDevice& device) { return device.description() == _default.description(); });
+    }
     if (found == _devices.end())
         return nullptr;
     return cameraAt(static_cast<int>(found - _devices.begin()));

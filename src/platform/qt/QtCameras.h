@@ -1,9 +1,11 @@
 #pragma once
 
 // The device's real cameras, through Qt Multimedia.
-//   Supported   the video inputs QMediaDevices lists when the service is made, their front / back /
-//               other position (an unspecified one taken from the camera stack's location where it
-//               gives one, else other), the system's default input; the native format closest to a
+//   Supported   the video inputs QMediaDevices lists, read again at each camera step (each count()),
+//               so a camera plugged in or provided after start is found by the next step, and one
+//               that went is no longer offered; their front / back / other position (an unspecified
+//               one taken from the camera stack's location where it gives one, else other), the
+//               system's default input; a "camera.list" trace line with the positions found; the native format closest to a
 //               requested mode, among those the backend converts itself where there are any; frames
 //               converted to premultiplied pixels in one pass on a conversion thread of their own
 //               (Qt 6.4's GStreamer backend gives them to the sink on the main thread) and handed to
@@ -12,10 +14,11 @@
 //               camera runs while it has a live attached video and stops once none is left; a
 //               "camera.mode" trace line for each mode request
 //               a stream that goes quiet or fails restarted, after two quiet seconds and then less
-//               and less often ("camera.restart POSITION" in the trace); the camera stopped within
-//               a second of its last video going, frames or none
-//   Not         inputs plugged in or removed while the app runs, focus, zoom, torch, mirroring,
-//               a camera that is gone for good being replaced by another
+//               and less often ("camera.restart POSITION" in the trace), unless its input is no
+//               longer listed ("camera.gone POSITION": its videos keep the last frame); the camera
+//               stopped within a second of its last video going, frames or none
+//   Not         focus, zoom, torch, mirroring, a camera that went being replaced by another while
+//               it is shown (the next camera step finds the cameras there then)
 // FIXME: Qt 6.4's GStreamer backend now and then starts a stream that never delivers a frame (its
 // renderer found the main thread busy, or the caps did not settle); the restart mends some of
 // these, not all.
@@ -34,6 +37,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -67,6 +71,13 @@ public:
 
     // False when the camera could not be opened or has failed since.
     bool ok() const { return !_failed; }
+    const QCameraDevice& device() const { return _device; }
+    // How the camera tells, before restarting a quiet stream, whether its input is still listed;
+    // without one it always is.
+    void setListedCheck(std::function<bool(const QCameraDevice&)> listed) { _listed = std::move(listed); }
+    // Whether its input is no longer listed ("camera.gone POSITION" the first time); once gone,
+    // always gone: what comes back under its name is a camera of its own.
+    bool gone();
 
     platform::CameraPosition position() const override { return _position; }
     void requestMode(int width, int height, int fps, bool favorSize) override;
@@ -118,34 +129,44 @@ private:
     int _quietTicks = 0;
     int _restartAfter = 0;
     bool _startPending = false; // attached, the start waiting for the screen to be drawn
+    bool _gone = false; // its input was no longer listed when the stream went quiet
+    std::function<bool(const QCameraDevice&)> _listed;
     platform::VideoFanOut _videos;
 };
 
 class QtCameras final : public platform::Cameras {
 public:
-    // The inputs QMediaDevices lists, and its default input, read on the first question: listing
-    // them loads the multimedia backend, which start-up need not wait for. Needs a QGuiApplication.
+    // The inputs QMediaDevices lists, and its default input, read on the first question and again
+    // at each count(): listing them loads the multimedia backend, which start-up need not wait
+    // for. Needs a QGuiApplication.
     explicit QtCameras(platform::Trace& trace = platform::nullTrace());
-    // A given list, for tests and for hosts that choose inputs themselves. A null `defaultDevice`
-    // means the device has no default camera.
+    // A given list, for tests and for hosts that choose inputs themselves; it is never read again.
+    // A null `defaultDevice` means the device has no default camera.
     QtCameras(QList<QCameraDevice> devices, QCameraDevice defaultDevice, platform::Trace& trace = platform::nullTrace());
     ~QtCameras() override;
 
+    // The inputs as they are now: the camera step's first question.
     int count() const override;
-    // Each camera is opened on the first ask and kept for the life of the service.
+    // From the listing of the last count(). Each camera is opened on the first ask and kept for the
+    // life of the service, even once its input has gone (the app may still hold it).
     platform::Camera* cameraAt(int index) override;
     platform::Camera* defaultCamera() override;
 
 private:
     void list() const;
 
+    const bool _given = false; // a list given at construction, never read again
     mutable bool _listed = false;
     mutable QList<QCameraDevice> _devices;
     mutable QCameraDevice _default;
     platform::Trace& _trace;
-    mutable std::vector<std::unique_ptr<QtCamera>> _cameras; // null until asked for
     mutable std::vector<std::optional<platform::CameraPosition>> _positions; // the stack's, where it says
+    std::vector<std::unique_ptr<QtCamera>> _opened; // every camera opened, listed now or not
+    mutable std::vector<QtCamera*> _current; // the camera of each input listed now, null until asked for
 };
+
+// Whether `device` is among the inputs there now (chosen from Qt's list with the camera stack's).
+bool listedNow(const QCameraDevice& device);
 
 platform::CameraPosition positionOf(QCameraDevice::Position position);
 
