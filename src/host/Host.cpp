@@ -112,22 +112,28 @@ platform::Result<> Host::start()
     // Qt's font system lists the installed fonts the first time it is asked, which takes about as
     // long as loading the artwork: the two go on side by side, and the bundled faces are added
     // once both are done, before anything draws text.
+    // The services and the sounds, which draw nothing, are made meanwhile too.
     std::future<void> fontsListed = std::async(std::launch::async, [] { QFontDatabase::families(); });
     if (auto loaded = loadArtwork(); !loaded)
         return loaded;
-    fontsListed.wait();
-    if (auto fonts = loadFonts(); !fonts)
-        return fonts;
-    // The first screen's rasters are made on other threads while the rest of start-up goes on.
-    scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN,
-        std::min(double(_options.width) / _artwork->stageWidth, double(_options.height) / _artwork->stageHeight));
     auto backends = Backends::make(_options, _artwork->stageWidth, _artwork->stageHeight);
     if (!backends)
         return platform::Failure { backends.error() };
     _backends = std::move(*backends);
     if (auto sounds = prepareSounds(); !sounds)
         return sounds;
+    fontsListed.wait();
+    if (auto fonts = loadFonts(); !fonts)
+        return fonts;
     makeScene();
+    // The first screen's rasters are made on other threads while the window is made; only what the
+    // screen shows, since a hidden prompt's rasters kept the drawing threads from the shown ones.
+    scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN,
+        std::min(double(_options.width) / _artwork->stageWidth, double(_options.height) / _artwork->stageHeight),
+        [this](const std::string& path) {
+            const display::Element* element = elementAtPath(path);
+            return !element || element->visible();
+        });
     return platform::Done {};
 }
 

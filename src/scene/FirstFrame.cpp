@@ -8,7 +8,8 @@ namespace {
 
 // The scale is multiplied down the tree in the order the painter combines the transforms, so it
 // comes out bit for bit as the scale the graphic is later drawn at, and the raster is used.
-void prepareInstances(const Artwork& artwork, const std::vector<InstanceDef>& instances, double parentScaleX, double parentScaleY, int depth)
+void prepareInstances(const Artwork& artwork, const std::vector<InstanceDef>& instances, double parentScaleX, double parentScaleY,
+    const std::string& parentPath, const InstanceShown& shown, int depth)
 {
     if (depth > 32)
         return;
@@ -16,23 +17,26 @@ void prepareInstances(const Artwork& artwork, const std::vector<InstanceDef>& in
         const SymbolDef* symbol = artwork.symbol(instance.symbol);
         if (!symbol || instance.rotation != 0)
             continue;
+        const std::string path = parentPath.empty() ? instance.name : parentPath + "." + instance.name;
+        if (shown && !instance.name.empty() && !shown(path))
+            continue;
         const double scaleX = instance.scaleX * parentScaleX;
         const double scaleY = instance.scaleY * parentScaleY;
         if (scaleX <= 0 || scaleY <= 0)
             continue;
         if (auto* svg = dynamic_cast<const display::SvgGraphic*>(symbol->frames.front().get()))
             svg->prepareAt(scaleX, scaleY);
-        prepareInstances(artwork, symbol->children, scaleX, scaleY, depth + 1);
+        prepareInstances(artwork, symbol->children, scaleX, scaleY, path, shown, depth + 1);
     }
 }
 
 }
 
-void prepareFirstFrame(const Artwork& artwork, int frame, double scale)
+void prepareFirstFrame(const Artwork& artwork, int frame, double scale, const InstanceShown& shown)
 {
     if (frame < 1 || frame > int(artwork.mainFrames.size()) || scale <= 0)
         return;
-    prepareInstances(artwork, artwork.mainFrames[size_t(frame - 1)], scale, scale, 0);
+    prepareInstances(artwork, artwork.mainFrames[size_t(frame - 1)], scale, scale, std::string(), shown, 0);
 }
 
 }

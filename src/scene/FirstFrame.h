@@ -2,12 +2,19 @@
 
 #include "scene/Artwork.h"
 
+#include <functional>
+#include <string>
+
 namespace scene {
+
+// Whether the instance at a dot path of instance names from the main clip ("feedback.feedbackMenu")
+// is shown; what the logic hides at first need not be made before the first frame.
+using InstanceShown = std::function<bool(const std::string& path)>;
 
 // Starts making, on other threads, the rasters that the first drawing of main frame `frame` needs
 // at `scale` (the main clip's scale on the display), so that the first frame waits for the slowest
-// of them rather than for all of them in turn. Frames under a turned instance are left to be made
-// when drawn.
-void prepareFirstFrame(const Artwork& artwork, int frame, double scale);
+// of them rather than for all of them in turn. Frames under a turned instance, and instances that
+// `shown` says are hidden (with all they hold), are left to be made when drawn.
+void prepareFirstFrame(const Artwork& artwork, int frame, double scale, const InstanceShown& shown = {});
 
 }
