@@ -1,11 +1,11 @@
 #include "platform/display/SvgGraphic.h"
 
 #include "platform/display/DrawingThread.h"
+#include "platform/display/SvgLayers.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 #include <array>
@@ -88,7 +88,7 @@ struct SvgGraphic::Impl {
         double scaleY = 0;
     };
     QByteArray source; // dropped once parsed
-    mutable std::unique_ptr<QSvgRenderer> renderer;
+    mutable std::unique_ptr<SvgLayers> renderer;
     mutable bool parseFailed = false;
     Rect rect;
     mutable std::array<Raster, 2> rasters; // the one used last first
@@ -104,7 +104,7 @@ struct SvgGraphic::Impl {
     }
 
     // The parsed document, parsed on first use; null when it does not parse.
-    QSvgRenderer* document() const;
+    SvgLayers* document() const;
     Raster render(double scaleX, double scaleY) const;
     void settle() const;
     const QImage& rasterAt(double scaleX, double scaleY) const;
@@ -127,16 +127,16 @@ SvgGraphic::Impl::Raster SvgGraphic::Impl::render(double scaleX, double scaleY) 
     QPainter raster(&image);
     raster.setRenderHint(QPainter::Antialiasing);
     raster.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (QSvgRenderer* svg = document())
+    if (SvgLayers* svg = document())
         svg->render(&raster, QRectF(0, 0, pixels.width(), pixels.height()));
     raster.end();
     return { std::move(image), scaleX, scaleY };
 }
 
-QSvgRenderer* SvgGraphic::Impl::document() const
+SvgLayers* SvgGraphic::Impl::document() const
 {
     if (!renderer && !parseFailed) {
-        renderer = std::make_unique<QSvgRenderer>();
+        renderer = std::make_unique<SvgLayers>();
         if (!renderer->load(source)) {
             renderer.reset();
             parseFailed = true;
@@ -171,7 +171,7 @@ platform::Result<std::shared_ptr<SvgGraphic>> SvgGraphic::fromData(std::string_v
         size = *root.size;
     } else {
         // Lengths in units the check does not read: the renderer says what they come to.
-        QSvgRenderer* document = impl->document();
+        SvgLayers* document = impl->document();
         if (!document)
             return platform::Failure { "not a readable SVG" };
         size = document->defaultSize();
@@ -220,7 +220,7 @@ void SvgGraphic::draw(QPainter& painter) const
     bool axisAligned = t.m12() == 0 && t.m21() == 0 && t.m11() > 0 && t.m22() > 0;
     if (!axisAligned) {
         _impl->settle();
-        if (QSvgRenderer* svg = _impl->document())
+        if (SvgLayers* svg = _impl->document())
             svg->render(&painter, target);
         return;
     }
