@@ -1,5 +1,7 @@
 #include "platform/qt/QtCameras.h"
 
+#include "platform/display/Render.h"
+#include "platform/display/Stage.h"
 #include "platform/display/VideoElement.h"
 
 #include <QGuiApplication>
@@ -176,6 +178,34 @@ namespace {
         QtCamera::finishConversions();
         QCoreApplication::processEvents();
         EXPECT_EQ(kept.framesReceived(), 1);
+    }
+
+    // The video is shown turned, as a phone's sideways camera is: once a delivered frame has been
+    // drawn so, the frames converted after that come with their turned copy made off the main
+    // thread, which draws them without a copy.
+    TEST_F(QtCameraFrames, ComeTurnedAsTheVideoIsDrawn)
+    {
+        display::Stage stage(6, 8);
+        auto* video = stage.addChild(std::make_unique<display::VideoElement>(8, 6));
+        video->setRotation(90);
+        video->setPosition(6, 0);
+        camera.attach(*video);
+        display::Picture shown(6, 8, 0xFF000000);
+        auto showNextFrame = [&] {
+            camera.sink()->setVideoFrame(frameOf(QVideoFrameFormat::Format_BGRA8888, 8, 6, { 0x30, 0x20, 0x10, 0xFF }));
+            QtCamera::finishConversions();
+            QCoreApplication::processEvents();
+            display::drawInto(shown, stage);
+        };
+        showNextFrame();
+        EXPECT_FALSE(video->hasTurnedCopy(90)); // converted before any drawing said how it is shown
+        EXPECT_EQ(video->lastTurn(), 90);
+        showNextFrame(); // converted before the drawing's turn was handed back
+        showNextFrame();
+        ASSERT_EQ(video->framesReceived(), 3);
+        EXPECT_TRUE(video->hasTurnedCopy(90));
+        EXPECT_EQ(shown.pixel(0, 0), 0xFF102030u);
+        EXPECT_EQ(shown.pixel(5, 7), 0xFF102030u);
     }
 
     TEST_F(QtCamerasTest, AFrameWaitingWhenTheCameraGoesIsNeverDelivered)

@@ -165,6 +165,11 @@ const QImage& VideoElement::turnedFrame(int degrees) const
     return turned.image;
 }
 
+bool VideoElement::hasTurnedCopy(int degrees) const
+{
+    return _turned && !_turned->given.empty() && _turned->givenDegrees == degrees;
+}
+
 Picture VideoElement::turned(const Picture& frame, int degrees)
 {
     if (frame.empty() || (degrees != 90 && degrees != 180 && degrees != 270))

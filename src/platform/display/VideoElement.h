@@ -35,6 +35,9 @@ public:
     // The quarter turn the last drawing of a frame needed (90, 180 or 270), 0 when it was drawn
     // upright or not yet drawn.
     int lastTurn() const { return _lastTurn; }
+    // Whether the current frame came with its copy turned by `degrees`, so drawing it at that turn
+    // copies nothing.
+    bool hasTurnedCopy(int degrees) const;
     // `frame` turned clockwise by `degrees` (90, 180 or 270), exactly; on any thread.
     static Picture turned(const Picture& frame, int degrees);
 
