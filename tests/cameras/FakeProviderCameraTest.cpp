@@ -169,17 +169,18 @@ TEST_F(FakeProviderCameras, stopOnceNoVideoShowsThem)
 }
 
 // Qt 6.4's GStreamer renderer waits a second for the main thread when a stream starts, then gives
-// up on that stream for good. A busy main thread at that moment must not leave the camera dark.
-// FIXME: the restart brings such a stream back when the camera is started the first time in the
-// process, but not always after the same device has streamed to an earlier camera object; until a
-// restart rebuilds Qt's pipeline reliably this stays out of the run.
-TEST_F(FakeProviderCameras, DISABLED_recoverFromAMainThreadBusyAsTheyStart)
+// up on that stream for good. A busy main thread at that moment must not leave the camera dark: the
+// watchdog restarts the quiet stream with a sink set afresh. The fixture's cameras are new objects
+// for devices that earlier tests streamed from.
+TEST_F(FakeProviderCameras, recoverFromAMainThreadBusyAsTheyStart)
 {
     auto* camera = dynamic_cast<qtplatform::QtCamera*>(cameras.cameraAt(1));
     ASSERT_NE(camera, nullptr);
     display::VideoElement video(640, 480);
     camera->attach(video);
-    // The main thread busy past Qt's wait: a first screen being drawn on a slow phone.
+    // The stream's start due (the camera starts once its screen could be drawn)...
+    spinUntil([] { return false; }, 150);
+    // ...and the main thread busy past Qt's wait: a first screen being drawn on a slow phone.
     QThread::msleep(2500);
     EXPECT_TRUE(spinUntil([&] { return video.framesReceived() >= 10; })) << video.framesReceived() << " frames";
 }

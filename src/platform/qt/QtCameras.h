@@ -19,9 +19,11 @@
 //               stopped within a second of its last video going, frames or none
 //   Not         focus, zoom, torch, mirroring, a camera that went being replaced by another while
 //               it is shown (the next camera step finds the cameras there then)
-// FIXME: Qt 6.4's GStreamer backend now and then starts a stream that never delivers a frame (its
-// renderer found the main thread busy, or the caps did not settle); the restart mends some of
-// these, not all.
+// Qt 6.4's GStreamer renderer gives up for good on a stream whose start found the main thread busy
+// for a second; the restart (with the sink set afresh) brings such a stream back, also for a device
+// that streamed before (FakeProviderCameraTest).
+// FIXME: on two cores shared with other work, a stream now and then stays quiet past its first
+// restart for longer than the real-camera tests look at it; they get three tries (`make test`).
 // A PipeWire camera's source copies each frame out of PipeWire's pool (copyCameraBuffers): read in
 // place, a frame's memory could be unmapped under the conversion, which crashed the program in
 // about one start of five (first inside QVideoFrame::toImage, then inside convertFrame).
