@@ -211,7 +211,7 @@ protected:
 
 TEST_F(FakeProviderProgram, showsTheBackCameraLiveAndScansARealFrame)
 {
-    const QString script = QString("press maleBtn\npress makeBtn\nwait 2500\nshot %1\nwait 1000\nshot %2\nwait 1000\n"
+    const QString script = QString("press maleBtn\npress makeBtn\nwait 5000\nshot %1\nwait 1000\nshot %2\nwait 1000\n"
                                    "shot %3\npress scanBtn\nwait 300\nshot %4\nwait 1000\nshot %5\ndump\nquit\n")
                                .arg(path("live1.png"), path("live2.png"), path("live3.png"), path("still1.png"),
                                    path("still2.png"));

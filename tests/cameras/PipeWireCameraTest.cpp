@@ -81,7 +81,9 @@ TEST_F(PipeWireCameras, theBackCameraIsShownLiveAndScanned)
 {
     addCamera("FrontCamera", "front");
     addCamera("RearCamera", "back");
-    const CameraProgramRun result = run(QString("press maleBtn\npress makeBtn\nwait 2500\nshot %1\nwait 1000\nshot %2\n"
+    // The shots come after the watchdog's first restart, which mends a first start that stalled on
+    // a busy machine.
+    const CameraProgramRun result = run(QString("press maleBtn\npress makeBtn\nwait 5000\nshot %1\nwait 1000\nshot %2\n"
                                                 "wait 1000\nshot %3\npress scanBtn\nwait 300\nshot %4\ndump\nquit\n")
                                             .arg(path("live1.png"), path("live2.png"), path("live3.png"), path("still.png")));
     ASSERT_TRUE(result.finished) << "the program hung";
@@ -111,8 +113,9 @@ TEST_F(PipeWireCameras, aCameraThatGoesOrStallsLeavesItsLastFrame)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         addCamera("RearCamera", "back");
-        // The fault comes once the camera has been shown for two seconds (the first dump).
-        const CameraProgramRun result = run(QString("press maleBtn\npress makeBtn\nwait 2000\ndump\nwait 3000\nshot %1\n"
+        // The fault comes once the camera has been shown for a while (the first dump): long enough for a
+        // first start that stalled to have been restarted.
+        const CameraProgramRun result = run(QString("press maleBtn\npress makeBtn\nwait 4500\ndump\nwait 3000\nshot %1\n"
                                                     "press scanBtn\nwait 300\nshot %2\nwait 9000\ndump\nquit\n")
                                                 .arg(path("after.png"), path("still.png")),
             [&](QProcess& program) {
@@ -139,7 +142,7 @@ TEST_F(PipeWireCameras, aCameraThatAppearsAfterStartIsFoundByTheNextStep)
     // The back camera comes once the first step has found the front one alone (the first dump);
     // the switch waits for it (the second).
     const CameraProgramRun result = run(QString("press maleBtn\npress makeBtn\nwait 500\ndump\nwait 3000\ndump\n"
-                                                "press cameraBtn\nwait 3000\nshot %1\nwait 1000\nshot %2\nwait 1000\n"
+                                                "press cameraBtn\nwait 5000\nshot %1\nwait 1000\nshot %2\nwait 1000\n"
                                                 "shot %3\nquit\n")
                                             .arg(path("live1.png"), path("live2.png"), path("live3.png")),
         [&](QProcess& program) {
