@@ -68,9 +68,9 @@ artwork: deps $(BUILD)/build.ninja
 demo: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/host/scanbooth --demo out/demo
 
-# The real-camera tests run alone and get three tries: Qt 6.4's GStreamer backend now and then
-# starts a stream that never delivers, which the backend's restart does not always mend
-# (src/platform/qt/QtCameras.h).
+# The real-camera tests run alone, a case at a time, and each case gets three tries: Qt 6.4's GStreamer
+# backend now and then starts a stream that never delivers, which the backend's restart does not
+# always mend (src/platform/qt/QtCameras.h).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|realcamera"
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L realcamera --repeat until-pass:3
@@ -97,7 +97,7 @@ fuzz: deps
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSCANBOOTH_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|nosanitize"
+	cd $(SANITIZE_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|nosanitize|realcamera"
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCANBOOTH_TESTS=OFF -DSCANBOOTH_BENCH=ON

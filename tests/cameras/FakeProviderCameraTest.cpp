@@ -267,6 +267,10 @@ int main(int argc, char** argv)
         qputenv(name, environment.value(name).toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // Build this process's registry now: each case runs in a process of its own, and a program
+    // started by the first case would otherwise scan every plugin on its main thread as its camera
+    // starts.
+    QMediaDevices::videoInputs();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -23,7 +23,8 @@
 // for a second; the restart (with the sink set afresh) brings such a stream back, also for a device
 // that streamed before (FakeProviderCameraTest).
 // FIXME: on two cores shared with other work, a stream now and then stays quiet past its first
-// restart for longer than the real-camera tests look at it; they get three tries (`make test`).
+// restart for longer than the real-camera tests look at it; each of their cases gets three tries
+// (`make test`).
 // A PipeWire camera's source copies each frame out of PipeWire's pool (copyCameraBuffers): read in
 // place, a frame's memory could be unmapped under the conversion, which crashed the program in
 // about one start of five (first inside QVideoFrame::toImage, then inside convertFrame).
