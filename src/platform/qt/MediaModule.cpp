@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <string>
-#include <utility>
 
 #include <dlfcn.h>
 
@@ -51,20 +50,17 @@ namespace {
         return platform::Failure { "the media module cannot be opened: " + reasons };
     }
 
-    void logFailureOnce(const std::string& reason)
-    {
-        static bool logged = false;
-        if (!std::exchange(logged, true))
-            qWarning("media: %s; no sound output and no cameras", reason.c_str());
-    }
-
 }
 
 platform::Result<MediaBackend*> mediaBackend()
 {
-    static const platform::Result<MediaBackend*> backend = open();
-    if (!backend)
-        logFailureOnce(backend.error());
+    // Opened once; a module that cannot be opened is said once, whoever asks first.
+    static const platform::Result<MediaBackend*> backend = [] {
+        platform::Result<MediaBackend*> opened = open();
+        if (!opened)
+            qWarning("media: %s; no sound output and no cameras", opened.error().c_str());
+        return opened;
+    }();
     return backend;
 }
 
