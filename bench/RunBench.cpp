@@ -30,7 +30,7 @@ constexpr int RUNS = 5;
 constexpr int START_TIMEOUT_MS = 30000;
 constexpr int SETTLE_MS = 2000;
 constexpr int CAMERA_WINDOW_MS = 2000;
-constexpr double SCAN_STEP_MS = 500;
+constexpr int SCANS = 10; // the scan rows' scans, of 17 timers each
 
 const std::string OUT = BENCH_OUTPUT_DIR;
 
@@ -504,27 +504,35 @@ void addCameraPipelineRow(bench::BenchTable& table, const CpuWindows& pipeline)
 
 void measureScan(bench::BenchTable& table)
 {
-    bench::ChildProcess child(SCAN_BENCH_PROGRAM, { "-platform", "offscreen", std::to_string(RUNS) }, logPath("scan-bench"));
-    std::vector<double> elapsed;
-    int steps = 0;
+    bench::ChildProcess child(SCAN_BENCH_PROGRAM, { "-platform", "offscreen", std::to_string(SCANS) }, logPath("scan-bench"));
+    std::vector<double> late;
+    int scans = 0;
     std::istringstream lines(child.readAll());
     const bool ok = child.wait().exitCode == 0;
-    std::string scanKey, stepsKey;
-    double ms = 0;
-    while (lines >> scanKey >> ms >> stepsKey >> steps)
-        elapsed.push_back(ms);
-    const std::string figure = "scan timeline on real time";
-    if (!ok || elapsed.size() != size_t(RUNS)) {
-        table.addMissing(figure, "within 10 ms of 500 x N ms", "see " + logPath("scan-bench"));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string scanKey, stepsKey, lateKey, list;
+        double ms = 0;
+        int steps = 0;
+        if (!(fields >> scanKey >> ms >> stepsKey >> steps >> lateKey >> list) || lateKey != "late")
+            continue;
+        ++scans;
+        std::istringstream each(list);
+        for (std::string value; std::getline(each, value, ',');)
+            late.push_back(std::stod(value));
+    }
+    const std::string figure = "scan: lateness of each 500 ms timer, median";
+    const std::string worstFigure = "scan: lateness of each 500 ms timer, worst";
+    if (!ok || scans != SCANS || late.empty()) {
+        table.addMissing(figure, "<= 1 ms", "see " + logPath("scan-bench"));
+        table.addMissing(worstFigure, "<= 5 ms", "see " + logPath("scan-bench"));
         return;
     }
-    const double expected = SCAN_STEP_MS * steps;
-    const double measured = median(elapsed);
-    const double worst = *std::max_element(elapsed.begin(), elapsed.end(), [&](double a, double b) { return std::abs(a - expected) < std::abs(b - expected); });
-    table.add(figure, "within 10 ms of 500 x " + std::to_string(steps) + " = " + bench::fixed(expected, 0) + " ms",
-        bench::fixed(measured, 1) + " ms (" + (measured >= expected ? "+" : "") + bench::fixed(measured - expected, 1) + ", worst "
-            + (worst >= expected ? "+" : "") + bench::fixed(worst - expected, 1) + ")",
-        std::abs(measured - expected) <= 10);
+    const double typical = median(late);
+    const double worst = *std::max_element(late.begin(), late.end());
+    const std::string over = " (" + std::to_string(late.size()) + " timers, " + std::to_string(scans) + " scans)";
+    table.add(figure, "<= 1 ms", bench::fixed(typical, 2) + " ms" + over, typical <= 1);
+    table.add(worstFigure, "<= 5 ms", bench::fixed(worst, 2) + " ms" + over, worst <= 5);
 }
 
 }
@@ -540,7 +548,7 @@ int main()
     // The idle runs and the scans are bound by the clock, not by the processor, so they run at the
     // same time; none is a noticeable load on the others.
     const int seconds = idleSeconds();
-    progress("idle on both screens for " + std::to_string(seconds) + " s, meanwhile " + std::to_string(RUNS) + " scans on real time");
+    progress("idle on both screens for " + std::to_string(seconds) + " s, meanwhile " + std::to_string(SCANS) + " scans on real time");
     CpuWindows idleGender, idlePhoto;
     std::thread genderRun([&] { idleGender = measureCpu("idle-gender", {}, RUNS, seconds * 1000 / RUNS); });
     // The photo screen with no camera: nothing on it moves until a press.

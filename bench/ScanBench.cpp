@@ -1,7 +1,10 @@
-// The scan's timeline on real time, in the real host with its window shown and the back camera's
-// video running: from the press of the scan button until the result is shown, and how many steps of
-// the net animation (each one timer of 500 ms) lay between. Prints one line per scan:
-//   scan-ms MS steps N
+// The scan's timers on real time, in the real host with its window shown and the back camera's
+// video running. Each step of the scan starts the next one's 500 ms timer, so how late a timer
+// fires after it was started is the gap between two steps less 500 ms (the first timer is started
+// by the press). Prints one line per scan:
+//   scan-ms MS steps N late L1,L2,...
+// with the press to the result, the count of timers (net steps and the result) and each one's
+// lateness in milliseconds.
 // Usage: scan-bench [SCANS [WxH]]; the display is 1080x1920 unless another size is given, so the
 // timeline can be compared at a display that costs less to draw.
 
@@ -17,10 +20,12 @@
 #include <iostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
 constexpr int SCAN_TIMEOUT_MS = 30000;
+constexpr double SCAN_STEP_MS = 500;
 
 void scanOnce(const host::HostOptions& options)
 {
@@ -35,7 +40,7 @@ void scanOnce(const host::HostOptions& options)
         bench::fail("the net is not an animation");
     display::Element& shareBtn = app.element("shareBtn");
 
-    int steps = 0;
+    std::vector<double> stepsAt; // ms after the press
     int netFrame = net->currentFrame();
     QElapsedTimer clock;
     clock.start();
@@ -45,7 +50,7 @@ void scanOnce(const host::HostOptions& options)
         [&] {
             if (net->currentFrame() != netFrame) {
                 netFrame = net->currentFrame();
-                ++steps;
+                stepsAt.push_back(clock.nsecsElapsed() / 1e6);
             }
             return shareBtn.visible();
         },
@@ -53,7 +58,13 @@ void scanOnce(const host::HostOptions& options)
     const double elapsedMs = clock.nsecsElapsed() / 1e6;
     if (!done)
         bench::fail("the scan did not reach its result");
-    std::cout << "scan-ms " << elapsedMs << " steps " << steps << std::endl;
+    std::cout << "scan-ms " << elapsedMs << " steps " << stepsAt.size() << " late ";
+    double startedAt = 0;
+    for (size_t i = 0; i < stepsAt.size(); ++i) {
+        std::cout << (i ? "," : "") << stepsAt[i] - startedAt - SCAN_STEP_MS;
+        startedAt = stepsAt[i];
+    }
+    std::cout << std::endl;
 }
 
 }

@@ -6,7 +6,6 @@
 #include "platform/display/Render.h"
 #include "scene/Catalogue.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -29,8 +28,9 @@ constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
 
 Main::Main(const scene::SceneBuilder& builder, MainServices services)
     : scene::MainClip(builder)
-    , _services(services)
+    , _services(std::move(services))
 {
+    _cameraRoll = _services.makeCameraRoll();
 }
 
 std::unique_ptr<Main> Main::create(const scene::SceneBuilder& builder, MainServices services)
@@ -244,15 +244,6 @@ void Main::connectCamera()
     video->setPosition(placement.x, placement.y);
     _camera->attach(*video);
     _video = videoCont->addChild(std::move(video));
-    showPictureAreaGround();
-}
-
-// The guide asks for a face only while the picture area is empty. Whatever is placed in it (a
-// camera, a picture, a still) sits on the plain ground instead, so no cut word or oval of the guide
-// shows around a small or letterboxed picture or through a transparent one.
-void Main::showPictureAreaGround()
-{
-    videoCont->gotoAndStop(videoCont->children().empty() ? scene::PICTURE_AREA_EMPTY : scene::PICTURE_AREA_HOLDING);
 }
 
 void Main::cameraBtnHandler(const display::Press&)
@@ -264,9 +255,9 @@ void Main::cameraBtnHandler(const display::Press&)
 
 void Main::insertBtnHandler(const display::Press&)
 {
-    _services.cameraRoll.subscribeSelected(this, [this](const platform::PickedFile& file) { imageSelected(file); });
-    _services.cameraRoll.subscribeError(this, [this] { camerarRollError(); });
-    _services.cameraRoll.browseForImage();
+    _cameraRoll->subscribeSelected(this, [this](const platform::PickedFile& file) { imageSelected(file); });
+    _cameraRoll->subscribeError(this, [this] { camerarRollError(); });
+    _cameraRoll->browseForImage();
     clicks();
 }
 
@@ -306,7 +297,6 @@ void Main::imageLoaded(platform::PictureLoad* completed)
     completed->setScale(fit->factor, fit->factor);
     completed->setPosition(fit->x, fit->y);
     videoCont->addChild(std::move(_unplacedPicture));
-    showPictureAreaGround();
     makeBtn->setVisible(false);
     insertBtn->setVisible(false);
     scanBtn->setVisible(true);
@@ -327,7 +317,6 @@ void Main::scanBtnHanler(const display::Press&)
     _photoBMD = display::Picture(stillWidth, stillHeight, OPAQUE_WHITE);
     display::drawInto(_photoBMD, *videoCont);
     _photoBitmap = videoCont->addChild(std::make_unique<display::PictureElement>(_photoBMD));
-    showPictureAreaGround();
     facesDetected();
     clicks();
 }
@@ -335,8 +324,7 @@ void Main::scanBtnHanler(const display::Press&)
 void Main::facesDetected()
 {
     scanBtn->gotoAndStop(scene::SCAN_SCANNING);
-    _scanStepDueMs = _services.timers.nowMs();
-    _services.timers.startFor(lifetime(), nextScanDelay(), [this] { rollNet(); });
+    _services.timers.startFor(lifetime(), SCAN_STEP_MS, [this] { rollNet(); });
     _channel1 = _scanSnd->play(0, LOOP_FOREVER);
 }
 
@@ -346,7 +334,6 @@ void Main::noFacesDetected()
     scanBtn->addPressHandler(this, &Main::scanBtnHanler);
     if (_photoBitmap)
         videoCont->removeChild(_photoBitmap.get());
-    showPictureAreaGround();
     scanBtn->gotoAndStop(scene::SCAN_NO_FACE);
     cameraBtn->setVisible(true);
 }
@@ -360,17 +347,9 @@ void Main::rollNet()
     net->nextFrame();
     _colorSnd->play(0, PLAY_ONCE);
     if (net->currentFrame() == net->totalFrames())
-        _services.timers.startFor(lifetime(), nextScanDelay(), [this] { hideNet(); });
+        _services.timers.startFor(lifetime(), SCAN_STEP_MS, [this] { hideNet(); });
     else
-        _services.timers.startFor(lifetime(), nextScanDelay(), [this] { rollNet(); });
-}
-
-int Main::nextScanDelay()
-{
-    // Each step is due a step after the one before was due, not after it ran.
-    _scanStepDueMs += SCAN_STEP_MS;
-    const int64_t untilDue = _scanStepDueMs - _services.timers.nowMs();
-    return static_cast<int>(std::clamp<int64_t>(untilDue, 0, SCAN_STEP_MS));
+        _services.timers.startFor(lifetime(), SCAN_STEP_MS, [this] { rollNet(); });
 }
 
 void Main::hideNet()

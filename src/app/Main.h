@@ -14,11 +14,13 @@
 #include "scene/MainClip.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace app {
 
-// The services the main clip's controller speaks to, all owned outside it and outliving it.
+// The services the main clip's controller speaks to, all owned outside it and outliving it, and the
+// maker of the camera-roll picker, which the controller makes first and keeps for its whole life.
 struct MainServices {
     platform::Timers& timers;
     platform::Random& random;
@@ -26,7 +28,7 @@ struct MainServices {
     platform::Lifecycle& lifecycle;
     platform::DebugLog& log;
     platform::Cameras& cameras;
-    platform::CameraRoll& cameraRoll;
+    std::function<std::unique_ptr<platform::CameraRoll>()> makeCameraRoll; // never answers null
     platform::PictureLoader& pictures;
     ads::AdService& ads;
 };
@@ -73,7 +75,6 @@ private:
     platform::Camera* getCamera(platform::CameraPosition wanted);
     void cameraStep(platform::CameraPosition wanted);
     void connectCamera();
-    void showPictureAreaGround();
     void cameraBtnHandler(const display::Press&);
     void insertBtnHandler(const display::Press&);
     void camerarRollError();
@@ -87,9 +88,6 @@ private:
     void noFacesDetected();
     void rollNet();
     void hideNet();
-    // The delay of the scan's next one-shot timer: a step, shortened by as much as the chain
-    // already runs late, so lateness does not add up step after step; never below zero.
-    int nextScanDelay();
 
     // Ads.
     void cadenceStep();
@@ -122,9 +120,9 @@ private:
     std::unique_ptr<platform::Sound> _colorSnd;
     std::unique_ptr<platform::Sound> _backSnd;
     platform::SoundChannel _channel1;
-    int64_t _scanStepDueMs = 0; // when the scan's pending step falls due, on the timers' clock
     int32_t _clicks = 0;
     display::ElementRef<platform::PictureLoad> _imageLoader;
+    std::unique_ptr<platform::CameraRoll> _cameraRoll;
 
     // The latest picked picture until it is placed in the picture area, which then owns it.
     std::unique_ptr<platform::PictureLoad> _unplacedPicture;

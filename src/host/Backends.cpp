@@ -149,7 +149,10 @@ platform::Result<> Backends::makePhotoSources(const HostOptions& options, int st
 
 app::MainServices Backends::mainServices()
 {
-    return { *_timers, *_random, *_sounds, *_lifecycle, *_log, *_cameras, *_cameraRoll, *_pictures, *_ads };
+    // The picker goes to the app, which keeps it for its whole life; a scripted one is still
+    // reached through _scriptedRoll, which lives as long as the app.
+    auto makeCameraRoll = [this] { return std::move(_cameraRoll); };
+    return { *_timers, *_random, *_sounds, *_lifecycle, *_log, *_cameras, makeCameraRoll, *_pictures, *_ads };
 }
 
 share::AppClassServices Backends::appClassServices()

@@ -105,7 +105,7 @@ private:
     std::unique_ptr<ads::AdService> _ads;
     std::unique_ptr<share::ShareService> _share;
     std::unique_ptr<platform::Cameras> _cameras;
-    std::unique_ptr<platform::CameraRoll> _cameraRoll;
+    std::unique_ptr<platform::CameraRoll> _cameraRoll; // until the app takes it
     sim::ScriptedCameraRoll* _scriptedRoll = nullptr;
     std::unique_ptr<qtplatform::QtPictureLoader> _pictures;
 };

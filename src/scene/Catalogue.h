@@ -63,10 +63,6 @@ inline constexpr int NET_REST = 1;
 
 // The picture area is a square of this side with its top-left corner at its own origin.
 inline constexpr double PICTURE_AREA_SIDE = 460;
-// videoCont's frames: the guide that asks for a face while the area is empty, and the plain ground
-// that anything placed in it sits on (an artwork with one frame shows the guide throughout).
-inline constexpr int PICTURE_AREA_EMPTY = 1;
-inline constexpr int PICTURE_AREA_HOLDING = 2;
 
 // Sound assets.
 inline constexpr std::string_view CLICK_SND = "ClickSnd";

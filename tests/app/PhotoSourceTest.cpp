@@ -234,4 +234,32 @@ TEST(NewScan, removesTheLiveVideoFirstElseTheHeldPictureAndNeverAStill)
     EXPECT_EQ(contentKinds(none), (std::vector<std::string> { "picture", "still" }));
 }
 
+// The picture area only ever holds what is placed in it: it stays on its first frame, its own
+// artwork, whatever it holds, even where the artwork gives it more frames.
+TEST(PictureArea, staysOnItsFirstFrameWithCamerasPicturesAndStills)
+{
+    AppHarness app({ .artwork = { .pictureAreaFrames = 2 }, .cameras = { BACK } });
+    app.pictures.setSize("p.jpg", 800, 600);
+    std::vector<int> frames;
+    auto look = [&] { frames.push_back(app.frame("videoCont")); };
+    app.press("maleBtn");
+    look(); // the live video
+    app.press("insertBtn");
+    app.cameraRoll.simulateSelect("p.jpg", false);
+    look(); // a picture over it
+    app.press("scanBtn");
+    look(); // a still over both
+    app.advance(5000);
+    app.press("newBtn");
+    app.press("feedback.feedbackMenu.no");
+    look(); // a new video over the still
+    app.press("makeBtn");
+    app.press("scanBtn");
+    app.advance(5000);
+    app.press("sexBtn");
+    app.press("femaleBtn");
+    look(); // a fresh area
+    EXPECT_EQ(frames, std::vector<int>(5, 1));
+}
+
 }

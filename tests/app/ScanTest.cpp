@@ -53,18 +53,20 @@ TEST_P(ScanTimeline, stepsEvery500msAndEndsWithTheResult)
 
 INSTANTIATE_TEST_SUITE_P(NetLengths, ScanTimeline, testing::Values(1, 2, 4, 12));
 
-// Timers whose callbacks run a fixed time after they fall due, as on a busy phone, and which
-// record every delay asked for.
-class LateTimers final : public platform::Timers {
+// Timers of which one runs its callback late, as on a phone whose main thread was held up once,
+// and which record every delay asked for.
+class OneLateTimer final : public platform::Timers {
 public:
-    explicit LateTimers(int lateMs)
-        : _lateMs(lateMs)
+    OneLateTimer(int lateTimer, int lateMs)
+        : _lateTimer(lateTimer)
+        , _lateMs(lateMs)
     {
     }
     void start(int delayMs, std::function<void()> callback) override
     {
         asked.push_back(delayMs);
-        clock.start(delayMs + _lateMs, std::move(callback));
+        const bool late = int(asked.size()) == _lateTimer;
+        clock.start(delayMs + (late ? _lateMs : 0), std::move(callback));
     }
     int64_t nowMs() const override { return clock.now(); }
 
@@ -72,38 +74,39 @@ public:
     std::vector<int> asked;
 
 private:
+    int _lateTimer;
     int _lateMs;
 };
 
-// Each step's delay is shortened by how late the chain already runs, so the result comes 500 x N
-// ms after the press plus only the last timer's own lateness, however many steps there are; a
-// chain later than a whole step asks for no delay at all. The chain keeps its count of timers.
-TEST(Scan, keepsToTheBeatWhenTimersRunLate)
+// Each timer is started with a whole step by the step before it, so the delays add up: a step
+// that runs late by L puts every later step and the result off by L, and nothing makes the time up.
+TEST(Scan, aLateStepPutsOffEveryStepAfterIt)
 {
-    struct Case {
-        int lateMs;
-        std::vector<int> asked; // for a net of 4 frames: 3 steps and the result
-        int64_t resultAt;
-    };
-    const Case cases[] = {
-        { 0, { 500, 500, 500, 500 }, 2000 },
-        { 7, { 500, 493, 493, 493 }, 2007 },
-        { 499, { 500, 1, 1, 1 }, 2499 },
-        { 600, { 500, 0, 0, 0 }, 500 + 4 * 600 },
-    };
-    for (const Case& c : cases) {
-        LateTimers timers(c.lateMs);
-        AppHarness app({ .artwork = { .netFrames = 4 }, .timers = &timers });
-        startScan(app);
-        int64_t resultAt = -1;
-        while (resultAt < 0 && timers.clock.now() < 10000) {
-            timers.clock.advance(1);
-            if (app.shown("shareBtn"))
-                resultAt = timers.clock.now();
+    constexpr int NET_FRAMES = 4; // three steps, then the result
+    for (int lateTimer = 1; lateTimer <= NET_FRAMES; ++lateTimer) {
+        for (int lateMs : { 7, 499, 600 }) {
+            OneLateTimer timers(lateTimer, lateMs);
+            AppHarness app({ .artwork = { .netFrames = NET_FRAMES }, .timers = &timers });
+            startScan(app);
+            std::vector<int64_t> stepsAt;
+            int64_t resultAt = -1;
+            int frame = app.frame("net");
+            while (resultAt < 0 && timers.clock.now() < 10000) {
+                timers.clock.advance(1);
+                if (app.frame("net") != frame && app.frame("net") != 1)
+                    stepsAt.push_back(timers.clock.now());
+                frame = app.frame("net");
+                if (app.shown("shareBtn"))
+                    resultAt = timers.clock.now();
+            }
+            std::vector<int64_t> expected;
+            for (int step = 1; step < NET_FRAMES; ++step)
+                expected.push_back(500 * step + (step >= lateTimer ? lateMs : 0));
+            const std::string which = "timer " + std::to_string(lateTimer) + " late by " + std::to_string(lateMs);
+            EXPECT_EQ(stepsAt, expected) << which;
+            EXPECT_EQ(resultAt, 500 * NET_FRAMES + lateMs) << which;
+            EXPECT_EQ(timers.asked, std::vector<int>(NET_FRAMES, 500)) << which; // the overlay keeps the harness's clock
         }
-        EXPECT_EQ(timers.asked, c.asked) << "late by " << c.lateMs;
-        EXPECT_EQ(resultAt, c.resultAt) << "late by " << c.lateMs;
-        EXPECT_EQ(app.count("play ColorSnd 0 1"), 3) << "late by " << c.lateMs;
     }
 }
 

@@ -26,6 +26,11 @@ TEST_P(StartupOrder, runsOnceInItsFixedOrder)
     EXPECT_EQ(app.count("play BackSnd 0 9999"), 1);
     EXPECT_EQ(app.sounds.soundsMade(), 4);
 
+    // The picker is made first, once, before any start-up step, and the app keeps it.
+    EXPECT_EQ(indexOf(e, "make cameraRoll"), 0);
+    EXPECT_EQ(app.count("make cameraRoll"), 1);
+    EXPECT_EQ(app.rollForApp, nullptr);
+
     int deactivate = indexOf(e, "subscribe deactivate");
     int activate = indexOf(e, "subscribe activate");
     int start = indexOf(e, "ads.start 3f9a1c7e52b84d06a9e1f0c2b7d5e843 0");

@@ -1,8 +1,9 @@
 // The picture area with anything in it, on the real program: the demo sheet's cases (pictures of
 // every shape, small and large cameras, a transparent picture, a picture over the camera, nothing
-// at all). Wherever the content leaves the area uncovered, the area must show its plain ground
-// (with the net at rest over it) and never a cut piece of the face guide; the empty area shows the
-// whole guide; where the content covers the area, the content shows.
+// at all). The area keeps its one frame whatever it holds: wherever the content leaves it
+// uncovered, it shows its own artwork (with the net at rest over it), and where the content
+// covers it, the content shows. That the face guide keeps out of the bands is the artwork's
+// affair, which the demo's sheet shows.
 
 #include "BuiltInArtwork.h"
 
@@ -38,14 +39,14 @@ constexpr int SIDE = int(scene::PICTURE_AREA_SIDE);
 constexpr int EDGE = 2;
 constexpr int CHANNEL_TOLERANCE = 3;
 
-// The area as it should look where nothing covers it: its ground, the net at rest on top.
-QImage expectedGround(int areaFrame)
+// The area as it should look where nothing covers it: its artwork, the net at rest on top.
+QImage expectedGround()
 {
     const BuiltInArtwork& art = BuiltInArtwork::get();
     QImage image(SIDE, SIDE, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    for (const artworkcheck::FrameRef* frame : { art.frame(std::string(scene::VIDEO_CONT), areaFrame), art.frame(std::string(scene::NET), scene::NET_REST) }) {
+    for (const artworkcheck::FrameRef* frame : { art.frame(std::string(scene::VIDEO_CONT), 1), art.frame(std::string(scene::NET), scene::NET_REST) }) {
         if (frame && frame->graphic)
             painter.drawImage(0, 0, BuiltInArtwork::renderAlone(*frame->graphic));
     }
@@ -71,7 +72,7 @@ TEST_P(PictureArea, showsItsGroundWhereverTheContentLeavesItUncovered)
     ASSERT_EQ(shot.size(), QSize(640, 1136)) << c.title;
 
     const bool empty = c.covered.isEmpty();
-    const QImage expected = expectedGround(empty ? scene::PICTURE_AREA_EMPTY : scene::PICTURE_AREA_HOLDING).convertToFormat(QImage::Format_ARGB32);
+    const QImage expected = expectedGround().convertToFormat(QImage::Format_ARGB32);
     const QRect skip = c.covered.adjusted(-EDGE, -EDGE, EDGE, EDGE);
     int wrong = 0;
     QPoint firstWrong;
@@ -83,7 +84,7 @@ TEST_P(PictureArea, showsItsGroundWhereverTheContentLeavesItUncovered)
                 firstWrong = { x, y };
         }
     }
-    EXPECT_EQ(wrong, 0) << c.title << ": " << wrong << " pixels of the uncovered area are not its " << (empty ? "guide" : "ground")
+    EXPECT_EQ(wrong, 0) << c.title << ": " << wrong << " pixels of the uncovered area are not its artwork"
                         << ", the first at " << firstWrong.x() << "," << firstWrong.y();
     // And the content is there: the middle of what it covers is not the ground.
     if (!empty) {

@@ -32,7 +32,11 @@ AppHarness::AppHarness(HarnessOptions options)
     ads::AdService& adService = options.ads ? *options.ads : ads;
     platform::PictureLoader& pictureLoader = options.pictures ? *options.pictures : pictures;
     platform::Timers& timers = options.timers ? *options.timers : clock;
-    app::MainServices services { timers, random, soundSystem, lifecycle, log, *cameras, cameraRoll, pictureLoader, adService };
+    auto makeCameraRoll = [this]() -> std::unique_ptr<platform::CameraRoll> {
+        events.push_back("make cameraRoll");
+        return std::move(rollForApp);
+    };
+    app::MainServices services { timers, random, soundSystem, lifecycle, log, *cameras, makeCameraRoll, pictureLoader, adService };
     if (options.addToStageFirst) {
         // Made in place on the display, which owns it.
         _main = &app::Main::createOn(*_stage, *_builder, services);

@@ -67,7 +67,9 @@ public:
     sim::SimLifecycle lifecycle;
     sim::RecordingLog log;
     std::unique_ptr<sim::SimCameras> cameras;
-    sim::ScriptedCameraRoll cameraRoll;
+    // The app takes the picker when it is made and keeps it; the reference stays good while it lives.
+    std::unique_ptr<sim::ScriptedCameraRoll> rollForApp = std::make_unique<sim::ScriptedCameraRoll>();
+    sim::ScriptedCameraRoll& cameraRoll = *rollForApp;
     FakePictureLoader pictures;
     FakeAds ads { events };
     FakeShare share { events };

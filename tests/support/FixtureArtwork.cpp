@@ -70,6 +70,11 @@ Files artworkFiles(const ArtworkOptions& options)
     svg("maleBtn", 240, 240, "#3060ff");
     svg("femaleBtn", 240, 240, "#ff3080");
     files["svg/videoCont.svg"] = pictureAreaSvg();
+    std::string areaFrames = "\"svg/videoCont.svg\"";
+    for (int i = 2; i <= options.pictureAreaFrames; ++i) {
+        svg("videoCont-" + std::to_string(i), 460, 460, colour(i));
+        areaFrames += ", \"svg/videoCont-" + std::to_string(i) + ".svg\"";
+    }
     for (int i = 1; i <= options.netFrames; ++i)
         files["svg/net-" + std::to_string(i) + ".svg"] = rectSvg(460, 460, "none");
     for (int i = 1; i <= options.scanFrames; ++i)
@@ -101,7 +106,7 @@ Files artworkFiles(const ArtworkOptions& options)
         + "\"sounds\": {\"ClickSnd\": \"sounds/ClickSnd.wav\", \"ScanSnd\": \"sounds/ScanSnd.wav\", \"ColorSnd\": \"sounds/ColorSnd.wav\", \"BackSnd\": \"sounds/BackSnd.wav\"},\n"
         + "\"symbols\": {\n"
         + clip("background1") + ",\n" + clip("background2") + ",\n" + clip("topBanner") + ",\n" + clip("maleBtn") + ",\n"
-        + clip("femaleBtn") + ",\n" + clip("videoCont") + ",\n" + clip("makeBtn") + ",\n" + clip("insertBtn") + ",\n"
+         + clip("femaleBtn") + ",\n" + "\"videoCont\": {\"accessibleName\": \"videoCont\", \"frames\": [" + areaFrames + "]},\n" + clip("makeBtn") + ",\n" + clip("insertBtn") + ",\n"
         + clip("cameraBtn") + ",\n" + clip("newBtn") + ",\n" + clip("sexBtn") + ",\n" + clip("net2") + ",\n"
         + clip("feedbackButton") + ",\n" + clip("yes") + ",\n" + clip("no") + ",\n"
         + "\"net\": {\"frames\": [" + frames("net", options.netFrames) + "]},\n"

@@ -13,6 +13,7 @@ namespace fixture {
 struct ArtworkOptions {
     int netFrames = 4;
     int scanFrames = 27;
+    int pictureAreaFrames = 1; // frames of videoCont beyond the first, which the logic never shows, are plain
 };
 
 using Files = std::map<std::string, std::string>;

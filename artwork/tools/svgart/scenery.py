@@ -187,15 +187,17 @@ def scanner_bed():
 
 
 def face_guide():
-    """videoCont frame 1: the empty picture area, asking for a face. Only ever shown whole: once
-    anything is placed in the area it shows frame 2 instead, so no cut oval or word peeks out."""
+    """videoCont: the picture area, asking for a face. Whatever is placed in the area sits over it,
+    and the bands beside a letterboxed picture or a small camera show the area as it is, so the
+    guide keeps to the middle that every placed source covers (a 320x240 camera: x 110 to 350; a
+    16:9 picture: y 101 to 359). Beyond that the area is only its ground."""
     doc = scanner_bed()
-    doc.add(ellipse(230, 200, 128, 164, fill=P.WHITE, opacity=0.05),
-            ellipse(230, 200, 128, 164, fill="none", stroke=P.CYAN, stroke_width=5, stroke_dasharray="20 12",
+    doc.add(ellipse(230, 214, 90, 106, fill=P.WHITE, opacity=0.05),
+            ellipse(230, 214, 90, 106, fill="none", stroke=P.CYAN, stroke_width=4, stroke_dasharray="16 10",
                     stroke_linecap="round"),
-            stroke("M182,176 Q196,166 210,176 M250,176 Q264,166 278,176 M200,270 Q230,290 260,270", P.CYAN, 4,
+            stroke("M196,196 Q206,189 216,196 M244,196 Q254,189 264,196 M210,262 Q230,276 250,262", P.CYAN, 3,
                    opacity=0.45),
-            text(230, 418, "Place a face here", 30, P.WHITE, bold=True, anchor="middle"))
+            text(230, 350, "Place a face here", 20, P.WHITE, bold=True, anchor="middle"))
     return doc
 
 
@@ -216,4 +218,4 @@ def rate_panel():
 def pieces():
     return {"background1.svg": background_gender(), "background2.svg": background_photo(), "topBanner.svg": banner(),
             "net2.svg": scanner_label(), "videoCont.svg": face_guide(),
-            "videoCont-2.svg": scanner_bed(), "feedbackMenu.svg": rate_panel()}
+            "feedbackMenu.svg": rate_panel()}
