@@ -52,6 +52,7 @@ private:
     }
     std::optional<FileBytes> read(const std::string& path, const std::string& what);
     bool readInstances(const QJsonValue& value, const std::string& where, std::vector<InstanceDef>& out);
+    bool readTexts();
     bool readSymbol(const std::string& id, const QJsonObject& object);
     bool checkReferences(const std::string& where, const std::vector<InstanceDef>& instances, std::set<std::string>& path);
     bool checkCatalogue();
@@ -62,6 +63,7 @@ private:
 
     const ArtworkFiles& _files;
     std::unique_ptr<Artwork> _artwork = std::make_unique<Artwork>();
+    std::map<std::string, FrameTexts, std::less<>> _texts;
     std::string _error;
 };
 
@@ -97,6 +99,19 @@ bool Loader::readInstances(const QJsonValue& value, const std::string& where, st
     return true;
 }
 
+// Artwork without words has no file of them.
+bool Loader::readTexts()
+{
+    auto data = _files(std::string(TEXTS_FILE));
+    if (!data)
+        return true;
+    auto texts = parseFrameTexts(data->view());
+    if (!texts)
+        return fail(texts.error());
+    _texts = std::move(*texts);
+    return true;
+}
+
 bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
 {
     SymbolDef symbol;
@@ -125,13 +140,23 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
         auto data = read(path, "SVG of symbol '" + id + "'");
         if (!data)
             return false;
-        auto graphic = display::SvgGraphic::fromData(data->view(), offset);
+        FrameTexts words;
+        std::optional<FileBytes> over;
+        if (auto found = _texts.find(path); found != _texts.end()) {
+            words = found->second;
+            if (!words.over.empty() && !(over = read(words.over, "SVG over the words of '" + path + "'")))
+                return false;
+        }
+        auto graphic = display::SvgGraphic::fromData(data->view(), offset, words.texts, over ? over->view() : std::string_view());
         if (!graphic)
             return fail("artwork: SVG '" + path + "' of symbol '" + id + "': " + graphic.error());
         symbol.frames.push_back(std::move(*graphic));
         symbol.frameAccessibleNames.push_back(std::move(frameName));
+        symbol.frameTexts.resize(symbol.frames.size());
+        symbol.frameTexts.back() = std::move(words);
     }
     symbol.frameAccessibleNames.resize(symbol.frames.size());
+    symbol.frameTexts.resize(symbol.frames.size());
     symbol.accessibleName = object.value("accessibleName").toString().simplified().toStdString();
     symbol.accessibleDescription = object.value("accessibleDescription").toString().simplified().toStdString();
     symbol.clip = object.value("clip").toBool(false);
@@ -298,6 +323,8 @@ ArtworkLoad Loader::run()
     }
 
     QJsonObject symbols = root.value("symbols").toObject();
+    if (_error.empty())
+        readTexts();
     for (auto it = symbols.begin(); it != symbols.end() && _error.empty(); ++it)
         readSymbol(it.key().toStdString(), it.value().toObject());
 

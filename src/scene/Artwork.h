@@ -3,6 +3,7 @@
 #include "platform/Result.h"
 
 #include "platform/display/Graphic.h"
+#include "scene/ArtworkTexts.h"
 
 #include <functional>
 #include <map>
@@ -32,6 +33,7 @@ struct SymbolDef {
     std::string accessibleName;
     std::string accessibleDescription;
     std::vector<std::string> frameAccessibleNames; // an entry per frame; empty where the frame has none
+    std::vector<FrameTexts> frameTexts; // an entry per frame: the words it shows, as drawn
 };
 
 // A file's bytes: a copy of its own, or a view of bytes that last as long as the program (the

@@ -1,5 +1,5 @@
 #include "BuiltInArtwork.h"
-#include "SvgText.h"
+#include "ArtworkText.h"
 
 #include "scene/Catalogue.h"
 
@@ -40,7 +40,7 @@ TEST(ArtworkAccessibleNames, everyNamedFrameSaysTheWordsItShows)
         if (name.empty())
             continue;
         QString drawn;
-        for (const auto& text : artworkcheck::textsOf(built.svgSource(frame.path)))
+        for (const auto& text : artworkcheck::textsOf(*frame.texts))
             drawn += text.content + " ";
         if (spoken(drawn).isEmpty())
             continue;

@@ -64,7 +64,7 @@ void BuiltInArtwork::collectFrames()
             QString path = frames[i].isObject() ? frames[i].toObject().value("svg").toString() : frames[i].toString();
             if (!symbol->frames[i])
                 continue;
-            _frames.push_back({ symbol->id, i + 1, path.toStdString(), symbol->frames[i] });
+            _frames.push_back({ symbol->id, i + 1, path.toStdString(), symbol->frames[i], &symbol->frameTexts[size_t(i)] });
         }
     }
 }
@@ -109,6 +109,14 @@ std::string BuiltInArtwork::svgSource(const std::string& path) const
 {
     const std::optional<scene::FileBytes> file = scene::builtInArtworkFiles()(path);
     return file ? std::string(file->view()) : std::string();
+}
+
+std::shared_ptr<display::SvgGraphic> BuiltInArtwork::remade(const FrameRef& frame, std::vector<display::TextRun> texts) const
+{
+    const display::Rect bounds = frame.graphic->bounds();
+    const std::string over = frame.texts->over.empty() ? std::string() : svgSource(frame.texts->over);
+    auto made = display::SvgGraphic::fromData(svgSource(frame.path), { bounds.x, bounds.y }, std::move(texts), over);
+    return made && (*made)->parses() ? *made : nullptr;
 }
 
 std::optional<Placement> BuiltInArtwork::placement(const std::string& symbol) const

@@ -1,9 +1,10 @@
 #pragma once
 
 // The artwork compiled into the program, loaded once, together with what the loader does not keep:
-// the SVG source of every frame (for its text) and where each symbol sits on the stage (so a frame
+// the SVG source of every frame and where each symbol sits on the stage (so a frame
 // can be drawn over what lies behind it on its screen).
 
+#include "platform/display/SvgGraphic.h"
 #include "scene/Artwork.h"
 
 #include <QImage>
@@ -23,6 +24,7 @@ struct FrameRef {
     int frame = 1; // 1-based
     std::string path; // the SVG's path in the artwork
     std::shared_ptr<display::Graphic> graphic;
+    const scene::FrameTexts* texts = nullptr; // the words it shows
 
     // "scanBtn frame 5 (svg/scanBtn-05.svg)", for failure messages.
     std::string label() const;
@@ -44,6 +46,9 @@ public:
     const std::vector<FrameRef>& frames() const { return _frames; }
     const FrameRef* frame(const std::string& symbol, int frame) const;
     std::string svgSource(const std::string& path) const;
+    // The frame made again from its SVGs, with these words on it instead of its own; null when it
+    // does not parse.
+    std::shared_ptr<display::SvgGraphic> remade(const FrameRef& frame, std::vector<display::TextRun> texts) const;
     // The first placement of `symbol` on the main clip's screens; nullopt when it is never placed.
     std::optional<Placement> placement(const std::string& symbol) const;
 

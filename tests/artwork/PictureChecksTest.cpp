@@ -60,12 +60,10 @@ TEST(ArtworkPictures, everyFrameReadsAndDrawsWithoutComplaintAndShowsSomething)
     for (const FrameRef& ref : art.frames()) {
         rendererWarnings.clear();
         QtMessageHandler previous = qInstallMessageHandler(collectWarning);
-        auto made = display::SvgGraphic::fromData(art.svgSource(ref.path), { 0, 0 });
-        const std::shared_ptr<display::SvgGraphic> graphic = made ? *made : nullptr;
-        const std::string error = made.error();
+        const std::shared_ptr<display::SvgGraphic> graphic = art.remade(ref, ref.texts->texts);
         QImage image = graphic ? BuiltInArtwork::renderAlone(*graphic) : QImage();
         qInstallMessageHandler(previous);
-        ASSERT_NE(graphic, nullptr) << ref.label() << ": " << error;
+        ASSERT_NE(graphic, nullptr) << ref.label() << " or the SVG over its words does not parse";
         EXPECT_TRUE(rendererWarnings.empty()) << ref.label() << ": the SVG renderer says: " << rendererWarnings.front();
         // The scanner frames are mostly see-through by design, but even the quietest shows its
         // corner brackets on more than a few hundred pixels.

@@ -1,5 +1,5 @@
 #include "BuiltInArtwork.h"
-#include "SvgText.h"
+#include "ArtworkText.h"
 
 #include "platform/display/Graphic.h"
 #include "platform/display/SvgGraphic.h"
@@ -20,9 +20,9 @@ namespace {
 
 using artworkcheck::BuiltInArtwork;
 using artworkcheck::FrameRef;
-using artworkcheck::SvgText;
+using artworkcheck::ArtworkText;
 
-std::string quoted(const SvgText& text)
+std::string quoted(const ArtworkText& text)
 {
     return "'" + text.content.toStdString() + "'";
 }
@@ -40,12 +40,6 @@ double contrast(QColor a, QColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor blend(QColor top, double opacity, QColor bottom)
-{
-    return QColor::fromRgbF(top.redF() * opacity + bottom.redF() * (1 - opacity), top.greenF() * opacity + bottom.greenF() * (1 - opacity),
-        top.blueF() * opacity + bottom.blueF() * (1 - opacity));
-}
-
 struct Contrast {
     int glyphPixels = 0;
     double worst = 0; // the lowest ratio against any background pixel the text covers or touches
@@ -54,7 +48,7 @@ struct Contrast {
 // Compares the frame drawn in place with and without one text: the pixels that change are the
 // text's glyphs; the same pixels and those up to two beyond them, on the render without the text,
 // are what the text is read against.
-Contrast measureContrast(const QImage& withText, const QImage& withoutText, const SvgText& text)
+Contrast measureContrast(const QImage& withText, const QImage& withoutText, const ArtworkText& text)
 {
     const int w = withText.width(), h = withText.height();
     std::vector<char> glyph(size_t(w) * h, 0);
@@ -93,7 +87,7 @@ Contrast measureContrast(const QImage& withText, const QImage& withoutText, cons
             if (!near)
                 continue;
             QColor background = QColor::fromRgba(withoutText.pixel(x, y));
-            result.worst = std::min(result.worst, contrast(blend(text.fill, text.opacity, background), background));
+            result.worst = std::min(result.worst, contrast(text.fill, background));
         }
     }
     return result;
@@ -104,17 +98,16 @@ TEST(ArtworkText, everyTextIsAtLeastFourAndAHalfToOneAgainstWhatLiesBehindIt)
     const BuiltInArtwork& art = BuiltInArtwork::get();
     int checked = 0;
     for (const FrameRef& ref : art.frames()) {
-        const std::string source = art.svgSource(ref.path);
-        const std::vector<SvgText> texts = artworkcheck::textsOf(source);
+        const std::vector<ArtworkText> texts = artworkcheck::textsOf(*ref.texts);
         if (texts.empty())
             continue;
         ASSERT_TRUE(art.placement(ref.symbol)) << ref.label() << " has text but is never placed on a screen";
         const QImage withText = art.renderInPlace(ref.symbol, *ref.graphic);
-        const display::Rect bounds = ref.graphic->bounds();
         for (size_t i = 0; i < texts.size(); ++i) {
-            auto made = display::SvgGraphic::fromData(artworkcheck::withoutText(source, i), { bounds.x, bounds.y });
-            ASSERT_TRUE(made) << ref.label() << " without " << quoted(texts[i]) << ": " << made.error();
-            const auto without = *made;
+            std::vector<display::TextRun> others = ref.texts->texts;
+            others.erase(others.begin() + std::ptrdiff_t(i));
+            const auto without = art.remade(ref, others);
+            ASSERT_TRUE(without) << ref.label() << " without " << quoted(texts[i]);
             Contrast measured = measureContrast(withText, art.renderInPlace(ref.symbol, *without), texts[i]);
             ++checked;
             if (measured.glyphPixels == 0) {
@@ -137,7 +130,7 @@ std::vector<QRawFont> bundledFonts(const scene::Artwork& artwork)
     return fonts;
 }
 
-const QRawFont* fontFor(const std::vector<QRawFont>& fonts, const SvgText& text)
+const QRawFont* fontFor(const std::vector<QRawFont>& fonts, const ArtworkText& text)
 {
     for (const QRawFont& font : fonts) {
         if (font.isValid() && font.familyName() == text.family && (font.weight() >= QFont::DemiBold) == text.bold)
@@ -154,7 +147,7 @@ TEST(ArtworkText, everyCharacterHasAGlyphInTheBundledFontItAsksFor)
     for (const QRawFont& font : fonts)
         ASSERT_TRUE(font.isValid()) << "a bundled font cannot be read";
     for (const FrameRef& ref : art.frames()) {
-        for (const SvgText& text : artworkcheck::textsOf(art.svgSource(ref.path))) {
+        for (const ArtworkText& text : artworkcheck::textsOf(*ref.texts)) {
             const QRawFont* font = fontFor(fonts, text);
             if (!font) {
                 ADD_FAILURE() << ref.label() << ": the text " << quoted(text) << " asks for '" << text.family.toStdString() << "'"
@@ -162,6 +155,8 @@ TEST(ArtworkText, everyCharacterHasAGlyphInTheBundledFontItAsksFor)
                 continue;
             }
             for (uint character : text.content.toUcs4()) {
+                if (character == '\n')
+                    continue; // between lines
                 EXPECT_TRUE(font->supportsCharacter(character))
                     << ref.label() << ": the text " << quoted(text) << " uses U+" << QString::number(character, 16).toUpper().rightJustified(4, '0').toStdString()
                     << " '" << QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1).toStdString() << "', which "

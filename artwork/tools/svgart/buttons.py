@@ -148,8 +148,7 @@ def scan_no_face():
             circle(70, 70, 5, fill=P.INK), circle(98, 70, 5, fill=P.INK),
             stroke("M68,100 Q84,86 100,100", P.INK, 5),
             text(150, 72, "NO FACE FOUND", 37, P.INK, bold=True),
-            text(150, 110, "Face the camera in good light", 21, P.INK),
-            text(150, 138, "and try again.", 21, P.INK))
+            text(150, 110, ["Face the camera in good light", "and try again."], 21, P.INK, step=28))
     return doc
 
 

@@ -36,8 +36,7 @@ def card(creature, border, lip):
             text(TEXT_X, 64, HEADING[0], HEADING[1], HEADING[2], bold=True),
             text(TEXT_X, 110, creature.adjective.upper(), ADJECTIVE_SIZE, creature.adjective_colour, bold=True),
             text(TEXT_X, 162, creature.name.upper(), creature.name_size, P.INK, bold=True),
-            [text(TEXT_X, 204 + k * LINE_SPACING * creature.line_size, words, creature.line_size, P.INK_SOFT)
-             for k, words in enumerate(creature.lines)])
+            text(TEXT_X, 204, creature.lines, creature.line_size, P.INK_SOFT, step=LINE_SPACING * creature.line_size))
     return doc
 
 

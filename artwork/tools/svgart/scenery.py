@@ -210,8 +210,8 @@ def rate_panel():
         doc.add(star(150 + 55 * k, 70, 24, 10, fill=P.YELLOW),
                 star(150 + 55 * k, 70, 24, 10, fill="none", stroke=P.GOLD, stroke_width=2.5, stroke_linejoin="round"))
     doc.add(text(258, 150, "Enjoying scanbooth?", 38, P.INK, bold=True, anchor="middle"),
-            text(258, 198, "Rate us! It takes two taps and", 22, P.INK_SOFT, anchor="middle"),
-            text(258, 228, "helps more creatures get found.", 22, P.INK_SOFT, anchor="middle"))
+            text(258, 198, ["Rate us! It takes two taps and", "helps more creatures get found."], 22, P.INK_SOFT,
+                 anchor="middle", step=30))
     return doc
 
 

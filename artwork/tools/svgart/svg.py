@@ -1,8 +1,9 @@
 """A small SVG element tree and its pretty-printer.
 
 Only what Qt's SVG renderer (SVG Tiny 1.2) draws is used: plain shapes, paths, linear and radial
-gradients, opacity and text. Numbers are written with at most three decimals, so the files read
-well and diff well, and the same sources always give the same bytes.
+gradients and opacity; words are text runs that the app draws itself (Text). Numbers are written
+with at most three decimals, so the files read well and diff well, and the same sources always
+give the same bytes.
 """
 
 from xml.sax.saxutils import escape, quoteattr
@@ -68,6 +69,37 @@ class Svg(Node):
         """The whole file, pretty-printed: one element a line, children indented."""
         return "\n".join(['<?xml version="1.0" encoding="UTF-8"?>'] + self.lines(0)) + "\n"
 
+    def layers(self):
+        """What the app draws, bottom to top: this document without its texts, the texts' runs, and
+        the document's shapes that lie over the texts (None when there are none), each with the
+        document's definitions. Only texts directly in the root are drawn by the app, and they must
+        sit together in the drawing order."""
+        for child in self.children:
+            if not isinstance(child, Text) and _holds_text(child):
+                raise ValueError("svg: a text inside <%s> cannot be lifted" % child.tag)
+        kinds = "".join("T" if isinstance(c, Text) else "d" if c.tag == "defs" else "s" for c in self.children)
+        first, last = kinds.find("T"), kinds.rfind("T")
+        if first >= 0 and "s" in kinds[first:last]:
+            raise ValueError("svg: shapes between texts would need a layer of their own")
+        if first < 0:
+            return self, [], None
+        under, over = _like(self), _like(self)
+        under.children = [c for c in self.children[:first]] + [c for c in self.children[last + 1:] if c.tag == "defs"]
+        over.children = [c for c in self.children if c.tag == "defs"] + \
+            [c for c in self.children[last + 1:] if c.tag != "defs"]
+        runs = [c.run for c in self.children[first:last + 1]]
+        return under, runs, over if any(c.tag != "defs" for c in over.children) else None
+
+
+def _holds_text(node):
+    return any(isinstance(c, Text) or _holds_text(c) for c in node.children)
+
+
+def _like(doc):
+    copy = Svg(doc.width, doc.height)
+    copy.attrs = list(doc.attrs)
+    return copy
+
 
 # [SECTION] Shapes
 
@@ -104,9 +136,31 @@ def group(*children, **attrs):
 FONT = "DejaVu Sans"
 
 
-def text(x, y, words, size, colour, bold=False, anchor="start", **attrs):
-    return el("text", x=x, y=y, font_family=FONT, font_size=size,
-              font_weight="bold" if bold else None, text_anchor=anchor, fill=colour, text=words, **attrs)
+class Text:
+    """Words the app draws itself, through its glyph cache, at the place the SVG renderer would put a
+    <text> with these attributes: a baseline's anchor point, a size, a weight, a colour. They are
+    never written into the SVG; the writer lifts them into the frame's text runs (texts.json), in
+    the order they are drawn. Several lines are one paragraph, `step` apart from baseline to
+    baseline, so that a translation can break its lines where its own words fall."""
+
+    tag = "text"
+
+    def __init__(self, x, y, words, size, colour, bold=False, anchor="start", step=None):
+        lines = [words] if isinstance(words, str) else list(words)
+        if len(lines) > 1 and not step:
+            raise ValueError("text: %r needs a line step" % (lines,))
+        self.run = {"words": "\n".join(lines), "x": x, "y": y, "size": size, "font": FONT, "bold": bool(bold),
+                    "anchor": anchor, "fill": colour}
+        if len(lines) > 1:
+            self.run["step"] = step
+
+    def lines(self, depth):
+        raise ValueError("text: %r is drawn by the app, not written into an SVG" % self.run["words"])
+
+
+def text(x, y, words, size, colour, bold=False, anchor="start", step=None):
+    """Words, or a list of lines a `step` apart (see Text)."""
+    return Text(x, y, words, size, colour, bold, anchor, step)
 
 
 def d(template, *numbers):

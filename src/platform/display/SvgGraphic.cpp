@@ -87,7 +87,9 @@ struct SvgGraphic::Impl {
         double scaleX = 0;
         double scaleY = 0;
     };
-    QByteArray source; // dropped once parsed
+    mutable QByteArray source; // dropped once parsed
+    mutable QByteArray over; // likewise
+    mutable std::vector<TextRun> texts; // handed to the layers when parsed
     mutable std::unique_ptr<SvgLayers> renderer;
     mutable bool parseFailed = false;
     Rect rect;
@@ -137,11 +139,12 @@ SvgLayers* SvgGraphic::Impl::document() const
 {
     if (!renderer && !parseFailed) {
         renderer = std::make_unique<SvgLayers>();
-        if (!renderer->load(source)) {
+        if (!renderer->load(source, over, std::move(texts))) {
             renderer.reset();
             parseFailed = true;
         }
-        const_cast<QByteArray&>(source) = QByteArray();
+        source = QByteArray();
+        over = QByteArray();
     }
     return renderer.get();
 }
@@ -159,10 +162,13 @@ const QImage& SvgGraphic::Impl::rasterAt(double scaleX, double scaleY) const
     return rasters[0].image;
 }
 
-platform::Result<std::shared_ptr<SvgGraphic>> SvgGraphic::fromData(std::string_view svg, Point offset)
+platform::Result<std::shared_ptr<SvgGraphic>> SvgGraphic::fromData(std::string_view svg, Point offset, std::vector<TextRun> texts,
+    std::string_view over)
 {
     auto impl = std::make_unique<Impl>();
     impl->source = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+    impl->over = QByteArray(over.data(), static_cast<qsizetype>(over.size()));
+    impl->texts = std::move(texts);
     const RootCheck root = checkRoot(impl->source);
     if (!root.svgRoot)
         return platform::Failure { "not a readable SVG" };

@@ -2,14 +2,17 @@
 
 #include "platform/Result.h"
 #include "platform/display/Graphic.h"
+#include "platform/display/TextRun.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace display {
 
-// One artwork frame drawn from SVG, placed at an offset in its element's units.
+// One artwork frame drawn from SVG, placed at an offset in its element's units: the document, its
+// words drawn over it through the glyph cache, and the shapes that lie over the words.
 // Parsing the vector art is most of what loading the artwork costs, and most frames are not shown
 // until a later screen, so the document is parsed when the frame is first drawn; making a graphic
 // only checks the root element and reads the size from it. Rendering is costly too, so each
@@ -17,8 +20,10 @@ namespace display {
 // and reuses them (turns and non-uniform transforms render directly).
 class SvgGraphic final : public Graphic {
 public:
-    // The graphic, or why `svg` is not a readable SVG. The bytes are copied.
-    static platform::Result<std::shared_ptr<SvgGraphic>> fromData(std::string_view svg, Point offset);
+    // The graphic, or why `svg` is not a readable SVG. The bytes are copied. `over`, when not
+    // empty, is an SVG of the same view drawn over the texts.
+    static platform::Result<std::shared_ptr<SvgGraphic>> fromData(std::string_view svg, Point offset,
+        std::vector<TextRun> texts = {}, std::string_view over = {});
     ~SvgGraphic() override;
 
     Rect bounds() const override;
