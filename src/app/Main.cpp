@@ -314,7 +314,8 @@ void Main::scanBtnHanler(const display::Press&)
     cameraBtn->setVisible(false);
     const int stillWidth = static_cast<int>(std::floor(videoCont->width()));
     const int stillHeight = static_cast<int>(std::floor(videoCont->height()));
-    _photoBMD = display::Picture(stillWidth, stillHeight, OPAQUE_WHITE);
+    // As many pixels per unit as the screen shows, so the still is as sharp as what it freezes.
+    _photoBMD = display::Picture::ofUnits(stillWidth, stillHeight, OPAQUE_WHITE, videoCont->displayPixelRatio());
     display::drawInto(_photoBMD, *videoCont);
     _photoBitmap = videoCont->addChild(std::make_unique<display::PictureElement>(_photoBMD));
     facesDetected();

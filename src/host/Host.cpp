@@ -19,8 +19,10 @@
 
 #include <QEventLoop>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -129,7 +131,7 @@ platform::Result<> Host::start()
     // The first screen's rasters are made on other threads while the window is made; only what the
     // screen shows, since a hidden prompt's rasters kept the drawing threads from the shown ones.
     scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN,
-        std::min(double(_options.width) / _artwork->stageWidth, double(_options.height) / _artwork->stageHeight),
+        std::min(double(_options.width) / _artwork->stageWidth, double(_options.height) / _artwork->stageHeight), _stage->pixelRatio(),
         [this](const std::string& path) {
             const display::Element* element = elementAtPath(path);
             return !element || element->visible();
@@ -139,7 +141,10 @@ platform::Result<> Host::start()
 
 void Host::makeScene()
 {
-    _stage = std::make_unique<display::Stage>(_options.width, _options.height);
+    // The window opens on the primary screen and keeps the ratio at its own surface's from then on;
+    // knowing it now lets the first screen's rasters be made at the right size before the window is.
+    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    _stage = std::make_unique<display::Stage>(_options.width, _options.height, screen ? screen->devicePixelRatio() : 1.0);
     _interstitial = std::make_unique<Interstitial>(_backends->untracedTimers(), [this] { _stage->markDirty(); });
     if (ads::SimAdService* ads = _backends->simulatedAds())
         ads->setPresenter([this](const std::string& tag) { _interstitial->present(tag); });
@@ -163,6 +168,11 @@ void Host::resizeDisplay(int width, int height)
 {
     _stage->resize(width, height);
     layoutMainClip();
+}
+
+void Host::setPixelRatio(double ratio)
+{
+    _stage->setPixelRatio(ratio);
 }
 
 void Host::frameDrawn()
@@ -242,10 +252,11 @@ void Host::paintDisplay(QPainter& painter) const
     // display's kept frame, so that a screenshot taken next is a copy of what is shown. A live
     // video's new frames are drawn straight onto the surface: copying each one through the frame
     // cost the camera about a sixth more of a core at 1080x1920. The kept frame draws their area
-    // when it is next asked for. A denser surface is always drawn on directly, so the art stays
-    // sharp on it.
-    if (painter.device()->devicePixelRatio() == 1 && painter.worldTransform().isIdentity() && !_stage->frameChangedInPart())
-        painter.drawImage(0, 0, display::imageOf(_stage->frame()));
+    // when it is next asked for.
+    // The kept frame is made at the display's pixel ratio, which the window keeps at its own; a
+    // surface of another density is drawn on directly.
+    if (painter.device()->devicePixelRatio() == _stage->pixelRatio() && painter.worldTransform().isIdentity() && !_stage->frameChangedInPart())
+        painter.drawImage(QPointF(0, 0), display::imageOf(_stage->frame()));
     else
         _stage->paintContent(painter);
     _interstitial->draw(painter, _stage->displayWidth(), _stage->displayHeight());
@@ -253,7 +264,9 @@ void Host::paintDisplay(QPainter& painter) const
 
 QImage Host::renderDisplay() const
 {
-    QImage image(_stage->displayWidth(), _stage->displayHeight(), QImage::Format_ARGB32_Premultiplied);
+    // In the screen's pixels: on a phone at scale 2 the shot of a 360x720 window is 720x1440.
+    QImage image(_stage->pixelWidth(), _stage->pixelHeight(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(_stage->pixelRatio());
     QPainter painter(&image);
     paintDisplay(painter);
     return image;

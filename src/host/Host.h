@@ -64,6 +64,9 @@ public:
     // cannot be seen, as on a phone whose shell hides it.
     void setWindowShown(bool shown);
     void resizeDisplay(int width, int height);
+    // The screen's pixels per unit of the display (the window's device pixel ratio): everything is
+    // drawn at that density.
+    void setPixelRatio(double ratio);
     // The window has drawn a frame. After the first, the work start-up put off begins: opening the
     // sound device, which loads the media module.
     void frameDrawn();

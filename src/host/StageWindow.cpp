@@ -126,8 +126,15 @@ void StageWindow::reportShown()
     _host.setWindowShown(shown);
 }
 
+void StageWindow::syncPixelRatio()
+{
+    _host.setPixelRatio(devicePixelRatio());
+}
+
 void StageWindow::paintEvent(QPaintEvent*)
 {
+    // A window moved to a screen of another density may be asked to paint before it hears of it.
+    syncPixelRatio();
     // Straight onto the window's own surface: no picture in between to fill and copy.
     QPainter painter(this);
     _host.paintDisplay(painter);
@@ -158,6 +165,7 @@ void StageWindow::keyPressEvent(QKeyEvent* event)
 
 void StageWindow::resizeEvent(QResizeEvent* event)
 {
+    syncPixelRatio();
     _host.resizeDisplay(event->size().width(), event->size().height());
     QWidget::resizeEvent(event);
 }

@@ -45,6 +45,8 @@ protected:
 
 private:
     void fitToScreen();
+    // Draws at the density of the window's surface from the next frame on.
+    void syncPixelRatio();
     void touch(QTouchEvent* event);
     void reportShown();
 

@@ -7,7 +7,7 @@ namespace scene {
 namespace {
 
 // The scale is multiplied down the tree in the order the painter combines the transforms, so it
-// comes out bit for bit as the scale the graphic is later drawn at, and the raster is used.
+// comes out as the scale the graphic is later drawn at, and the raster is used.
 void prepareInstances(const Artwork& artwork, const std::vector<InstanceDef>& instances, double parentScaleX, double parentScaleY,
     const std::string& parentPath, const InstanceShown& shown, int depth)
 {
@@ -32,11 +32,13 @@ void prepareInstances(const Artwork& artwork, const std::vector<InstanceDef>& in
 
 }
 
-void prepareFirstFrame(const Artwork& artwork, int frame, double scale, const InstanceShown& shown)
+void prepareFirstFrame(const Artwork& artwork, int frame, double scale, double pixelRatio, const InstanceShown& shown)
 {
-    if (frame < 1 || frame > int(artwork.mainFrames.size()) || scale <= 0)
+    if (frame < 1 || frame > int(artwork.mainFrames.size()) || scale <= 0 || !(pixelRatio > 0))
         return;
-    prepareInstances(artwork, artwork.mainFrames[size_t(frame - 1)], scale, scale, std::string(), shown, 0);
+    // The display's density lies beneath the main clip's scale, as when the kept frame is drawn.
+    const double onScreen = scale * pixelRatio;
+    prepareInstances(artwork, artwork.mainFrames[size_t(frame - 1)], onScreen, onScreen, std::string(), shown, 0);
 }
 
 }

@@ -12,9 +12,10 @@ namespace scene {
 using InstanceShown = std::function<bool(const std::string& path)>;
 
 // Starts making, on other threads, the rasters that the first drawing of main frame `frame` needs
-// at `scale` (the main clip's scale on the display), so that the first frame waits for the slowest
-// of them rather than for all of them in turn. Frames under a turned instance, and instances that
-// `shown` says are hidden (with all they hold), are left to be made when drawn.
-void prepareFirstFrame(const Artwork& artwork, int frame, double scale, const InstanceShown& shown = {});
+// at `scale` (the main clip's scale on the display) on a screen of `pixelRatio` pixels per display
+// unit, so that the first frame waits for the slowest of them rather than for all of them in turn.
+// Frames under a turned instance, and instances that `shown` says are hidden (with all they hold),
+// are left to be made when drawn.
+void prepareFirstFrame(const Artwork& artwork, int frame, double scale, double pixelRatio, const InstanceShown& shown = {});
 
 }

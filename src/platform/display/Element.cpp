@@ -123,6 +123,12 @@ Stage* Element::stage() const
     return dynamic_cast<Stage*>(const_cast<Element*>(root));
 }
 
+double Element::displayPixelRatio() const
+{
+    const Stage* s = stage();
+    return s ? s->pixelRatio() : 1;
+}
+
 int Element::subscribeAddedToStage(std::function<void()> handler)
 {
     int id = _nextSubscription++;

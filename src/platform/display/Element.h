@@ -80,6 +80,9 @@ public:
     // Stage membership. A subtree that joins the stage notifies every element in it.
     Stage* stage() const;
     bool onStage() const { return stage() != nullptr; }
+    // The screen's pixels per unit of the display this element is on (1 off the display): a
+    // picture drawn of the element for showing on the display is made at this density.
+    double displayPixelRatio() const;
     int subscribeAddedToStage(std::function<void()> handler);
     void unsubscribeAddedToStage(int subscription);
 

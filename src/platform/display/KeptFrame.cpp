@@ -24,23 +24,26 @@ Rect pixelsAround(const Rect& area)
 void KeptFrame::damage(const Rect& area)
 {
     if (!area.empty())
-        _area = _area.united(pixelsAround(area));
+        _area = _area.united(area);
 }
 
-const Picture& KeptFrame::update(const Element& display, int width, int height)
+const Picture& KeptFrame::update(const Element& display, int width, int height, double ratio)
 {
-    // A frame of another size, or one whose pixels somebody else holds, is not written over: a new
-    // one is drawn whole.
+    // A frame of another size or density, or one whose pixels somebody else holds, is not written
+    // over: a new one is drawn whole.
     bool cleared = false;
-    if (_frame.width() != width || _frame.height() != height || !_frame.soleHandle()) {
-        _frame = Picture(width, height, 0);
+    if (_frame.width() != Picture::pixelsFor(width, ratio) || _frame.height() != Picture::pixelsFor(height, ratio)
+        || _frame.pixelRatio() != Picture::usableRatio(ratio) || !_frame.soleHandle()) {
+        _frame = Picture::ofUnits(width, height, 0, ratio);
         _whole = true;
         cleared = true;
     }
     if (_frame.empty())
         return _frame;
-    const Rect all { 0, 0, double(width), double(height) };
-    const Rect redraw = _whole ? all : _area.intersected(all);
+    width = _frame.width();
+    const Rect all { 0, 0, double(width), double(_frame.height()) };
+    const double r = _frame.pixelRatio();
+    const Rect redraw = _whole ? all : pixelsAround({ _area.x * r, _area.y * r, _area.w * r, _area.h * r }).intersected(all);
     _whole = false;
     _area = {};
     if (redraw.empty())
@@ -57,12 +60,12 @@ const Picture& KeptFrame::update(const Element& display, int width, int height)
     return _frame;
 }
 
-Picture KeptFrame::copy(const Element& display, int width, int height)
+Picture KeptFrame::copy(const Element& display, int width, int height, double ratio)
 {
-    const Picture& frame = update(display, width, height);
-    Picture copied(width, height, 0);
+    const Picture& frame = update(display, width, height, ratio);
+    Picture copied = Picture::ofUnits(width, height, 0, ratio);
     if (!copied.empty() && !frame.empty())
-        std::memcpy(copied.premultipliedData(), frame.premultipliedData(), size_t(width) * height * sizeof(uint32_t));
+        std::memcpy(copied.premultipliedData(), frame.premultipliedData(), size_t(frame.width()) * frame.height() * sizeof(uint32_t));
     return copied;
 }
 

@@ -15,22 +15,23 @@ class KeptFrame {
 public:
     // Everything may have changed.
     void damage() { _whole = true; }
-    // Only `area` (display pixels) changed.
+    // Only `area` (the display's units) changed.
     void damage(const Rect& area);
     // Whether only part of the frame is to be drawn again (a live video's new frames), so that the
     // next update draws less than the whole display.
     bool changedInPart() const { return !_whole && !_area.empty(); }
 
-    // The frame of `display` at `width` x `height`, brought up to date. The answer is the kept
-    // picture itself: it changes with the next update, so whoever keeps pixels of it copies them.
-    const Picture& update(const Element& display, int width, int height);
+    // The frame of `display`, `width` x `height` units at `ratio` pixels per unit, brought up to
+    // date. The answer is the kept picture itself: it changes with the next update, so whoever
+    // keeps pixels of it copies them.
+    const Picture& update(const Element& display, int width, int height, double ratio = 1);
     // A copy of the frame of `display`, brought up to date, that nothing changes afterwards.
-    Picture copy(const Element& display, int width, int height);
+    Picture copy(const Element& display, int width, int height, double ratio = 1);
 
 private:
     Picture _frame;
     bool _whole = true;
-    Rect _area; // in whole pixels; empty when nothing changed but what _whole says
+    Rect _area; // in units; empty when nothing changed but what _whole says
 };
 
 }

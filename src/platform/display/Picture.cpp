@@ -1,6 +1,7 @@
 #include "platform/display/Picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace display {
@@ -50,6 +51,25 @@ Picture::Picture(int width, int height, uint32_t argb)
     _width = width;
     _height = height;
     _pixels = std::move(pixels);
+}
+
+double Picture::usableRatio(double ratio)
+{
+    return std::isfinite(ratio) ? std::clamp(ratio, 1.0, 16.0) : 1.0;
+}
+
+int Picture::pixelsFor(int units, double ratio)
+{
+    // A hair's tolerance, so that a product a rounding leaves just short of a whole pixel counts it.
+    return static_cast<int>(std::floor(units * usableRatio(ratio) + 1e-6));
+}
+
+Picture Picture::ofUnits(int width, int height, uint32_t argb, double ratio)
+{
+    Picture picture(pixelsFor(width, ratio), pixelsFor(height, ratio), argb);
+    if (!picture.empty())
+        picture._ratio = usableRatio(ratio);
+    return picture;
 }
 
 Picture Picture::unset(int width, int height)

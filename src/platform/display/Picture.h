@@ -8,11 +8,22 @@ namespace display {
 // A rectangle of 32-bit pixels with an alpha channel. Pixels are stored premultiplied (the form the
 // renderer blends fastest); pixel() answers the plain alpha-red-green-blue value. Copies share
 // their pixels, like a handle: a still and the element that shows it refer to one buffer.
+//
+// A picture made for a screen denser than the display's units (a still, a screenshot on a phone at
+// scale 2) holds pixelRatio() pixels per unit along each side: width() and height() count its
+// pixels, and it is drawn, and drawn into, at width() / pixelRatio() by height() / pixelRatio()
+// units. Camera frames and decoded pictures hold one pixel per unit.
 class Picture {
 public:
     Picture() = default;
     // A width or height below 1 gives an empty picture.
     Picture(int width, int height, uint32_t argb);
+    // A picture `width` x `height` units large at `ratio` pixels per unit: the pixels the display
+    // shows that many units with, cut to whole pixels. A ratio below 1 counts as 1.
+    static Picture ofUnits(int width, int height, uint32_t argb, double ratio);
+    // The ratio ofUnits() makes a picture with, and how many pixels `units` come to at it.
+    static double usableRatio(double ratio);
+    static int pixelsFor(int units, double ratio);
     // A picture whose pixels are left as the allocator gives them, for a writer that sets every one
     // (a camera frame converted or turned into it): clearing them first would cost a pass of its own.
     static Picture unset(int width, int height);
@@ -23,6 +34,8 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     bool empty() const { return !_pixels; }
+    // Pixels per unit of the display along each side; 1 unless made by ofUnits().
+    double pixelRatio() const { return _ratio; }
 
     // Plain ARGB at (x, y); 0 outside the picture.
     uint32_t pixel(int x, int y) const;
@@ -55,6 +68,7 @@ private:
 
     int _width = 0;
     int _height = 0;
+    double _ratio = 1;
     std::shared_ptr<Pixels> _pixels;
 };
 

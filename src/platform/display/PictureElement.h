@@ -5,12 +5,15 @@
 
 namespace display {
 
-// The graphic of a picture: its pixels, one pixel to one unit, with the top-left at the origin.
+// The graphic of a picture: its pixels, pixelRatio() pixels to a unit, with the top-left at the origin.
 class PictureGraphic final : public Graphic {
 public:
     explicit PictureGraphic(Picture picture, bool smoothing = true);
     const Picture& picture() const { return _picture; }
-    Rect bounds() const override { return { 0, 0, double(_picture.width()), double(_picture.height()) }; }
+    Rect bounds() const override
+    {
+        return { 0, 0, _picture.width() / _picture.pixelRatio(), _picture.height() / _picture.pixelRatio() };
+    }
     void draw(QPainter& painter) const override;
     bool opaque() const override { return _opaque; }
 

@@ -2,11 +2,21 @@
 
 namespace display {
 
-Stage::Stage(int width, int height)
+Stage::Stage(int width, int height, double pixelRatio)
     : Element("stage")
     , _width(width)
     , _height(height)
+    , _ratio(Picture::usableRatio(pixelRatio))
 {
+}
+
+void Stage::setPixelRatio(double ratio)
+{
+    ratio = Picture::usableRatio(ratio);
+    if (ratio == _ratio)
+        return;
+    _ratio = ratio;
+    markDirty();
 }
 
 void Stage::resize(int width, int height)

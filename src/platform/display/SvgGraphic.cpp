@@ -1,5 +1,6 @@
 #include "platform/display/SvgGraphic.h"
 
+#include "platform/display/DevicePixels.h"
 #include "platform/display/DrawingThread.h"
 #include "platform/display/SvgLayers.h"
 
@@ -86,6 +87,12 @@ struct SvgGraphic::Impl {
         QImage image;
         double scaleX = 0;
         double scaleY = 0;
+        // The same scale reached by multiplying the same factors in another order (a window's
+        // density applied last rather than first) may differ in its last bits.
+        bool isAt(double x, double y) const
+        {
+            return !image.isNull() && std::abs(scaleX - x) <= 1e-9 * x && std::abs(scaleY - y) <= 1e-9 * y;
+        }
     };
     mutable QByteArray source; // dropped once parsed
     mutable QByteArray over; // likewise
@@ -152,10 +159,9 @@ SvgLayers* SvgGraphic::Impl::document() const
 const QImage& SvgGraphic::Impl::rasterAt(double scaleX, double scaleY) const
 {
     settle();
-    if (rasters[1].scaleX == scaleX && rasters[1].scaleY == scaleY && !rasters[1].image.isNull())
+    if (rasters[1].isAt(scaleX, scaleY))
         std::swap(rasters[0], rasters[1]);
-    Raster& front = rasters[0];
-    if (front.image.isNull() || front.scaleX != scaleX || front.scaleY != scaleY) {
+    if (!rasters[0].isAt(scaleX, scaleY)) {
         std::swap(rasters[0], rasters[1]);
         rasters[0] = onDrawingThread([this, scaleX, scaleY] { return render(scaleX, scaleY); }).get();
     }
@@ -211,7 +217,7 @@ void SvgGraphic::prepareAt(double scaleX, double scaleY) const
 {
     _impl->settle();
     for (const Impl::Raster& raster : _impl->rasters) {
-        if (!raster.image.isNull() && raster.scaleX == scaleX && raster.scaleY == scaleY)
+        if (raster.isAt(scaleX, scaleY))
             return;
     }
     const Impl* impl = _impl.get();
@@ -222,7 +228,9 @@ void SvgGraphic::draw(QPainter& painter) const
 {
     const Rect& r = _impl->rect;
     QRectF target(r.x, r.y, r.w, r.h);
-    QTransform t = painter.worldTransform();
+    // Rasters are made in the surface's own pixels: on a window at scale 2 a unit of the artwork
+    // covers twice the pixels the world transform says.
+    const QTransform t = toDevicePixels(painter);
     bool axisAligned = t.m12() == 0 && t.m21() == 0 && t.m11() > 0 && t.m22() > 0;
     if (!axisAligned) {
         _impl->settle();
@@ -235,14 +243,13 @@ void SvgGraphic::draw(QPainter& painter) const
     // plain copy (the cheapest thing a painter does) rather than resampled for a fraction of a pixel.
     const QPointF origin = t.map(target.topLeft());
     const bool sameSize = std::abs(r.w * t.m11() - cache.width()) < 1 && std::abs(r.h * t.m22() - cache.height()) < 1;
-    painter.save();
     if (sameSize) {
-        painter.resetTransform();
-        painter.drawImage(QPoint(int(std::lround(origin.x())), int(std::lround(origin.y()))), cache);
-    } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, cache);
+        drawAtDevicePixels(painter, QPoint(int(std::lround(origin.x())), int(std::lround(origin.y()))), cache);
+        return;
     }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, cache);
     painter.restore();
 }
 

@@ -17,7 +17,8 @@ namespace display {
 // until a later screen, so the document is parsed when the frame is first drawn; making a graphic
 // only checks the root element and reads the size from it. Rendering is costly too, so each
 // graphic keeps the rasters of the last two scales it was drawn at (the screen's and a still's)
-// and reuses them (turns and non-uniform transforms render directly).
+// and reuses them (turns and non-uniform transforms render directly). Rasters are made in the
+// pixels of the surface drawn on, so a window at scale 2 gets rasters of twice the size.
 class SvgGraphic final : public Graphic {
 public:
     // The graphic, or why `svg` is not a readable SVG. The bytes are copied. `over`, when not
@@ -34,7 +35,8 @@ public:
 
     // Starts making the raster for drawing at this scale on another thread, so that it is ready,
     // or nearly, when the frame is first drawn; that draw waits for it. Anything else done with the
-    // graphic meanwhile waits for it too.
+    // graphic meanwhile waits for it too. The scale is from the frame's units to the pixels of the
+    // surface, the screen's density included (a unit at scale 1 on a window at scale 2 is 2).
     void prepareAt(double scaleX, double scaleY) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/display/VideoElement.h"
 
+#include "platform/display/Stage.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -23,6 +25,13 @@ namespace {
 bool upright(const QTransform& t)
 {
     return t.m12() == 0 && t.m21() == 0 && t.m11() > 0 && t.m22() > 0;
+}
+
+// Whether a frame's pixel lands on one of the surface's: at a fractional density the scale comes
+// to one only within a rounding.
+bool pixelForPixel(const QTransform& toDevice)
+{
+    return std::abs(std::abs(toDevice.m11()) - 1) < 1e-9 && std::abs(std::abs(toDevice.m22()) - 1) < 1e-9;
 }
 
 // The frame's pixels as an image, without copying them. A frame known to be opaque is read as
@@ -87,16 +96,18 @@ public:
             painter.fillRect(target, Qt::black);
             return;
         }
-        // From the frame's pixels to the device: stretched to the element, then placed.
-        const QTransform toDevice = QTransform::fromScale(double(_owner._width) / frame.width(), double(_owner._height) / frame.height())
+        // From the frame's pixels to the painter's units (stretched to the element, then placed),
+        // and on to the surface's pixels, which on a dense screen are more than its units.
+        const QTransform toWorld = QTransform::fromScale(double(_owner._width) / frame.width(), double(_owner._height) / frame.height())
             * painter.worldTransform();
-        if (!upright(toDevice) && drawTurned(painter, toDevice))
+        const qreal surfaceDensity = painter.device() ? painter.device()->devicePixelRatio() : 1;
+        const QTransform toDevice = toWorld * QTransform::fromScale(surfaceDensity, surfaceDensity);
+        if (!upright(toDevice) && drawTurned(painter, toWorld, surfaceDensity))
             return;
         _owner._lastTurn = 0;
         // A frame that lands pixel for pixel needs no smoothing, and drawing it without is cheaper.
-        const bool pixelForPixel = std::abs(toDevice.m11()) == 1 && std::abs(toDevice.m22()) == 1;
         painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel(toDevice));
         painter.drawImage(target, frameImageOf(frame));
         painter.restore();
     }
@@ -104,20 +115,20 @@ public:
 private:
     // Draws the frame turned by a quarter turn as its turned copy drawn upright; false when the
     // transform is not a quarter turn with a scale.
-    bool drawTurned(QPainter& painter, const QTransform& toDevice) const
+    bool drawTurned(QPainter& painter, const QTransform& toWorld, qreal surfaceDensity) const
     {
         const Picture& frame = _owner._frame;
         for (int degrees : { 90, 180, 270 }) {
             const QTransform turn = QImage::trueMatrix(QTransform().rotate(degrees), frame.width(), frame.height());
             // Undoing the turn before the frame's own transform leaves a plain scale and offset.
-            const QTransform rest = turn.inverted() * toDevice;
-            if (!upright(rest))
+            const QTransform rest = turn.inverted() * toWorld;
+            const QTransform restOnDevice = rest * QTransform::fromScale(surfaceDensity, surfaceDensity);
+            if (!upright(restOnDevice))
                 continue;
             const QImage& turned = _owner.turnedFrame(degrees);
             painter.save();
             painter.setWorldTransform(rest);
-            const bool pixelForPixel = rest.m11() == 1 && rest.m22() == 1;
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel(restOnDevice));
             painter.drawImage(QPointF(0, 0), turned);
             painter.restore();
             return true;
@@ -163,6 +174,19 @@ const QImage& VideoElement::turnedFrame(int degrees) const
         turned.current = true;
     }
     return turned.image;
+}
+
+platform::Size VideoElement::shownPixelSize() const
+{
+    const Stage* display = stage();
+    if (!display)
+        return {};
+    // How long the element's own sides come out on the display, turns left out, in the screen's
+    // pixels.
+    const Transform t = transformTo(nullptr);
+    const double across = std::hypot(t.a, t.b) * display->pixelRatio();
+    const double down = std::hypot(t.c, t.d) * display->pixelRatio();
+    return { int(std::lround(_width * across)), int(std::lround(_height * down)) };
 }
 
 bool VideoElement::hasTurnedCopy(int degrees) const

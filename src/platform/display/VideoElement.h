@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Size.h"
 #include "platform/display/Element.h"
 #include "platform/display/Picture.h"
 
@@ -25,6 +26,12 @@ public:
 
     int videoWidth() const { return _width; }
     int videoHeight() const { return _height; }
+    // How many of the screen's pixels the video's width and height cover where it is shown now:
+    // its scale on the display times the display's pixel ratio, turns left out (a video turned a
+    // quarter still spans this many pixels along its own width). A camera that makes its frames
+    // this size, in the element's own orientation, has them drawn pixel for pixel. Zero off the
+    // display; it changes when the window is resized or moves to a screen of another density.
+    platform::Size shownPixelSize() const;
     void setFrame(Picture frame);
     // The frame with its copy turned clockwise by `degrees` (90, 180 or 270) made already: a drawing
     // at that turn draws the copy. An empty copy, or one of another turn, is made afresh as needed.
