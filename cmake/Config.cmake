@@ -9,6 +9,10 @@ set(SCANBOOTH_APPLE_APP_ID "1234567890" CACHE STRING "The app's numeric App Stor
 set(SCANBOOTH_PLAY_APP_ID "com.scanbooth.app" CACHE STRING
     "The app's Android package name without its leading 'air.'")
 set(SCANBOOTH_APP_STORE_HOST "itunes.apple.com" CACHE STRING "The App Store's web host")
+# The one name the Linux desktop knows the app by: the desktop file's, the catalogue's, the icon's,
+# the D-Bus name's, the window's app id and class. Not a cache variable: the packaging files are
+# named after it.
+set(SCANBOOTH_APP_ID com.scanbooth.scanbooth)
 
 if(NOT SCANBOOTH_PUBLISHER_ID MATCHES "^[0-9a-f]+$")
     message(FATAL_ERROR "SCANBOOTH_PUBLISHER_ID must be 32 lowercase hexadecimal characters, got '${SCANBOOTH_PUBLISHER_ID}'")

@@ -9,6 +9,7 @@
 #include "host/VirtualTime.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/MixerSoundSystem.h"
+#include "platform/qt/DesktopIdentity.h"
 #include "platform/qt/MediaModule.h"
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/qt/QtServices.h"
@@ -37,8 +38,10 @@ Backends::~Backends() = default;
 
 void Backends::startSoundOutput()
 {
-    if (_soundOutputDue && !_soundOutput)
+    if (_soundOutputDue && !_soundOutput) {
         _soundOutput = qtplatform::startModuleSoundOutput(*_mixer);
+        qtplatform::forgetSoundStreamName();
+    }
 }
 
 void Backends::stopSoundOutput()

@@ -217,7 +217,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
 std::string helpText()
 {
     std::string out = "Usage: scanbooth [options]\n\n"
-                      "The scanbooth app on a simulated phone. Qt's own options (-platform offscreen) work too.\n\n";
+                      "scanbooth, a face scanner booth for phones and desktops: choose male or female, show a face\n"
+                      "to the camera or pick a photo, scan it and find out which creature it is; share the result.\n"
+                      "The options below are for testing and measuring; Qt's own options (-platform offscreen)\n"
+                      "work too.\n\n";
     for (const Option& option : OPTIONS) {
         if (option.help.empty())
             continue;

@@ -5,11 +5,13 @@
 #include "host/WindowPlan.h"
 #include "platform/Trace.h"
 #include "platform/display/Stage.h"
+#include "platform/qt/LaunchHandshake.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QTouchEvent>
 #include <QWindow>
 
@@ -145,7 +147,19 @@ void StageWindow::paintEvent(QPaintEvent*)
     _host.trace().line("frame");
     if (_firstFrame)
         std::exchange(_firstFrame, nullptr)();
+    // After the frame reached the surface, which happens once this paint returns.
+    if (_launch && !_launch->empty())
+        QTimer::singleShot(0, this, [this, token = *_launch] { answerLaunch(token); });
+    _launch.reset();
     _host.frameDrawn();
+}
+
+void StageWindow::answerLaunch(const qtplatform::LaunchToken& token)
+{
+    show();
+    if (windowHandle())
+        qtplatform::answerLaunch(*windowHandle(), token);
+    _host.trace().line("window.activated");
 }
 
 void StageWindow::mousePressEvent(QMouseEvent* event)

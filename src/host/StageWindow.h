@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/qt/ApplicationBus.h"
+
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTouchEvent;
 
@@ -26,6 +29,11 @@ public:
 
     // Called once, right after the first frame has been drawn; start-up measurements stop there.
     void setFirstFrameCallback(std::function<void()> callback) { _firstFrame = std::move(callback); }
+
+    // Raises the window for a launch and tells the shell the launch is answered.
+    void answerLaunch(const qtplatform::LaunchToken& token);
+    // The program's own launch is answered once its first frame is on the screen.
+    void answerLaunchAfterFirstFrame(qtplatform::LaunchToken token) { _launch = std::move(token); }
 
     // What screen readers and the keyboard reach of the display.
     StageAccessibility& accessibility() { return *_accessibility; }
@@ -52,6 +60,7 @@ private:
 
     Host& _host;
     std::function<void()> _firstFrame;
+    std::optional<qtplatform::LaunchToken> _launch; // until the first frame is drawn
     std::unique_ptr<StageAccessibility> _accessibility;
     bool _watchingExposure = false;
     // Nothing is reported before the window was first seen: until then it was never in the background.

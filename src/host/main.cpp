@@ -1,3 +1,4 @@
+#include "BuildConfig.h"
 #include "host/Demo.h"
 #include "host/Host.h"
 #include "host/Options.h"
@@ -6,6 +7,8 @@
 #include "host/ScriptRunner.h"
 #include "host/StageWindow.h"
 #include "platform/PrintableText.h"
+#include "platform/qt/DesktopIdentity.h"
+#include "platform/qt/ApplicationBus.h"
 #include "platform/qt/DrawingThreads.h"
 #include "platform/qt/XdgPortal.h"
 
@@ -65,13 +68,28 @@ void quitAfterFirstFrame(host::StageWindow& window, Clock::time_point launched)
     });
 }
 
+// A person's own run of the program, as a launcher starts it: one copy at a time answers the
+// launches. Scripts, the tour and measurements each run a copy of their own.
+bool launchedByPerson(const host::HostOptions& options)
+{
+    return options.scriptPath.empty() && options.demoFolder.empty() && !options.exitAfterFirstFrame;
+}
+
+struct Launch {
+    qtplatform::LaunchToken token; // this launch's, ended once the window has drawn its first frame
+    qtplatform::ApplicationBus* bus = nullptr; // null where this copy answers no other launches
+};
+
 // The window's event loop, with the script (if any) run from inside it; the exit status.
 int runWindow(QApplication& application, host::Host& host, std::istream* script, host::QuitRequests& quitRequests,
-    std::optional<Clock::time_point> measureFrom)
+    std::optional<Clock::time_point> measureFrom, const Launch& launch)
 {
     host::StageWindow window(host);
     if (measureFrom)
         quitAfterFirstFrame(window, *measureFrom);
+    window.answerLaunchAfterFirstFrame(launch.token);
+    if (launch.bus)
+        launch.bus->setActivated([&window](const qtplatform::LaunchToken& token) { window.answerLaunch(token); });
     // A script running when the window closes ends too, as the program does without one.
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &quitRequests, [&quitRequests] { quitRequests.quit(0); });
     window.show();
@@ -101,10 +119,27 @@ int main(int argc, char** argv)
         return *answered;
     // Linux phones choose files through the desktop portal; the theme is chosen as the app starts.
     qtplatform::preferPortalPlatformTheme();
+    qtplatform::nameSoundStream("scanbooth", config::APP_ID);
+    Launch launch { qtplatform::LaunchToken::takeFromEnvironment() };
     QApplication application(argc, argv);
     QApplication::setApplicationName("scanbooth");
-    qtplatform::limitDrawingThreads();
+    qtplatform::announceDesktopIdentity(application, config::APP_ID);
+    qtplatform::LaunchToken::forgetLaunchEnvironment();
     const host::HostOptions& options = parsed.options;
+
+    // A second launch raises the copy that runs and ends here, before any start-up work.
+    std::unique_ptr<qtplatform::ApplicationBus> bus;
+    if (launchedByPerson(options)) {
+        qtplatform::ApplicationBus::Claimed claimed = qtplatform::ApplicationBus::claim(config::APP_ID, launch.token);
+        if (claimed.claim == qtplatform::ApplicationBus::Claim::HandedOver)
+            return 0;
+        bus = std::move(claimed.bus);
+        launch.bus = bus.get();
+    }
+    // Qt's X11 platform ended this launch's startup notification itself as the application was made.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        launch.token.startupId.clear();
+    qtplatform::limitDrawingThreads();
 
     std::ifstream scriptFile;
     std::istream* script = nullptr;
@@ -120,5 +155,5 @@ int main(int argc, char** argv)
     }
     if (!options.demoFolder.empty())
         return host::runDemo(host, options.demoFolder);
-    return runWindow(application, host, script, quitRequests, options.exitAfterFirstFrame ? std::optional(launched) : std::nullopt);
+    return runWindow(application, host, script, quitRequests, options.exitAfterFirstFrame ? std::optional(launched) : std::nullopt, launch);
 }

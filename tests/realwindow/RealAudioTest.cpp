@@ -51,6 +51,7 @@ wait 13500
 
 struct AudioRun {
     SoundRecording sound;
+    QString streams; // the sound server's list of playing streams, taken while the music plays
     std::unique_ptr<TraceWatcher> trace;
     int exitCode = -1;
     QString errors;
@@ -101,6 +102,8 @@ protected:
             run.trace->poll();
             recorder.waitForReadyRead(5);
             run.sound.append(recorder.readAllStandardOutput(), clock.elapsed());
+            if (run.streams.isEmpty() && run.trace->first("sound.play BackSnd") && clock.elapsed() > run.trace->first("sound.play BackSnd")->seenMs + 1000)
+                run.streams = listStreams();
             app.waitForFinished(0);
         }
         const bool finished = app.state() == QProcess::NotRunning;
@@ -110,6 +113,16 @@ protected:
         run.exitCode = finished && app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1;
         run.errors = QString::fromLocal8Bit(app.readAllStandardError());
         ASSERT_TRUE(finished) << "scanbooth did not finish its script";
+    }
+
+    QString listStreams() const
+    {
+        QProcess pactl;
+        pactl.setProcessEnvironment(_pulse.clientEnvironment());
+        pactl.start("pactl", { "list", "sink-inputs" });
+        pactl.waitForFinished(10000);
+        const QString listed = QString::fromUtf8(pactl.readAllStandardOutput());
+        return listed.isEmpty() ? QString("(pactl listed nothing)") : listed;
     }
 
     PulseServer _pulse;
@@ -180,6 +193,11 @@ TEST_F(RealAudio, musicMutesWhileInTheBackgroundAndTheHumLastsExactlyAsLongAsThe
     // The whole recording: the music, the presses, the hum and every step of the scan.
     const size_t clipped = run.sound.countAtOrAbove(CLIPPED_LEVEL);
     EXPECT_EQ(clipped, 0u) << "samples at or above " << CLIPPED_LEVEL << " of full scale; the loudest is " << run.sound.peak();
+
+    // The sound controls show the app by its name and icon, and the server's role rules (ducking
+    // for a call, for example) treat it as a game.
+    for (const char* wanted : { "application.name = \"scanbooth\"", "application.icon_name = \"com.scanbooth.scanbooth\"", "media.role = \"game\"" })
+        EXPECT_TRUE(run.streams.contains(wanted)) << wanted << " not in:\n" << run.streams.toStdString();
 
     std::printf("figures: music rms %.4f, muted after %lld ms, music again rms %.4f, "
                 "110 Hz before/during/after the scan %.4f/%.4f/%.4f, music after the result rms %.4f, "

@@ -239,6 +239,11 @@ TEST_P(RealWindow, aPersonScansSharesRatesAndGoesBackWithThePointerAndTheFocusMu
     ASSERT_FALSE(app.isEmpty());
     _window = _x.geometryOf(app);
     ASSERT_GT(_window.width(), 0);
+    if (!wayland()) {
+        // The desktop matches the window to its desktop file by the X11 class.
+        const QString byClass = _x.xdotool({ "search", "--class", QString("^") + config::APP_ID + "$" }).out;
+        EXPECT_TRUE(byClass.split('\n').contains(app)) << "no window of the class " << config::APP_ID;
+    }
     if (wayland()) {
         // On a phone-sized output the app fills it.
         EXPECT_EQ(state["display"].toObject()["w"].toInt(), WAYLAND_OUTPUT_W);

@@ -11,14 +11,14 @@ namespace {
 
 constexpr const char* PORTAL_SERVICE = "org.freedesktop.portal.Desktop";
 
+}
+
 bool sessionBusKnown()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return true;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo::exists(runtime + "/bus");
-}
-
 }
 
 void preferPortalPlatformTheme()

@@ -14,6 +14,10 @@ namespace qtplatform {
 // dialog.
 void preferPortalPlatformTheme();
 
+// Whether a session bus is known (its address in the environment, or the runtime folder's bus),
+// so asking for it neither fails slowly nor starts one.
+bool sessionBusKnown();
+
 // Whether the session bus offers the portal. False without a bus or an application.
 bool portalRuns();
 
