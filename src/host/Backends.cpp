@@ -1,5 +1,6 @@
 #include "host/Backends.h"
 
+#include "BuildConfig.h"
 #include "ads/SimAdService.h"
 #include "host/CameraWiring.h"
 #include "host/DesktopShareService.h"
@@ -13,6 +14,7 @@
 #include "platform/qt/MediaModule.h"
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/SystemBrowser.h"
 #include "platform/sim/ScriptedCameraRoll.h"
 #include "platform/sim/SimServices.h"
 
@@ -120,7 +122,7 @@ void Backends::makeDevices(const HostOptions& options)
     if (options.browser == BrowserBackend::Recording)
         _baseBrowser = std::make_unique<sim::RecordingBrowser>();
     else
-        _baseBrowser = std::make_unique<qtplatform::QtBrowser>();
+        _baseBrowser = std::make_unique<qtplatform::SystemBrowser>(config::APP_ID, config::DOWNLOAD_LINK, *_log, *_trace);
     _browser = std::make_unique<TracingBrowser>(*_baseBrowser, *_trace);
 
     if (options.simulatedAds) {

@@ -108,6 +108,15 @@ Applied applyPicker(HostOptions& o, const std::string& v)
     return done();
 }
 
+Applied applyBrowser(HostOptions& o, const std::string& v)
+{
+    if (v != "system" && v != "trace")
+        return refuse("--browser wants system or trace, got '" + v + "'");
+    o.browser = v == "system" ? BrowserBackend::System : BrowserBackend::Recording;
+    o.browserGiven = true;
+    return done();
+}
+
 constexpr Option OPTIONS[] = {
     { "--size", "WxH", "the display's size in pixels (default 450x800); the stage is scaled to fit", applySize },
     { "--virtual-time", "", "timers run on a virtual clock that only the script's wait advances",
@@ -134,6 +143,9 @@ constexpr Option OPTIONS[] = {
         applyShare },
     { "--picker", "dialog|scripted",
         "the system's file dialog, or the script's pick commands (default: dialog;\nscripted when a script or the tour runs)", applyPicker },
+    { "--browser", "system|trace",
+        "addresses open in the system's programs (a store's in the software centre),\nor are only traced (default: system; trace when a script or the tour runs)",
+        applyBrowser },
     { "--log", "FILE", "the app's debug log (default: standard error)",
         [](HostOptions& o, const std::string& v) { o.logPath = v; return done(); } },
     { "--trace", "FILE", "one line per platform call worth checking",
@@ -168,7 +180,8 @@ void chooseRunModeBackends(HostOptions& o)
             o.picker = PickerBackend::Scripted;
         if (!o.shareGiven)
             o.share = ShareBackend::Traced;
-        o.browser = BrowserBackend::Recording;
+        if (!o.browserGiven)
+            o.browser = BrowserBackend::Recording;
     }
     if (o.demoFolder.empty())
         return;

@@ -33,6 +33,7 @@ struct HostOptions {
     PickerBackend picker = PickerBackend::FileDialog;
     bool pickerGiven = false; // by --picker, which a script or the tour then leaves alone
     BrowserBackend browser = BrowserBackend::System;
+    bool browserGiven = false; // by --browser, which a script or the tour then leave alone
     bool simulatedAds = false;
     int adFetchDelayMs = 1000;
     ShareBackend share = ShareBackend::Sheet;
@@ -51,7 +52,7 @@ struct ParsedOptions {
 };
 
 // Parses the host's arguments (see hostArguments); prints nothing. A script or the tour also chooses the scripted
-// picker, the recording browser and traced shares, unless --picker or --share say otherwise, so no
+// picker, the recording browser and traced shares, unless --picker, --browser or --share say otherwise, so no
 // dialog or outside program interrupts them; the tour
 // runs on virtual time with seed 7 and, unless cameras are given, two simulated ones.
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);

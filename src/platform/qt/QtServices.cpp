@@ -1,6 +1,5 @@
 #include "platform/qt/QtServices.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QObject>
@@ -8,7 +7,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <QUrl>
 
 namespace qtplatform {
 
@@ -52,11 +50,6 @@ std::string QtDeviceInfo::languageCode() const
 std::string QtDeviceInfo::manufacturer() const
 {
     return QSysInfo::prettyProductName().toStdString();
-}
-
-void QtBrowser::open(std::string_view address)
-{
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()))));
 }
 
 StreamLog::StreamLog(const std::string& path)

@@ -4,10 +4,8 @@
 //   Timers      QTimer::singleShot on the main thread
 //   DeviceInfo  the system locale's language ("C" and POSIX count as "en"; Chinese with its
 //               region), the operating system's pretty name as the manufacturer text
-//   Browser     QDesktopServices::openUrl; a failure to open is not reported
 //   DebugLog    one line per write to a file or to standard error
 
-#include "platform/Browser.h"
 #include "platform/DebugLog.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Random.h"
@@ -42,11 +40,6 @@ class QtDeviceInfo final : public platform::DeviceInfo {
 public:
     std::string languageCode() const override;
     std::string manufacturer() const override;
-};
-
-class QtBrowser final : public platform::Browser {
-public:
-    void open(std::string_view address) override;
 };
 
 class StreamLog final : public platform::DebugLog {
