@@ -1,5 +1,6 @@
 #include "host/StageWindow.h"
 
+#include "app/Main.h"
 #include "host/Host.h"
 #include "host/StageAccessible.h"
 #include "host/WindowPlan.h"
@@ -7,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/qt/LaunchHandshake.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,9 +30,20 @@ StageWindow::StageWindow(Host& host)
     setAttribute(Qt::WA_AcceptTouchEvents);
     fitToScreen();
     _accessibility = std::make_unique<StageAccessibility>(*this, host);
+    // Focus coming back to the window: a dialog, a sheet or the picker has closed, or the person
+    // came back from another app.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused && focused == windowHandle())
+            refitSoon();
+    });
     host.stage().setDirtyCallback([this](const display::Rect* area) {
         _accessibility->scheduleRefresh();
         if (!area) {
+            // A new screen of the app is drawn whole: the window takes the plan's state again.
+            if (const int screen = _host.main().currentFrame(); screen != _appScreen) {
+                _appScreen = screen;
+                refitSoon();
+            }
             update();
             return;
         }
@@ -49,16 +62,55 @@ void StageWindow::fitToScreen()
     const HostOptions& options = _host.options();
     // A size given on the command line is the simulated phone's and is kept as it is.
     if (options.sizeGiven) {
-        resize(options.width, options.height);
+        if (!_placed)
+            resize(options.width, options.height);
+        _placed = true;
         return;
     }
     const QScreen* screen = this->screen();
     const QSize available = screen ? screen->availableGeometry().size() : QSize(options.width, options.height);
     const WindowPlan plan = planWindow(available.width(), available.height(), options.width, options.height);
     setMinimumSize(plan.minimumWidth, plan.minimumHeight);
-    resize(plan.width, plan.height);
-    if (plan.fullScreen)
-        setWindowState(windowState() | Qt::WindowFullScreen);
+    const Qt::WindowStates state = windowState();
+    if (plan.fullScreen) {
+        if (!_placed)
+            resize(plan.width, plan.height);
+        // Shells drop full screen while a dialog or another app is over the window, and do not
+        // give it back; a window the person minimised stays so.
+        if (!(state & (Qt::WindowFullScreen | Qt::WindowMinimized)))
+            setWindowState((state & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+    } else {
+        if (state & Qt::WindowFullScreen)
+            setWindowState(state & ~Qt::WindowFullScreen);
+        // A size the person chose is kept while it fits the screen.
+        if (!_placed || width() > available.width() || height() > available.height())
+            resize(plan.width, plan.height);
+    }
+    _placed = true;
+}
+
+void StageWindow::refitSoon()
+{
+    // Once the screen's own notices are all in, and never inside a paint or a press.
+    if (!std::exchange(_refitDue, true))
+        QTimer::singleShot(0, this, [this] {
+            _refitDue = false;
+            fitToScreen();
+        });
+}
+
+void StageWindow::followScreen(QScreen* screen)
+{
+    for (const QMetaObject::Connection& c : _screenWatch)
+        disconnect(c);
+    _screenWatch.clear();
+    if (!screen)
+        return;
+    // A turn, a resize by the shell or a change of panels: the plan and the stage's fit anew.
+    _screenWatch.push_back(connect(screen, &QScreen::geometryChanged, this, &StageWindow::refitSoon));
+    _screenWatch.push_back(connect(screen, &QScreen::availableGeometryChanged, this, &StageWindow::refitSoon));
+    _screenWatch.push_back(connect(screen, &QScreen::orientationChanged, this, &StageWindow::refitSoon));
+    _screenWatch.push_back(connect(screen, &QScreen::physicalDotsPerInchChanged, this, &StageWindow::refitSoon));
 }
 
 bool StageWindow::event(QEvent* event)
@@ -94,6 +146,11 @@ void StageWindow::showEvent(QShowEvent* event)
         // Widgets hear nothing of their window's exposure; its platform window does.
         windowHandle()->installEventFilter(this);
         _watchingExposure = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            followScreen(screen);
+            refitSoon();
+        });
+        followScreen(windowHandle()->screen());
     }
     reportShown();
 }

@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+class QScreen;
 class QTouchEvent;
 
 namespace host {
@@ -19,7 +21,10 @@ class StageAccessibility;
 // The phone's screen on the desktop: shows the display, draws only after something changed, and
 // turns mouse presses and touches into presses on the display.
 //
-// It opens full screen on a phone and at a size that fits elsewhere (WindowPlan). A touch presses
+// It opens full screen on a phone and at a size that fits elsewhere (WindowPlan), and takes the
+// plan again whenever the screen changes (turned, resized by the shell, another screen), focus
+// comes back to it (a dialog, a sheet or the picker closed) and the app shows a new screen; the
+// stage is fitted into whatever size that gives, whole and centred. A touch presses
 // once, with its first finger; the mouse press Qt would make of the same touch never arrives.
 // While it cannot be seen (hidden, minimised, not exposed) the app is out of the foreground.
 class StageWindow final : public QWidget {
@@ -53,6 +58,8 @@ protected:
 
 private:
     void fitToScreen();
+    void refitSoon();
+    void followScreen(QScreen* screen);
     // Draws at the density of the window's surface from the next frame on.
     void syncPixelRatio();
     void touch(QTouchEvent* event);
@@ -63,6 +70,10 @@ private:
     std::optional<qtplatform::LaunchToken> _launch; // until the first frame is drawn
     std::unique_ptr<StageAccessibility> _accessibility;
     bool _watchingExposure = false;
+    bool _placed = false; // sized once; after that the size is the person's or the shell's
+    bool _refitDue = false;
+    int _appScreen = 0;
+    std::vector<QMetaObject::Connection> _screenWatch;
     // Nothing is reported before the window was first seen: until then it was never in the background.
     bool _seen = false;
 };

@@ -32,7 +32,7 @@ WindowPlan planWindow(int availableWidth, int availableHeight, int preferredWidt
         fitStage(std::min(MINIMUM_WIDTH, availableWidth), std::min(MINIMUM_HEIGHT, availableHeight),
             plan.minimumWidth, plan.minimumHeight);
     }
-    if (availableHeight > availableWidth && availableWidth <= PHONE_MAX_WIDTH) {
+    if (std::min(availableWidth, availableHeight) <= PHONE_MAX_WIDTH) {
         plan.fullScreen = true;
         plan.width = availableWidth;
         plan.height = availableHeight;

@@ -2,13 +2,16 @@
 
 namespace host {
 
-// How the window opens on a screen whose available area (logical pixels, without panels and
-// docks) is `availableWidth` by `availableHeight`:
-//  - on a phone (an available area held upright and at most PHONE_MAX_WIDTH wide) full screen;
+// How the window lies on a screen whose available area (logical pixels, without panels and
+// docks) is `availableWidth` by `availableHeight`, when it opens and again whenever the screen
+// changes (turned, resized, another screen):
+//  - on a phone (an available area whose shorter side is at most PHONE_MAX_WIDTH, upright or
+//    turned on its side) full screen; the stage is fitted into it whole and centred;
 //  - elsewhere at the preferred size (the --size option, 450x800 unless given) when it fits, or
 //    else at the largest size with the stage's shape that fits;
-// never larger than the available area, and never smaller than the minimum, at which the
-// controls are still large enough to press, unless the screen itself is smaller.
+// never larger than the available area, and never smaller than the minimum, which fits a phone's
+// smallest screens either way up (360x640 and 640x360, a panel included) with every control still
+// large enough to press, unless the screen itself is smaller.
 struct WindowPlan {
     bool fullScreen = false;
     int width = 0;
@@ -23,9 +26,10 @@ constexpr int PHONE_MAX_WIDTH = 600;
 // The artwork's stage: the shape a window keeps when it has to shrink.
 constexpr int STAGE_WIDTH = 640;
 constexpr int STAGE_HEIGHT = 1136;
-// At this size the smallest control (the camera switch) is still about 40 pixels across.
-constexpr int MINIMUM_WIDTH = 270;
-constexpr int MINIMUM_HEIGHT = 480;
+// The stage's shape 320 high: within 360 less a panel. The smallest control (the camera switch)
+// is still about 30 pixels across.
+constexpr int MINIMUM_WIDTH = 180;
+constexpr int MINIMUM_HEIGHT = 320;
 
 WindowPlan planWindow(int availableWidth, int availableHeight, int preferredWidth, int preferredHeight);
 

@@ -2,15 +2,20 @@
 // touches, the mouse presses Qt makes of them, and the foreground as the window's visibility
 // decides it.
 
+#include "app/Main.h"
 #include "host/Host.h"
 #include "host/StageWindow.h"
 #include "platform/display/Element.h"
 #include "platform/display/Geometry.h"
+#include "platform/display/Stage.h"
+
+#include "PixelDifference.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -113,6 +118,130 @@ TEST_F(StageWindowTest, theMusicIsSilentWhileTheWindowCannotBeSeen)
     _window->showNormal();
     QCoreApplication::processEvents();
     EXPECT_EQ(volume(), 1.0) << "restored";
+}
+
+// On a phone (window_tests_on_a_phone: a 720x1440 offscreen screen at a scale of 2) the window is
+// full screen, and takes full screen again when a shell dropped it: once focus comes back from a
+// dialog, and when the app shows another screen. It draws in the screen's pixels.
+class PhoneStageWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host::HostOptions options;
+        options.virtualTime = true;
+        options.seed = 3;
+        options.cameraBackend = host::CameraBackend::Simulated;
+        options.cameras = { "back:640x480" };
+        _host = std::make_unique<host::Host>(options);
+        auto started = _host->start();
+        ASSERT_TRUE(started) << started.error();
+        _window = std::make_unique<host::StageWindow>(*_host);
+        _window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(_window.get()));
+        settle();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    // As a shell does while something else is over the window.
+    void dropFullScreen()
+    {
+        _window->setWindowState(Qt::WindowMaximized);
+        settle();
+        ASSERT_FALSE(_window->isFullScreen());
+    }
+
+    // Every shown control lies within the window, and the stage is centred across it.
+    void expectStageWholeAndCentred(const char* when)
+    {
+        const QRectF window(0, 0, _window->width(), _window->height());
+        const display::Rect stage = _host->main().transformTo(nullptr).mapRect({ 0, 0, 640, 1136 });
+        EXPECT_NEAR(stage.x + stage.w / 2, window.width() / 2, 1) << when;
+        EXPECT_NEAR(stage.y + stage.h / 2, window.height() / 2, 1) << when;
+        EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QRectF(stage.x, stage.y, stage.w, stage.h))) << when;
+        for (const char* control : { "maleBtn", "femaleBtn", "feedback.feedbackButton" }) {
+            const display::Element* e = _host->elementAtPath(control);
+            ASSERT_NE(e, nullptr) << control;
+            const display::Rect r = e->transformTo(nullptr).mapRect(e->contentBounds());
+            EXPECT_TRUE(window.contains(QRectF(r.x, r.y, r.w, r.h))) << control << " is off the window " << when;
+        }
+    }
+
+    std::unique_ptr<host::Host> _host;
+    std::unique_ptr<host::StageWindow> _window;
+};
+
+TEST_F(PhoneStageWindow, takesFullScreenAgainWhenADialogClosesAndOnANewScreen)
+{
+    ASSERT_TRUE(_window->isFullScreen());
+    EXPECT_EQ(_window->size(), QSize(360, 720));
+    expectStageWholeAndCentred("full screen");
+
+    // A dialog over the window, which the shell un-fullscreens meanwhile, closes again.
+    QWidget dialog;
+    dialog.resize(200, 100);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dropFullScreen();
+    if (HasFatalFailure())
+        return;
+    dialog.close();
+    _window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(_window.get()));
+    settle();
+    EXPECT_TRUE(_window->isFullScreen()) << "full screen did not come back after the dialog";
+
+    // The app shows its photo screen while the window is not full screen.
+    dropFullScreen();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(_host->pressPath("maleBtn"));
+    settle();
+    EXPECT_TRUE(_window->isFullScreen()) << "full screen did not come back with the new screen";
+
+    // A window the person minimised stays minimised.
+    _window->showMinimized();
+    settle();
+    ASSERT_TRUE(_host->pressPath("sexBtn"));
+    settle();
+    EXPECT_TRUE(_window->isMinimized());
+}
+
+TEST_F(PhoneStageWindow, drawsInTheScreensPixels)
+{
+    ASSERT_EQ(_window->devicePixelRatio(), 2);
+    // The photo screen with its live video, whose new frames the window paints straight onto its
+    // surface, and the gender screen, which it shows through the kept frame.
+    for (const char* press : { "", "maleBtn", "makeBtn" }) {
+        if (*press) {
+            ASSERT_TRUE(_host->pressPath(press)) << press;
+        }
+        _host->wait(300);
+        settle();
+        const QImage window = _window->grab().toImage();
+        ASSERT_EQ(window.size(), QSize(720, 1440)) << "after " << press;
+        const QImage shot = _host->renderDisplay();
+        ASSERT_EQ(shot.size(), QSize(720, 1440));
+        EXPECT_LE(meanDifference(window, shot), 1.0) << "after " << press;
+        EXPECT_EQ(_host->stage().pixelRatio(), 2);
+    }
+}
+
+TEST_F(PhoneStageWindow, fitsTheWholeStageIntoEverySizeTheShellGivesIt)
+{
+    _window->setWindowState(Qt::WindowNoState);
+    settle();
+    for (QSize size : { QSize(640, 360), QSize(360, 640), QSize(720, 360), QSize(180, 320), QSize(800, 600) }) {
+        _window->resize(size);
+        settle();
+        ASSERT_EQ(_window->size(), size) << "the window's minimum does not let it be " << size.width() << "x" << size.height();
+        expectStageWholeAndCentred(qPrintable(QString("at %1x%2").arg(size.width()).arg(size.height())));
+    }
 }
 
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(WindowPlan, fullScreenOnAPhoneAndAFittingSizeElsewhere)
+TEST(WindowPlan, fullScreenOnAPhoneEitherWayUpAndAFittingSizeElsewhere)
 {
     struct Case {
         int availableWidth, availableHeight;
@@ -16,25 +16,46 @@ TEST(WindowPlan, fullScreenOnAPhoneAndAFittingSizeElsewhere)
     };
     const Case cases[] = {
         // Phones held upright: the whole available area.
-        { 360, 720, { true, 360, 720, 270, 480 } },
-        { 600, 1000, { true, 600, 1000, 270, 480 } },
-        { 412, 915, { true, 412, 915, 270, 480 } },
-        // Too wide for a phone, or held sideways: the preferred size where it fits...
-        { 601, 1000, { false, 450, 800, 270, 480 } },
-        { 1920, 1040, { false, 450, 800, 270, 480 } },
-        { 800, 800, { false, 450, 800, 270, 480 } },
-        // ...or the largest size of the stage's shape that does (1280x1024 at a scale of 2, less a panel).
-        { 640, 488, { false, 274, 488, 270, 480 } },
-        { 800, 600, { false, 338, 600, 270, 480 } },
-        { 720, 360, { false, 202, 360, 202, 360 } },
+        { 360, 720, { true, 360, 720, 180, 320 } },
+        { 600, 1000, { true, 600, 1000, 180, 320 } },
+        { 412, 915, { true, 412, 915, 180, 320 } },
+        // Phones turned on their side, and small screens that are as short (1280x1024 at a scale
+        // of 2, less a panel): the whole area too, the stage fitted into it.
+        { 720, 360, { true, 720, 360, 180, 320 } },
+        { 640, 328, { true, 640, 328, 180, 320 } },
+        { 640, 488, { true, 640, 488, 180, 320 } },
+        { 1024, 600, { true, 1024, 600, 180, 320 } },
+        // Larger screens: the preferred size where it fits...
+        { 601, 1000, { false, 450, 800, 180, 320 } },
+        { 1920, 1040, { false, 450, 800, 180, 320 } },
+        { 800, 800, { false, 450, 800, 180, 320 } },
+        // ...or the largest size of the stage's shape that does.
+        { 1280, 700, { false, 394, 700, 180, 320 } },
+        { 1600, 601, { false, 338, 601, 180, 320 } },
         // Screens smaller than the minimum: the minimum shrinks to fit.
-        { 300, 200, { false, 112, 200, 112, 200 } },
-        { 200, 300, { true, 200, 300, 169, 300 } },
+        { 300, 200, { true, 300, 200, 112, 200 } },
+        { 170, 300, { true, 170, 300, 169, 300 } },
     };
     for (const Case& c : cases) {
         const host::WindowPlan plan = host::planWindow(c.availableWidth, c.availableHeight, 450, 800);
         EXPECT_EQ(plan, c.plan) << c.availableWidth << "x" << c.availableHeight << " gave " << plan.fullScreen << " "
                                 << plan.width << "x" << plan.height << " min " << plan.minimumWidth << "x" << plan.minimumHeight;
+    }
+}
+
+// A phone's smallest screens either way up, with a panel of up to 40 pixels: the minimum is the
+// full one, so the shell can fit the window to the screen when it turns.
+TEST(WindowPlan, theMinimumFitsAPhonesSmallestScreensEitherWayUp)
+{
+    for (auto [w, h] : { std::pair { 360, 640 }, std::pair { 640, 360 } }) {
+        for (int panel : { 0, 32, 40 }) {
+            const host::WindowPlan plan = host::planWindow(w, h - panel, 450, 800);
+            EXPECT_TRUE(plan.fullScreen) << w << "x" << h - panel;
+            EXPECT_EQ(plan.minimumWidth, host::MINIMUM_WIDTH);
+            EXPECT_EQ(plan.minimumHeight, host::MINIMUM_HEIGHT);
+            EXPECT_LE(plan.minimumWidth, w);
+            EXPECT_LE(plan.minimumHeight, h - panel);
+        }
     }
 }
 
