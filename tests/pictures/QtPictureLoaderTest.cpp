@@ -1,5 +1,7 @@
 #include "platform/qt/QtPictureLoader.h"
 
+#include "platform/display/PictureElement.h"
+
 #include "EventLoop.h"
 #include "PictureFixtures.h"
 
@@ -106,6 +108,19 @@ namespace {
         load->load({ dir.path("missing.jpg"), false });
         EXPECT_EQ(load->width(), 0);
         EXPECT_TRUE(load->decodedImage().isNull());
+    }
+
+    TEST_F(QtPictureLoaderTest, APictureUnderANewerOpaqueStillGivesUpItsDecodedPixels)
+    {
+        display::Element area("area");
+        QtPictureLoad* load = area.addChild(makeLoad(loader));
+        load->load({ photo(800, 600), false });
+        load->setScale(0.5, 0.5);
+        area.addChild(std::make_unique<display::PictureElement>(display::Picture(400, 300, 0xFFFFFFFF)));
+        EXPECT_TRUE(load->decodedImage().isNull());
+        EXPECT_DOUBLE_EQ(load->width(), 400); // its measured size stays
+        EXPECT_DOUBLE_EQ(load->height(), 300);
+        ASSERT_NE(load->graphic(), nullptr); // drawn from its compact copy, should it be uncovered
     }
 
     TEST_F(QtPictureLoaderTest, AnAsynchronousLoadCompletesOnTheAppThread)

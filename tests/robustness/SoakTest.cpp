@@ -100,4 +100,74 @@ TEST(SoakLong, sixVirtualHoursOnEachScreenKeepElementsAndHeapFlat)
     soak(6 * 60);
 }
 
+// Every scan leaves its still in the picture area and every pick its picture, newest on top. What a
+// newer still covers can no longer be seen and gives its pixels up, so the heap after many rounds
+// stays within a few megabytes of the heap after ten, where each still alone is 0.9 MB and each
+// picked picture 3 MB.
+constexpr size_t GROWTH_LIMIT_BYTES = 10 * 1024 * 1024;
+
+// The pixels of a still are large enough for the allocator to map them apart from its heap, and
+// glibc counts those blocks separately.
+size_t heapAndMappedInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return heapInUse();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+struct RoundsCase {
+    const char* what;
+    bool camera;
+    int rounds;
+    std::function<void(AppHarness&)> round;
+};
+
+void scanAndBeginAgain(AppHarness& app)
+{
+    app.press("scanBtn");
+    app.advance(15000);
+    app.press("newBtn");
+    app.press("feedback.feedbackMenu.no"); // the rate prompt that a new scan opens
+}
+
+const RoundsCase ROUNDS_CASES[] = {
+    { "scans of the live camera", true, 1000, [](AppHarness& app) {
+         app.press("makeBtn");
+         scanAndBeginAgain(app);
+     } },
+    { "picks, each scanned", false, 100, [](AppHarness& app) {
+         app.press("insertBtn");
+         app.cameraRoll.simulateSelect("photo.jpg", false);
+         scanAndBeginAgain(app);
+     } },
+};
+
+TEST(SoakLong, manyScansAndPicksKeepTheHeapWithinTenMegabytesOfTen)
+{
+    constexpr int FEW = 10;
+    for (const RoundsCase& c : ROUNDS_CASES) {
+        SCOPED_TRACE(c.what);
+        AppHarness app({ .cameras = c.camera ? std::vector<sim::CameraOption> { { false, platform::CameraPosition::Back, 640, 480 } }
+                                             : std::vector<sim::CameraOption> {} });
+        app.pictures.setSize("photo.jpg", 1024, 768);
+        app.press("maleBtn");
+        for (int round = 0; round < FEW; ++round)
+            c.round(app);
+        const size_t few = heapAndMappedInUse();
+        for (int round = FEW; round < c.rounds; ++round)
+            c.round(app);
+        const size_t many = heapAndMappedInUse();
+        const display::Element* area = app.element("videoCont");
+        ASSERT_NE(area, nullptr);
+        // Nothing left the stack: a still per round, and a picture per pick.
+        EXPECT_EQ(area->children().size(), size_t(c.camera ? c.rounds + 1 : 2 * c.rounds));
+        EXPECT_LE(many, few + GROWTH_LIMIT_BYTES);
+        std::cout << "[ soak     ] " << c.what << ": heap after " << FEW << " " << few / 1024 << " KB, after " << c.rounds << " "
+                  << many / 1024 << " KB\n";
+    }
+}
+
 }

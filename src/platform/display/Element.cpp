@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace display {
 
@@ -56,6 +57,7 @@ Element* Element::addChild(std::unique_ptr<Element> child)
     // An element moved within the stage never left it, so it hears nothing new.
     if (onStage() && !wasOnStage)
         added->notifyAddedToStage();
+    coverChildrenBeneath(added);
     changed();
     return added;
 }
@@ -112,6 +114,7 @@ void Element::raiseChild(Element* child)
     auto moved = std::move(_children[index]);
     _children.erase(_children.begin() + index);
     _children.push_back(std::move(moved));
+    coverChildrenBeneath(child);
     changed();
 }
 
@@ -294,13 +297,40 @@ std::optional<std::pair<size_t, Rect>> Element::opaqueCover() const
     return std::nullopt;
 }
 
+void Element::coverChildrenBeneath(const Element* added)
+{
+    // Every scan puts a new opaque still over the ones before: what lies wholly beneath can never be
+    // seen while it lies there, and holding its pixels would grow the memory with every scan.
+    const auto cover = opaqueCover();
+    if (!cover || _children[cover->first].get() != added)
+        return;
+    for (size_t i = 0; i < cover->first; ++i) {
+        Element& child = *_children[i];
+        if (child._pixelsGivenUp)
+            continue;
+        const Rect r = child.bounds();
+        if (!r.empty() && cover->second.encloses(r))
+            child.givePixelsUp();
+    }
+}
+
+void Element::givePixelsUp()
+{
+    if (std::exchange(_pixelsGivenUp, true))
+        return;
+    // Nothing shown changes: the element is covered, so the display is not told.
+    if (_graphic) {
+        if (std::shared_ptr<Graphic> compact = _graphic->compactCopy())
+            _graphic = std::move(compact);
+    }
+    for (const auto& child : _children)
+        child->givePixelsUp();
+}
+
 void Element::paintContent(QPainter& painter) const
 {
     const auto cover = opaqueCover();
-    auto hidden = [&](const Rect& r) {
-        const Rect& c = cover->second;
-        return r.empty() || (r.x >= c.x && r.y >= c.y && r.right() <= c.right() && r.bottom() <= c.bottom());
-    };
+    auto hidden = [&](const Rect& r) { return r.empty() || cover->second.encloses(r); };
     if (_graphic && !(cover && hidden(_graphic->bounds())))
         _graphic->draw(painter);
     for (size_t i = 0; i < _children.size(); ++i) {
@@ -336,8 +366,7 @@ void Element::graphicChanged()
         if (_parent->_clipsToGraphic && _parent->_graphic)
             mine = mine.intersected(_parent->_graphic->bounds());
         const int index = _parent->childIndex(this);
-        if (cover && int(cover->first) > index && mine.x >= cover->second.x && mine.y >= cover->second.y
-            && mine.right() <= cover->second.right() && mine.bottom() <= cover->second.bottom())
+        if (cover && int(cover->first) > index && cover->second.encloses(mine))
             return;
     }
     // What an ancestor that is a window onto its content does not show cannot have changed.

@@ -149,6 +149,13 @@ public:
     // Draws the graphic and then the shown children, in this element's own units.
     virtual void paintContent(QPainter& painter) const;
 
+    // Trades the pixels of everything in this element for compact copies (Graphic::compactCopy):
+    // its parent calls it when a newer opaque child wholly covers it, so nothing of it can be seen.
+    // Its place, size and kind stay as they were; should it ever be uncovered, it shows its compact
+    // copies. Once only: a second call changes nothing.
+    virtual void givePixelsUp();
+    bool pixelsGivenUp() const { return _pixelsGivenUp; }
+
 protected:
     // Something that changes what the display shows; the stage redraws on the next frame.
     void changed();
@@ -160,6 +167,8 @@ private:
     void notifyAddedToStage();
     // The topmost shown child that is opaque over its whole rectangle, and that rectangle.
     std::optional<std::pair<size_t, Rect>> opaqueCover() const;
+    // When `added` is that cover, the children it wholly hides give their pixels up.
+    void coverChildrenBeneath(const Element* added);
 
     struct Handler {
         HandlerKey key;
@@ -179,6 +188,7 @@ private:
     int _nextSubscription = 1;
     bool _visible = true;
     bool _clipsToGraphic = false;
+    bool _pixelsGivenUp = false;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

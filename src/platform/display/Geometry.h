@@ -22,6 +22,11 @@ struct Rect {
     double right() const { return x + w; }
     double bottom() const { return y + h; }
     bool contains(Point p) const { return !empty() && p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
+    // Whether `other` lies wholly inside this rectangle, edges included.
+    bool encloses(const Rect& other) const
+    {
+        return other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom();
+    }
 
     Rect united(const Rect& other) const
     {

@@ -2,6 +2,8 @@
 
 #include "platform/display/Geometry.h"
 
+#include <memory>
+
 class QPainter;
 
 namespace display {
@@ -15,6 +17,10 @@ public:
     virtual void draw(QPainter& painter) const = 0;
     // Whether every pixel within bounds() is opaque, so whatever lies beneath can be skipped.
     virtual bool opaque() const { return false; }
+    // A stand-in of a few kilobytes drawn over the same rectangle, as opaque as this one, for an
+    // element that nothing can show while it is covered; null for a graphic that is small already
+    // or that changes by itself (an artwork frame, a live video).
+    virtual std::shared_ptr<Graphic> compactCopy() const { return nullptr; }
 };
 
 }

@@ -16,6 +16,7 @@ public:
     }
     void draw(QPainter& painter) const override;
     bool opaque() const override { return _opaque; }
+    std::shared_ptr<Graphic> compactCopy() const override;
 
 private:
     Picture _picture;
@@ -23,15 +24,29 @@ private:
     bool _opaque;
 };
 
+// A small picture drawn stretched over a larger rectangle: what a covered picture keeps of its
+// pixels (compactCopyOf).
+class StretchedPictureGraphic final : public Graphic {
+public:
+    StretchedPictureGraphic(Picture picture, Rect bounds, bool opaque);
+    Rect bounds() const override { return _bounds; }
+    void draw(QPainter& painter) const override;
+    bool opaque() const override { return _opaque; }
+
+private:
+    Picture _picture;
+    Rect _bounds;
+    bool _opaque;
+};
+
 // An element that shows a picture.
 class PictureElement : public Element {
 public:
     explicit PictureElement(Picture picture = {}, std::string name = {});
-    const Picture& picture() const { return _picture; }
+    // The pixels shown; empty once the element gave them up under a newer opaque sibling (it then
+    // shows their compact copy over the same rectangle).
+    const Picture& picture() const;
     void setPicture(Picture picture);
-
-private:
-    Picture _picture;
 };
 
 }

@@ -1,6 +1,8 @@
 #include "platform/qt/QtPictureLoader.h"
 
 #include "platform/display/Graphic.h"
+#include "platform/display/PictureElement.h"
+#include "platform/display/PictureImage.h"
 #include "platform/qt/PictureFile.h"
 
 #include <QFutureWatcher>
@@ -46,6 +48,10 @@ namespace {
             painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
             painter.drawImage(QRectF(0, 0, _fullWidth, _fullHeight), _image);
         }
+        std::shared_ptr<display::Graphic> compactCopy() const override
+        {
+            return std::make_shared<display::StretchedPictureGraphic>(display::compactCopyOf(_image), bounds(), false);
+        }
 
     private:
         QImage _image;
@@ -62,6 +68,12 @@ QtPictureLoad::QtPictureLoad(std::shared_ptr<PictureLoadShared> shared)
 }
 
 QtPictureLoad::~QtPictureLoad() { dropPending(); }
+
+void QtPictureLoad::givePixelsUp()
+{
+    PictureLoad::givePixelsUp();
+    _image = QImage();
+}
 
 void QtPictureLoad::load(const platform::PickedFile& file)
 {

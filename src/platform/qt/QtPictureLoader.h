@@ -37,8 +37,11 @@ public:
     // Replaces whatever the element showed: it shows nothing until this load succeeds.
     void load(const platform::PickedFile& file) override;
 
+    void givePixelsUp() override;
+
     bool loading() const { return _watcher != nullptr; }
-    // The pixels that are drawn; null until a load succeeds.
+    // The pixels that are drawn; null until a load succeeds, and once they were given up under a
+    // newer opaque sibling.
     const QImage& decodedImage() const { return _image; }
     // Why the latest load failed; empty while loading and after a success.
     const std::string& error() const { return _error; }

@@ -1,0 +1,161 @@
+#include "platform/display/PictureElement.h"
+#include "platform/display/PictureImage.h"
+#include "platform/display/Render.h"
+#include "platform/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+// Stills stack up in the picture area with every scan; what a newer opaque one wholly covers trades
+// its pixels for a compact copy, keeping its place, size and kind.
+
+using namespace display;
+
+namespace {
+
+constexpr uint32_t RED = 0xFFFF0000;
+constexpr uint32_t BLUE = 0xFF0000FF;
+
+// A picture whose left half is red and right half blue, so a copy that is shown can be told apart
+// from a wrong or empty one.
+Picture halves(int width, int height)
+{
+    Picture picture(width, height, RED);
+    uint32_t* p = picture.premultipliedData();
+    for (int y = 0; y < height; ++y)
+        std::fill(p + size_t(y) * width + width / 2, p + size_t(y + 1) * width, BLUE);
+    picture.keepOpaque();
+    return picture;
+}
+
+int channelDistance(uint32_t a, uint32_t b)
+{
+    int largest = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        largest = std::max(largest, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    return largest;
+}
+
+struct CoverCase {
+    const char* what;
+    std::function<std::unique_ptr<Element>()> newer; // put above the older 480x640 still
+    bool givesUp;
+};
+
+const CoverCase COVER_CASES[] = {
+    { "an opaque still of the same rectangle", [] { return std::make_unique<PictureElement>(Picture(480, 640, 0xFFFFFFFF)); }, true },
+    { "a larger opaque still", [] { return std::make_unique<PictureElement>(Picture(481, 641, 0xFFFFFFFF)); }, true },
+    { "an opaque still one pixel short", [] { return std::make_unique<PictureElement>(Picture(479, 640, 0xFFFFFFFF)); }, false },
+    { "an opaque still moved off the origin", [] {
+         auto e = std::make_unique<PictureElement>(Picture(480, 640, 0xFFFFFFFF));
+         e->setPosition(1, 0);
+         return e;
+     }, false },
+    { "a picture that is not opaque", [] { return std::make_unique<PictureElement>(Picture(480, 640, 0x80FFFFFF)); }, false },
+    { "an opaque still that is hidden", [] {
+         auto e = std::make_unique<PictureElement>(Picture(480, 640, 0xFFFFFFFF));
+         e->setVisible(false);
+         return e;
+     }, false },
+    { "an opaque still turned a quarter", [] {
+         auto e = std::make_unique<PictureElement>(Picture(640, 480, 0xFFFFFFFF));
+         e->setRotation(90);
+         e->setPosition(480, 0);
+         return e;
+     }, true },
+};
+
+TEST(CoveredPictures, giveUpTheirPixelsOnlyWhenANewerOpaqueSiblingCoversThemWholly)
+{
+    for (const CoverCase& c : COVER_CASES) {
+        SCOPED_TRACE(c.what);
+        Stage stage(600, 700);
+        Element* area = stage.addChild(std::make_unique<Element>("area"));
+        Picture pixels = halves(480, 640);
+        auto* older = area->addChild(std::make_unique<PictureElement>(pixels));
+        const Rect before = older->bounds();
+        area->addChild(c.newer());
+
+        EXPECT_EQ(older->pixelsGivenUp(), c.givesUp);
+        // The pixels are freed: the test's own handle is the last one on them.
+        EXPECT_EQ(pixels.soleHandle(), c.givesUp);
+        EXPECT_EQ(older->picture().empty(), c.givesUp);
+        const Rect after = older->bounds();
+        EXPECT_EQ(after.x, before.x);
+        EXPECT_EQ(after.y, before.y);
+        EXPECT_EQ(after.w, before.w);
+        EXPECT_EQ(after.h, before.h);
+        ASSERT_NE(older->graphic(), nullptr);
+        EXPECT_TRUE(older->graphic()->opaque());
+    }
+}
+
+TEST(CoveredPictures, anUncoveredStillShowsItsCompactCopyOverItsWholeRectangle)
+{
+    Stage stage(600, 700);
+    Element* area = stage.addChild(std::make_unique<Element>("area"));
+    auto* older = area->addChild(std::make_unique<PictureElement>(halves(480, 640)));
+    Element* newer = area->addChild(std::make_unique<PictureElement>(Picture(480, 640, 0xFFFFFFFF)));
+    ASSERT_TRUE(older->pixelsGivenUp());
+    area->removeChild(newer);
+
+    Picture out(482, 642, 0xFF00FF00);
+    drawInto(out, *area);
+    EXPECT_EQ(channelDistance(out.pixel(10, 10), RED), 0);
+    EXPECT_EQ(channelDistance(out.pixel(470, 630), BLUE), 0);
+    EXPECT_EQ(channelDistance(out.pixel(120, 320), RED), 0);
+    EXPECT_EQ(channelDistance(out.pixel(360, 320), BLUE), 0);
+    EXPECT_EQ(out.pixel(481, 641), 0xFF00FF00u); // nothing beyond its rectangle
+}
+
+TEST(CoveredPictures, everythingInACoveredElementGivesUpToo)
+{
+    Stage stage(600, 700);
+    Element* area = stage.addChild(std::make_unique<Element>("area"));
+    Element* group = area->addChild(std::make_unique<Element>("group"));
+    Picture pixels(100, 100, RED);
+    auto* inner = group->addChild(std::make_unique<PictureElement>(pixels));
+    area->addChild(std::make_unique<PictureElement>(Picture(480, 640, 0xFFFFFFFF)));
+    EXPECT_TRUE(inner->pixelsGivenUp());
+    EXPECT_TRUE(pixels.soleHandle());
+    // An older sibling added again on top is no cover: it covers nothing new and keeps its copy.
+    area->raiseChild(group);
+    EXPECT_TRUE(inner->picture().empty());
+}
+
+struct CompactCase {
+    const char* what;
+    int width, height;
+    uint32_t argb;
+    int compactWidth, compactHeight;
+    bool opaque;
+};
+
+const CompactCase COMPACT_CASES[] = {
+    { "a still", 480, 640, 0xFF204080, 24, 32, true },
+    { "a wide decoded photo", 1024, 768, 0xFF204080, 32, 24, true },
+    { "a picture with see-through pixels", 300, 300, 0x80204080, 32, 32, false },
+    { "a sliver", 2000, 3, 0xFF204080, 32, 1, true },
+    { "a picture smaller than a copy", 10, 20, 0xFF204080, 10, 20, true },
+};
+
+TEST(CompactCopy, isAtMostThirtyTwoPixelsASideInThePicturesShapeAndColour)
+{
+    for (const CompactCase& c : COMPACT_CASES) {
+        SCOPED_TRACE(c.what);
+        const Picture source(c.width, c.height, c.argb);
+        const Picture compact = compactCopyOf(imageOf(source));
+        EXPECT_EQ(compact.width(), c.compactWidth);
+        EXPECT_EQ(compact.height(), c.compactHeight);
+        EXPECT_EQ(compact.knownOpaque(), c.opaque);
+        EXPECT_LE(channelDistance(compact.pixel(compact.width() / 2, compact.height() / 2), c.argb), 2);
+    }
+    EXPECT_TRUE(compactCopyOf(QImage()).empty());
+}
+
+}
