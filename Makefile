@@ -71,7 +71,7 @@ demo: build
 
 # The real-camera tests run alone, a case at a time, and each case gets three tries: Qt 6.4's GStreamer
 # backend now and then starts a stream that never delivers, which the backend's restart does not
-# always mend (src/platform/qt/QtCameras.h).
+# always mend (src/platform/qt/cameras/QtCameras.h).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|realcamera"
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L realcamera --repeat until-pass:3

@@ -7,8 +7,8 @@
 #include "InProcessApp.h"
 
 #include "platform/display/Render.h"
-#include "platform/qt/DrawingThreads.h"
 #include "platform/display/Stage.h"
+#include "platform/qt/services/DrawingThreads.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
 #include "scene/SceneBuilder.h"

@@ -1,6 +1,6 @@
 #include "InProcessApp.h"
 
-#include "platform/qt/DrawingThreads.h"
+#include "platform/qt/services/DrawingThreads.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/Host.h"
-#include "host/StageWindow.h"
+#include "host/window/StageWindow.h"
 
 #include <functional>
 #include <memory>

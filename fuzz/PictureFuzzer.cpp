@@ -3,7 +3,7 @@
 // pixels, pixels beyond the bound, a failure without a reason or with one of several lines) stops
 // the run.
 
-#include "platform/qt/PictureDecoder.h"
+#include "platform/pictures/PictureDecoder.h"
 
 #include <QCoreApplication>
 
@@ -15,9 +15,9 @@ namespace {
 
 constexpr int BOUND = 1024;
 
-const qtplatform::PictureDecoder& decoder()
+const pictures::PictureDecoder& decoder()
 {
-    static const qtplatform::PictureDecoder instance(BOUND);
+    static const pictures::PictureDecoder instance(BOUND);
     return instance;
 }
 
@@ -45,18 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Not copied, so a read past the end of the input is a read past the fuzzer's own buffer.
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const qtplatform::DecodedPicture result = decoder().decodeBytes(bytes);
+    const pictures::DecodedPicture result = decoder().decodeBytes(bytes);
     if (result) {
         const QImage& image = result->image;
         check(!image.isNull());
         check(image.width() <= BOUND && image.height() <= BOUND);
         check(image.format() == QImage::Format_ARGB32_Premultiplied);
         check(result->fullWidth > 0 && result->fullHeight > 0);
-        check(result->fullWidth <= qtplatform::PictureDecoder::MAX_SIDE && result->fullHeight <= qtplatform::PictureDecoder::MAX_SIDE);
+        check(result->fullWidth <= pictures::PictureDecoder::MAX_SIDE && result->fullHeight <= pictures::PictureDecoder::MAX_SIDE);
     } else {
         check(!result.error().empty());
         check(result.error().find('\n') == std::string::npos);
     }
-    qtplatform::pngStructureError(bytes);
+    pictures::pngStructureError(bytes);
     return 0;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ads/AdService.h"
+#include "platform/AdService.h"
 #include "platform/CameraRoll.h"
-#include "platform/display/PictureLoad.h"
 #include "platform/Cameras.h"
 #include "platform/DebugLog.h"
 #include "platform/Lifecycle.h"
@@ -10,6 +9,7 @@
 #include "platform/Sounds.h"
 #include "platform/Timers.h"
 #include "platform/display/PictureElement.h"
+#include "platform/display/PictureLoad.h"
 #include "platform/display/VideoElement.h"
 #include "scene/MainClip.h"
 
@@ -30,7 +30,7 @@ struct MainServices {
     platform::Cameras& cameras;
     std::function<std::unique_ptr<platform::CameraRoll>()> makeCameraRoll; // never answers null
     platform::PictureLoader& pictures;
-    ads::AdService& ads;
+    platform::AdService& ads;
 };
 
 // The controller of the main clip: start-up and sound, both screens and their presses, the photo

@@ -1,22 +1,25 @@
 #include "host/Backends.h"
 
 #include "BuildConfig.h"
-#include "ads/SimAdService.h"
 #include "host/CameraWiring.h"
-#include "host/DesktopShareService.h"
 #include "host/Foreground.h"
-#include "host/SheetShareService.h"
-#include "host/HostServices.h"
 #include "host/VirtualTime.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Lifecycle.h"
+#include "platform/Random.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/MixerSoundSystem.h"
-#include "platform/qt/DesktopIdentity.h"
-#include "platform/qt/MediaModule.h"
-#include "platform/qt/QtPictureLoader.h"
-#include "platform/qt/QtServices.h"
-#include "platform/qt/SystemBrowser.h"
+#include "platform/qt/media/MediaModule.h"
+#include "platform/qt/picker/QtPictureLoader.h"
+#include "platform/qt/services/QtServices.h"
+#include "platform/qt/services/SystemBrowser.h"
+#include "platform/qt/share/DesktopShareService.h"
+#include "platform/qt/share/SheetShareService.h"
+#include "platform/qt/shell/DesktopIdentity.h"
 #include "platform/sim/ScriptedCameraRoll.h"
+#include "platform/sim/SimAdService.h"
 #include "platform/sim/SimServices.h"
+#include "platform/tracing/Tracing.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -65,7 +68,7 @@ platform::DeviceInfo& Backends::device()
 platform::Result<> Backends::makeOutputs(const HostOptions& options)
 {
     if (!options.tracePath.empty()) {
-        auto trace = std::make_unique<FileTrace>(options.tracePath);
+        auto trace = std::make_unique<qtplatform::FileTrace>(options.tracePath);
         if (!trace->ok())
             return platform::Failure { "cannot write the trace file '" + options.tracePath + "'" };
         _trace = std::move(trace);
@@ -94,49 +97,49 @@ void Backends::makeTime(const HostOptions& options)
         _realTimers = std::make_unique<qtplatform::QtTimers>();
         _baseTimers = _realTimers.get();
     }
-    _timers = std::make_unique<TracingTimers>(*_baseTimers, *_trace);
+    _timers = std::make_unique<tracing::TracingTimers>(*_baseTimers, *_trace);
     if (options.seed)
-        _random = std::make_unique<sim::SeededRandom>(*options.seed);
+        _random = std::make_unique<platform::SeededRandom>(*options.seed);
     else
         _random = std::make_unique<qtplatform::SystemRandom>();
 }
 
 void Backends::makeDevices(const HostOptions& options)
 {
-    _lifecycle = std::make_unique<sim::SimLifecycle>();
+    _lifecycle = std::make_unique<platform::FedLifecycle>();
     _lifecycleFeed = std::make_unique<QObject>();
     _foreground = std::make_unique<Foreground>([this](bool inForeground) {
         if (inForeground)
-            _lifecycle->simulateActivate();
+            _lifecycle->notifyActivate();
         else
-            _lifecycle->simulateDeactivate();
+            _lifecycle->notifyDeactivate();
     });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _lifecycleFeed.get(), [this](Qt::ApplicationState state) {
         _foreground->setApplicationActive(state == Qt::ApplicationActive);
     });
 
     qtplatform::QtDeviceInfo system;
-    _device = std::make_unique<sim::SimDeviceInfo>(options.language.value_or(system.languageCode()),
+    _device = std::make_unique<platform::FixedDeviceInfo>(options.language.value_or(system.languageCode()),
         options.manufacturer.value_or(system.manufacturer()));
 
     if (options.browser == BrowserBackend::Recording)
         _baseBrowser = std::make_unique<sim::RecordingBrowser>();
     else
         _baseBrowser = std::make_unique<qtplatform::SystemBrowser>(config::APP_ID, config::DOWNLOAD_LINK, *_log, *_trace);
-    _browser = std::make_unique<TracingBrowser>(*_baseBrowser, *_trace);
+    _browser = std::make_unique<tracing::TracingBrowser>(*_baseBrowser, *_trace);
 
     if (options.simulatedAds) {
-        auto simAds = std::make_unique<ads::SimAdService>(*_timers, options.adFetchDelayMs);
+        auto simAds = std::make_unique<sim::SimAdService>(*_timers, options.adFetchDelayMs);
         _simAds = simAds.get();
         _baseAds = std::move(simAds);
     } else {
-        _baseAds = std::make_unique<ads::NoAdService>();
+        _baseAds = std::make_unique<platform::NoAdService>();
     }
-    _ads = std::make_unique<ads::TracingAdService>(*_baseAds, *_trace);
+    _ads = std::make_unique<tracing::TracingAdService>(*_baseAds, *_trace);
     if (options.share == ShareBackend::Sheet)
-        _share = std::make_unique<SheetShareService>(_device->languageCode(), *_trace, *_log);
+        _share = std::make_unique<qtplatform::SheetShareService>(_device->languageCode(), *_trace, *_log);
     else
-        _share = std::make_unique<DesktopShareService>(options.share == ShareBackend::Folder ? options.shareFolder : std::string(),
+        _share = std::make_unique<qtplatform::DesktopShareService>(options.share == ShareBackend::Folder ? options.shareFolder : std::string(),
             _device->languageCode(), *_trace, *_log);
 }
 
@@ -146,7 +149,7 @@ platform::Result<> Backends::makePhotoSources(const HostOptions& options, int st
     if (!wiring)
         return platform::Failure { wiring.error() };
     _cameras = std::move(wiring->cameras);
-    _cameraRoll = std::make_unique<TracingCameraRoll>(std::move(wiring->cameraRoll), *_trace);
+    _cameraRoll = std::make_unique<tracing::TracingCameraRoll>(std::move(wiring->cameraRoll), *_trace);
     _scriptedRoll = wiring->scriptedRoll;
     _pictures = std::move(wiring->pictures);
     return platform::Done {};

@@ -11,10 +11,6 @@
 
 class QObject;
 
-namespace ads {
-class AdService;
-class SimAdService;
-}
 namespace audio {
 class Mixer;
 class MixerSoundSystem;
@@ -25,10 +21,14 @@ class SoundOutput;
 class QtTimers;
 class StreamLog;
 }
+namespace platform {
+class AdService;
+class FedLifecycle;
+class FixedDeviceInfo;
+}
 namespace sim {
 class ScriptedCameraRoll;
-class SimDeviceInfo;
-class SimLifecycle;
+class SimAdService;
 }
 
 namespace host {
@@ -54,14 +54,14 @@ public:
     platform::Timers& untracedTimers() { return *_baseTimers; }
     audio::MixerSoundSystem& sounds() { return *_sounds; }
     // The lifecycle the host feeds: from the window system's notices and from scripts.
-    sim::SimLifecycle& lifecycle() { return *_lifecycle; }
+    platform::FedLifecycle& lifecycle() { return *_lifecycle; }
     // Whether the app is in the foreground; feeds the lifecycle with each change.
     Foreground& foreground() { return *_foreground; }
     platform::DeviceInfo& device();
     // Null unless the picker is scripted.
     sim::ScriptedCameraRoll* scriptedCameraRoll() { return _scriptedRoll; }
     // Null unless the ads are simulated.
-    ads::SimAdService* simulatedAds() { return _simAds; }
+    sim::SimAdService* simulatedAds() { return _simAds; }
     // Null on real time.
     VirtualTime* virtualTime() { return _virtualTime.get(); }
 
@@ -94,16 +94,16 @@ private:
     platform::Timers* _baseTimers = nullptr; // one of the two above
     std::unique_ptr<platform::Timers> _timers;
     std::unique_ptr<platform::Random> _random;
-    std::unique_ptr<sim::SimLifecycle> _lifecycle;
+    std::unique_ptr<platform::FedLifecycle> _lifecycle;
     std::unique_ptr<Foreground> _foreground;
     std::unique_ptr<QObject> _lifecycleFeed;
-    std::unique_ptr<sim::SimDeviceInfo> _device;
+    std::unique_ptr<platform::FixedDeviceInfo> _device;
     std::unique_ptr<platform::Browser> _baseBrowser;
     std::unique_ptr<platform::Browser> _browser;
-    std::unique_ptr<ads::AdService> _baseAds;
-    ads::SimAdService* _simAds = nullptr;
-    std::unique_ptr<ads::AdService> _ads;
-    std::unique_ptr<share::ShareService> _share;
+    std::unique_ptr<platform::AdService> _baseAds;
+    sim::SimAdService* _simAds = nullptr;
+    std::unique_ptr<platform::AdService> _ads;
+    std::unique_ptr<platform::ShareService> _share;
     std::unique_ptr<platform::Cameras> _cameras;
     std::unique_ptr<platform::CameraRoll> _cameraRoll; // until the app takes it
     sim::ScriptedCameraRoll* _scriptedRoll = nullptr;

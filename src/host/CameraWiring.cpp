@@ -1,8 +1,8 @@
 #include "host/CameraWiring.h"
 
-#include "platform/qt/FileDialogCameraRoll.h"
-#include "platform/qt/MediaModule.h"
-#include "platform/qt/QtPictureLoader.h"
+#include "platform/qt/media/MediaModule.h"
+#include "platform/qt/picker/FileDialogCameraRoll.h"
+#include "platform/qt/picker/QtPictureLoader.h"
 #include "platform/sim/ScriptedCameraRoll.h"
 #include "platform/sim/SimCameras.h"
 #include "scene/Catalogue.h"

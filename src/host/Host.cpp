@@ -1,17 +1,16 @@
 #include "host/Host.h"
 
-#include "ads/SimAdService.h"
 #include "app/Main.h"
 #include "host/Backends.h"
 #include "host/Foreground.h"
-#include "host/Interstitial.h"
-#include "host/StateDump.h"
 #include "host/VirtualTime.h"
+#include "platform/Lifecycle.h"
 #include "platform/audio/MixerSoundSystem.h"
 #include "platform/display/ElementPath.h"
 #include "platform/display/PictureImage.h"
 #include "platform/display/Stage.h"
-#include "platform/sim/SimServices.h"
+#include "platform/sim/Interstitial.h"
+#include "platform/sim/SimAdService.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
 #include "scene/FirstFrame.h"
@@ -145,8 +144,8 @@ void Host::makeScene()
     // knowing it now lets the first screen's rasters be made at the right size before the window is.
     const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
     _stage = std::make_unique<display::Stage>(_options.width, _options.height, screen ? screen->devicePixelRatio() : 1.0);
-    _interstitial = std::make_unique<Interstitial>(_backends->untracedTimers(), [this] { _stage->markDirty(); });
-    if (ads::SimAdService* ads = _backends->simulatedAds())
+    _interstitial = std::make_unique<sim::Interstitial>(_backends->untracedTimers(), [this] { _stage->markDirty(); });
+    if (sim::SimAdService* ads = _backends->simulatedAds())
         ads->setPresenter([this](const std::string& tag) { _interstitial->present(tag); });
 
     _builder = std::make_unique<scene::SceneBuilder>(*_artwork);
@@ -219,12 +218,12 @@ void Host::pressAtStage(double stageX, double stageY)
 
 void Host::activate()
 {
-    _backends->lifecycle().simulateActivate();
+    _backends->lifecycle().notifyActivate();
 }
 
 void Host::deactivate()
 {
-    _backends->lifecycle().simulateDeactivate();
+    _backends->lifecycle().notifyDeactivate();
 }
 
 void Host::setWindowShown(bool shown)
@@ -272,12 +271,16 @@ QImage Host::renderDisplay() const
     return image;
 }
 
-std::string Host::dump() const
+const audio::MixerSoundSystem& Host::sounds() const
 {
-    std::optional<int64_t> time;
+    return _backends->sounds();
+}
+
+std::optional<int64_t> Host::virtualNow() const
+{
     if (VirtualTime* clock = _backends->virtualTime())
-        time = clock->now();
-    return stateDump({ *_main, *_stage, *_artwork, _backends->sounds(), _interstitial->shown(), time });
+        return clock->now();
+    return std::nullopt;
 }
 
 }

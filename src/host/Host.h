@@ -3,7 +3,9 @@
 #include "host/Options.h"
 #include "platform/Result.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QImage;
@@ -12,6 +14,9 @@ class QPainter;
 
 namespace app {
 class Main;
+}
+namespace audio {
+class MixerSoundSystem;
 }
 namespace display {
 class Element;
@@ -25,13 +30,13 @@ struct Artwork;
 class SceneBuilder;
 }
 namespace sim {
+class Interstitial;
 class ScriptedCameraRoll;
 }
 
 namespace host {
 
 class Backends;
-class Interstitial;
 
 // The desktop program: a simulated phone around the app. It makes the platform backends the
 // options choose, loads the artwork, makes the display and the main clip, and offers the script
@@ -81,8 +86,10 @@ public:
     // (the window's own surface), or into a new picture.
     void paintDisplay(QPainter& painter) const;
     QImage renderDisplay() const;
-    // The app's state as one line of JSON (see stateDump).
-    std::string dump() const;
+    // What the state dump reads beside the app and the display: the mixer, and the virtual clock's
+    // time (none on real time).
+    const audio::MixerSoundSystem& sounds() const;
+    std::optional<int64_t> virtualNow() const;
 
     display::Element* elementAtPath(const std::string& path) const;
 
@@ -96,7 +103,7 @@ private:
     HostOptions _options;
     std::unique_ptr<scene::Artwork> _artwork;
     std::unique_ptr<Backends> _backends;
-    std::unique_ptr<Interstitial> _interstitial;
+    std::unique_ptr<sim::Interstitial> _interstitial;
     std::unique_ptr<scene::SceneBuilder> _builder;
     std::unique_ptr<display::Stage> _stage;
     app::Main* _main = nullptr;

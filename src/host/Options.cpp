@@ -2,7 +2,6 @@
 
 #include "BuildConfig.h"
 #include "host/HelpText.h"
-#include "host/ScriptRunner.h"
 #include "host/ScriptSource.h"
 #include "platform/Result.h"
 #include "platform/Size.h"
@@ -227,7 +226,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
     return parsed;
 }
 
-std::string helpText()
+std::string helpText(std::string_view scriptCommands)
 {
     std::string out = "Usage: scanbooth [options]\n\n"
                       "scanbooth, a face scanner booth for phones and desktops: choose male or female, show a face\n"
@@ -241,7 +240,7 @@ std::string helpText()
         appendHelpEntry(out, left, option.help);
     }
     out += "\nScript commands, one a line ('#' starts a comment):\n";
-    out += scriptHelp();
+    out += scriptCommands;
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -57,8 +58,9 @@ struct ParsedOptions {
 // runs on virtual time with seed 7 and, unless cameras are given, two simulated ones.
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 
-// The text --help and --version print: the options and the script commands, from their tables.
-std::string helpText();
+// The text --help and --version print: the options from their table, then `scriptCommands` (the
+// script runner's own listing).
+std::string helpText(std::string_view scriptCommands);
 std::string versionText();
 
 

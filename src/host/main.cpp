@@ -1,16 +1,16 @@
 #include "BuildConfig.h"
-#include "host/Demo.h"
+#include "drive/Demo.h"
+#include "drive/ScriptRunner.h"
 #include "host/Host.h"
 #include "host/Options.h"
 #include "host/QtArguments.h"
-#include "host/QuitRequests.h"
-#include "host/ScriptRunner.h"
-#include "host/StageWindow.h"
+#include "host/window/QuitRequests.h"
+#include "host/window/StageWindow.h"
 #include "platform/PrintableText.h"
-#include "platform/qt/DesktopIdentity.h"
-#include "platform/qt/ApplicationBus.h"
-#include "platform/qt/DrawingThreads.h"
-#include "platform/qt/XdgPortal.h"
+#include "platform/qt/services/DrawingThreads.h"
+#include "platform/qt/services/XdgPortal.h"
+#include "platform/qt/shell/ApplicationBus.h"
+#include "platform/qt/shell/DesktopIdentity.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 std::optional<int> answerOptions(const host::ParsedOptions& parsed)
 {
     if (parsed.action != host::OptionsAction::Run) {
-        std::cout << (parsed.action == host::OptionsAction::PrintHelp ? host::helpText() : host::versionText());
+        std::cout << (parsed.action == host::OptionsAction::PrintHelp ? host::helpText(host::scriptHelp()) : host::versionText());
         return 0;
     }
     if (!parsed.error.empty()) {

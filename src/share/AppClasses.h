@@ -3,8 +3,8 @@
 #include "platform/Browser.h"
 #include "platform/DebugLog.h"
 #include "platform/DeviceInfo.h"
+#include "platform/ShareService.h"
 #include "platform/Timers.h"
-#include "share/ShareService.h"
 
 namespace scene {
 class SceneBuilder;
@@ -15,7 +15,7 @@ namespace share {
 // What the artwork's classes with logic of their own ask of the device. Every service must
 // outlive the builder and every element it makes.
 struct AppClassServices {
-    ShareService& share;
+    platform::ShareService& share;
     platform::DeviceInfo& device;
     platform::DebugLog& log;
     platform::Timers& timers;

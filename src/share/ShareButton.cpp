@@ -31,7 +31,7 @@ void ShareButton::mainBtnHandler(const display::Press& press)
 void ShareButton::shareBtnHandler(const display::Press&)
 {
     _services.log.write("share");
-    ShareOptions options;
+    platform::ShareOptions options;
     std::string_view message = shareMessage(_services.device.languageCode());
     _services.share.share(message, _bitmapdata, config::DOWNLOAD_LINK, options);
 }

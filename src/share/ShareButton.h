@@ -2,15 +2,15 @@
 
 #include "platform/DebugLog.h"
 #include "platform/DeviceInfo.h"
+#include "platform/ShareService.h"
 #include "platform/display/Element.h"
 #include "platform/display/Picture.h"
 #include "scene/SceneBuilder.h"
-#include "share/ShareService.h"
 
 namespace share {
 
 struct ShareButtonServices {
-    ShareService& share;
+    platform::ShareService& share;
     platform::DeviceInfo& device;
     platform::DebugLog& log;
 };

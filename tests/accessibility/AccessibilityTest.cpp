@@ -1,9 +1,9 @@
+#include "access/StageAccessible.h"
 #include "app/Main.h"
 #include "host/Host.h"
+#include "host/window/StageWindow.h"
 #include "platform/display/Stage.h"
 #include "scene/Artwork.h"
-#include "host/StageAccessible.h"
-#include "host/StageWindow.h"
 #include "scene/Catalogue.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #include "AppHarness.h"
 
 #include "ads/Cadence.h"
-#include "ads/SimAdService.h"
+#include "platform/sim/SimAdService.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +90,7 @@ TEST(Cadence, aNewScanThatShowsDoesSoBeforeTheRatePromptOpens)
 TEST(SimulatedAds, aFetchBecomesAvailableAfterItsDelayAndAShowUsesItUp)
 {
     sim::VirtualClock clock;
-    ads::SimAdService service(clock, 1000);
+    sim::SimAdService service(clock, 1000);
     std::vector<std::string> shown;
     service.setPresenter([&](const std::string& tag) { shown.push_back(tag); });
     service.fetch("advertising"); // before start: ignored

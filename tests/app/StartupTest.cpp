@@ -67,13 +67,13 @@ TEST(Muting, deactivationMutesAndActivationRestoresOnlyFromMuted)
 {
     AppHarness app;
     app.takeEvents();
-    app.lifecycle.simulateActivate(); // at volume 1: nothing changes
+    app.lifecycle.notifyActivate(); // at volume 1: nothing changes
     EXPECT_TRUE(app.takeEvents().empty());
 
-    app.lifecycle.simulateDeactivate();
-    app.lifecycle.simulateDeactivate();
+    app.lifecycle.notifyDeactivate();
+    app.lifecycle.notifyDeactivate();
     EXPECT_EQ(app.sounds.volume(), 0);
-    app.lifecycle.simulateActivate();
+    app.lifecycle.notifyActivate();
     EXPECT_EQ(app.sounds.volume(), 1);
     EXPECT_EQ(app.takeEvents(), (std::vector<std::string> { "volume 0", "volume 0", "volume 1" }));
 }
@@ -85,9 +85,9 @@ TEST(Muting, playbackGoesOnUnheardAndNothingRestarts)
     app.press("makeBtn");
     app.press("scanBtn");
     app.takeEvents();
-    app.lifecycle.simulateDeactivate();
+    app.lifecycle.notifyDeactivate();
     app.advance(500);
-    app.lifecycle.simulateActivate();
+    app.lifecycle.notifyActivate();
     // The music and the hum were never stopped or started again; the scan went on while muted.
     auto events = app.takeEvents();
     EXPECT_EQ(std::count(events.begin(), events.end(), "play BackSnd 0 9999"), 0);

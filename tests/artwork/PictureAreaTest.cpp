@@ -7,7 +7,7 @@
 
 #include "BuiltInArtwork.h"
 
-#include "host/PictureAreaCases.h"
+#include "drive/PictureAreaCases.h"
 #include "scene/Catalogue.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/qt/CameraLocations.h"
+#include "platform/qt/cameras/CameraLocations.h"
 
 #include <gtest/gtest.h>
 

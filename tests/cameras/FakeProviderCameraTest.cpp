@@ -6,7 +6,7 @@
 #include "EventLoop.h"
 
 #include "platform/display/VideoElement.h"
-#include "platform/qt/QtCameras.h"
+#include "platform/qt/cameras/QtCameras.h"
 
 #include <QCameraDevice>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/qt/QtCameras.h"
+#include "platform/qt/cameras/QtCameras.h"
 
 #include "platform/display/Render.h"
 #include "platform/display/Stage.h"

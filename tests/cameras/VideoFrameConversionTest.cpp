@@ -1,4 +1,4 @@
-#include "platform/qt/VideoFrameConversion.h"
+#include "platform/qt/cameras/VideoFrameConversion.h"
 
 #include <QImage>
 #include <QVideoFrame>

@@ -2,12 +2,12 @@
 // gigabyte, which libpng would allocate while reading the header, and HEIC photos, which no Qt 6
 // reader on Debian decodes.
 
-#include "CorpusApp.h"
 #include "BigPictures.h"
-#include "PictureFixtures.h"
+#include "CorpusApp.h"
 #include "HeapMeter.h"
+#include "PictureFixtures.h"
 
-#include "platform/qt/PictureDecoder.h"
+#include "platform/pictures/PictureDecoder.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 
 #include "AppHarness.h"
 
-#include "platform/qt/QtPictureLoader.h"
+#include "platform/qt/picker/QtPictureLoader.h"
 
 namespace corpus {
 

@@ -1,7 +1,9 @@
 // The --share-dir writer: what a folder of shares looks like after shares that succeed, shares
 // into a folder that already holds files and symlinks, and shares that fail.
 
-#include "host/DesktopShareService.h"
+#include "platform/qt/share/DesktopShareService.h"
+
+#include "platform/display/Picture.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -19,7 +21,7 @@
 
 namespace {
 
-using host::DesktopShareService;
+using qtplatform::DesktopShareService;
 
 struct Lines final : public platform::Trace, public platform::DebugLog {
     void line(std::string_view text) override { trace.emplace_back(text); }
@@ -111,7 +113,7 @@ public:
 
     void share(DesktopShareService& service, const display::Picture& picture, std::string_view message = "Hey!")
     {
-        service.share(message, picture, "https://example.invalid/app", share::ShareOptions {});
+        service.share(message, picture, "https://example.invalid/app", platform::ShareOptions {});
     }
 
     std::unique_ptr<DesktopShareService> service(const QString& path)

@@ -1,14 +1,15 @@
 // The host's parts one at a time: virtual time, the interstitial card, the dot-path walk, the
 // backends the options choose, and the host assembled from them.
 
+#include "drive/ScriptRunner.h"
+#include "drive/StateDump.h"
 #include "host/Host.h"
-#include "host/Interstitial.h"
 #include "host/Options.h"
-#include "host/ScriptRunner.h"
 #include "host/VirtualTime.h"
 #include "platform/audio/Mixer.h"
 #include "platform/display/Element.h"
 #include "platform/display/ElementPath.h"
+#include "platform/sim/Interstitial.h"
 #include "platform/sim/VirtualClock.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(Interstitial, closesOnDismissOrAfterFiveSecondsAndANewerCardOutlivesAnOlder
 {
     sim::VirtualClock clock;
     int changes = 0;
-    host::Interstitial card(clock, [&] { ++changes; });
+    sim::Interstitial card(clock, [&] { ++changes; });
     EXPECT_FALSE(card.dismiss());
     EXPECT_EQ(changes, 0);
 
@@ -151,9 +152,9 @@ host::HostOptions simulatedPhone()
     return options;
 }
 
-QJsonObject dumpOf(const host::Host& host)
+QJsonObject dumpOf(host::Host& host)
 {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(host.dump())).object();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(host::stateDump(host))).object();
 }
 
 TEST(HostAssembly, makesTheBackendsTheOptionsName)
@@ -212,7 +213,7 @@ TEST(OptionTable, helpAndVersionAreAnsweredNotPrintedAndTheHelpListsEveryOption)
     EXPECT_EQ(version.action, host::OptionsAction::PrintVersion);
     EXPECT_EQ(host::parseOptions({ "--seed", "3" }).action, host::OptionsAction::Run);
 
-    const std::string text = host::helpText();
+    const std::string text = host::helpText(host::scriptHelp());
     for (const char* entry : { "  --size WxH            the display's size", "  --exit-after-first-frame\n                        print",
              "                        more, in index order;", "  activate, deactivate  the app comes",
              "  pick FILE, pick-async FILE, pick-cancel, pick-error\n                        answer", "  quit                  stop here\n" })

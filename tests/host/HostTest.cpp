@@ -1,5 +1,5 @@
 #include "host/Options.h"
-#include "platform/qt/QtServices.h"
+#include "platform/qt/services/QtServices.h"
 
 #include <gtest/gtest.h>
 

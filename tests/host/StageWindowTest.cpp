@@ -3,8 +3,9 @@
 // decides it.
 
 #include "app/Main.h"
+#include "drive/StateDump.h"
 #include "host/Host.h"
-#include "host/StageWindow.h"
+#include "host/window/StageWindow.h"
 #include "platform/display/Element.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Stage.h"
@@ -42,7 +43,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(_window.get()));
     }
 
-    QJsonObject state() const { return QJsonDocument::fromJson(QByteArray::fromStdString(_host->dump())).object(); }
+    QJsonObject state() const { return QJsonDocument::fromJson(QByteArray::fromStdString(host::stateDump(*_host))).object(); }
     int clicks() const { return state()["clicks"].toInt(); }
     double volume() const { return state()["volume"].toDouble(); }
 

@@ -1,5 +1,5 @@
 #include "host/Foreground.h"
-#include "host/WindowPlan.h"
+#include "host/window/WindowPlan.h"
 
 #include <gtest/gtest.h>
 

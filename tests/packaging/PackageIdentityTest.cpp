@@ -3,8 +3,8 @@
 // announces. A shell that finds one of them differing shows a "?" icon or starts a second copy.
 
 #include "BuildConfig.h"
-#include "platform/qt/ApplicationBus.h"
-#include "platform/qt/DesktopIdentity.h"
+#include "platform/qt/shell/ApplicationBus.h"
+#include "platform/qt/shell/DesktopIdentity.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The largest photos phones take are placed within the decode budget, and what does not fit the
 // budget is refused up front, stopped, or called off, with the true reason.
 
-#include "platform/qt/PictureDecoder.h"
+#include "platform/pictures/PictureDecoder.h"
 
 #include "BigPictures.h"
 #include "DecodeChecks.h"
@@ -20,9 +20,9 @@
 namespace pictures::test {
 namespace {
 
-    using qtplatform::DecodeBudget;
-    using qtplatform::DecodedPicture;
-    using qtplatform::PictureDecoder;
+    using pictures::DecodeBudget;
+    using pictures::DecodedPicture;
+    using pictures::PictureDecoder;
 
     constexpr int BOUND = 1024;
     constexpr long long MEMORY_BUDGET = 256ll << 20;

@@ -2,7 +2,7 @@
 
 // What every refused decode must hold, whichever check refused it.
 
-#include "platform/qt/PictureDecoder.h"
+#include "platform/pictures/PictureDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace pictures::test {
 
 // Refused with a reason that is one line (it goes into the trace and the debug log as it stands)
 // and holds `part`; any reason when `part` is empty.
-inline testing::AssertionResult refusedWith(const qtplatform::DecodedPicture& result, const std::string& part = {})
+inline testing::AssertionResult refusedWith(const pictures::DecodedPicture& result, const std::string& part = {})
 {
     if (result)
         return testing::AssertionFailure() << "the picture decoded (" << result->fullWidth << "x" << result->fullHeight << ")";

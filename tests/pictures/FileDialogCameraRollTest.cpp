@@ -1,8 +1,8 @@
-#include "platform/qt/FileDialogCameraRoll.h"
+#include "platform/qt/picker/FileDialogCameraRoll.h"
 
 #include "PictureFixtures.h"
-#include "platform/qt/PhoneLayout.h"
-#include "platform/qt/XdgPortal.h"
+#include "platform/qt/services/PhoneLayout.h"
+#include "platform/qt/services/XdgPortal.h"
 
 #include <gtest/gtest.h>
 

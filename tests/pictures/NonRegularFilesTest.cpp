@@ -2,9 +2,9 @@
 // writer, a device that never ends, a socket, a folder, a link to any of them, a file swapped or
 // gone since it was picked) fails at once with its own reason, and nothing is read past the limit.
 
-#include "platform/qt/PictureDecoder.h"
-#include "platform/qt/PictureFile.h"
-#include "platform/qt/QtPictureLoader.h"
+#include "platform/pictures/PictureDecoder.h"
+#include "platform/pictures/PictureFile.h"
+#include "platform/qt/picker/QtPictureLoader.h"
 
 #include "DecodeChecks.h"
 #include "EventLoop.h"
@@ -26,7 +26,7 @@
 namespace pictures::test {
 namespace {
 
-    using qtplatform::PictureDecoder;
+    using pictures::PictureDecoder;
 
     std::string makeFifo(const FixtureDir& dir, const std::string& name)
     {
@@ -85,7 +85,7 @@ namespace {
     {
         FixtureDir dir;
         const std::string path = GetParam().make(dir);
-        const qtplatform::DecodedPicture result = PictureDecoder(1024).decodeFile(path);
+        const pictures::DecodedPicture result = PictureDecoder(1024).decodeFile(path);
         EXPECT_TRUE(refusedWith(result, GetParam().reason));
     }
 
@@ -96,25 +96,25 @@ namespace {
     {
         FixtureDir dir;
         const std::string path = dir.write("ten.bin", QByteArray(10, 'x'));
-        const qtplatform::FileBytes whole = qtplatform::readRegularFile(path, 10);
+        const pictures::FileBytes whole = pictures::readRegularFile(path, 10);
         ASSERT_TRUE(whole.ok()) << whole.error();
         EXPECT_EQ(whole->size(), 10);
-        const qtplatform::FileBytes over = qtplatform::readRegularFile(path, 9);
+        const pictures::FileBytes over = pictures::readRegularFile(path, 9);
         ASSERT_FALSE(over.ok());
         EXPECT_NE(over.error().find("too large"), std::string::npos) << over.error();
-        const qtplatform::FileBytes empty = qtplatform::readRegularFile(dir.write("empty", {}), 9);
+        const pictures::FileBytes empty = pictures::readRegularFile(dir.write("empty", {}), 9);
         ASSERT_TRUE(empty.ok()) << empty.error();
         EXPECT_TRUE(empty->isEmpty());
     }
 
     TEST(PictureFile, ShowsOddBytesOfANameEscaped)
     {
-        EXPECT_EQ(qtplatform::printablePath("/tmp/photo.jpg"), "/tmp/photo.jpg");
-        EXPECT_EQ(qtplatform::printablePath("/tmp/caf\xc3\xa9.jpg"), "/tmp/caf\xc3\xa9.jpg");
-        EXPECT_EQ(qtplatform::printablePath("/tmp/caf\xe9.jpg"), "/tmp/caf\\xe9.jpg");
-        EXPECT_EQ(qtplatform::printablePath("a\nb\x1b[2Jc\\"), "a\\x0ab\\x1b[2Jc\\\\");
-        EXPECT_EQ(qtplatform::printablePath("\xc0\xaf overlong"), "\\xc0\\xaf overlong");
-        EXPECT_EQ(qtplatform::printablePath("right-to-left \xe2\x80\xae"), "right-to-left \\xe2\\x80\\xae");
+        EXPECT_EQ(pictures::printablePath("/tmp/photo.jpg"), "/tmp/photo.jpg");
+        EXPECT_EQ(pictures::printablePath("/tmp/caf\xc3\xa9.jpg"), "/tmp/caf\xc3\xa9.jpg");
+        EXPECT_EQ(pictures::printablePath("/tmp/caf\xe9.jpg"), "/tmp/caf\\xe9.jpg");
+        EXPECT_EQ(pictures::printablePath("a\nb\x1b[2Jc\\"), "a\\x0ab\\x1b[2Jc\\\\");
+        EXPECT_EQ(pictures::printablePath("\xc0\xaf overlong"), "\\xc0\\xaf overlong");
+        EXPECT_EQ(pictures::printablePath("right-to-left \xe2\x80\xae"), "right-to-left \\xe2\\x80\\xae");
     }
 
     // The picker's answer and the load are apart in time: what is there at the load counts.

@@ -1,4 +1,4 @@
-#include "platform/qt/PictureDecoder.h"
+#include "platform/pictures/PictureDecoder.h"
 
 #include "DecodeChecks.h"
 #include "PictureFixtures.h"
@@ -14,8 +14,8 @@
 namespace pictures::test {
 namespace {
 
-    using qtplatform::DecodedPicture;
-    using qtplatform::PictureDecoder;
+    using pictures::DecodedPicture;
+    using pictures::PictureDecoder;
 
     constexpr int BOUND = 1024;
 
@@ -246,15 +246,15 @@ namespace {
     }
 
     const StructureCase STRUCTURES[] = {
-        { "WholePng", [] { return encode(quadrants(40, 30), "png"); }, qtplatform::pngStructureError, true },
+        { "WholePng", [] { return encode(quadrants(40, 30), "png"); }, pictures::pngStructureError, true },
         { "PngWithoutEnd",
             [] {
                 const QByteArray png = encode(quadrants(40, 30), "png");
                 return png.left(png.size() - 12);
             },
-            qtplatform::pngStructureError, false },
-        { "PngChunkLongerThanTheFile", [] { return pngWithLyingTextChunk(1000); }, qtplatform::pngStructureError, false },
-        { "PngChunkBeyondTheFormatsLimit", [] { return pngWithLyingTextChunk(0x80000000u); }, qtplatform::pngStructureError, false },
+            pictures::pngStructureError, false },
+        { "PngChunkLongerThanTheFile", [] { return pngWithLyingTextChunk(1000); }, pictures::pngStructureError, false },
+        { "PngChunkBeyondTheFormatsLimit", [] { return pngWithLyingTextChunk(0x80000000u); }, pictures::pngStructureError, false },
     };
 
     INSTANTIATE_TEST_SUITE_P(Walkers, Structure, testing::ValuesIn(STRUCTURES),

@@ -1,4 +1,4 @@
-#include "platform/qt/QtPictureLoader.h"
+#include "platform/qt/picker/QtPictureLoader.h"
 
 #include "platform/display/PictureElement.h"
 

@@ -31,15 +31,15 @@ constexpr int SCAN_MS = 5000;
 // [SECTION] Devices and services that fail
 
 // A share sheet that never appears: both calls return and nothing is shared.
-class SilentShare final : public share::ShareService {
+class SilentShare final : public platform::ShareService {
 public:
     void prepare() override { }
-    void share(std::string_view, const display::Picture&, std::string_view, const share::ShareOptions&) override { ++attempts; }
+    void share(std::string_view, const display::Picture&, std::string_view, const platform::ShareOptions&) override { ++attempts; }
     int attempts = 0;
 };
 
 // An ad service whose ads are always said to be ready, and whose shows never put anything up.
-class FailingAds final : public ads::AdService {
+class FailingAds final : public platform::AdService {
 public:
     void start(std::string_view, int) override { }
     void fetch(std::string_view) override { }
@@ -230,7 +230,7 @@ TEST(CameraFaults, aCameraThatResumesFeedsTheLiveVideoAgain)
 struct FailingDevices {
     SilentShare share;
     FailingAds ads;
-    ads::NoAdService noAds;
+    platform::NoAdService noAds;
     UnopenableBrowser browser;
     Speechless audio;
 };
@@ -282,8 +282,8 @@ void tour(Session& session)
     app.press("newBtn");
     app.press("feedback.feedbackMenu.no");
     EXPECT_FALSE(app.shown("feedback.feedbackMenu"));
-    app.lifecycle.simulateDeactivate();
-    app.lifecycle.simulateActivate();
+    app.lifecycle.notifyDeactivate();
+    app.lifecycle.notifyActivate();
     app.press("makeBtn");
     app.press("scanBtn");
     session.advance(SCAN_MS);
@@ -316,11 +316,11 @@ TEST(ServiceFaults, withoutAnAudioDeviceTheHumStillEndsWithTheScanAndTheVolumeFo
     app.press("scanBtn");
     session.advance(1200);
     EXPECT_EQ(session.liveLoops(), (robustness::LiveLoops { "BackSnd", "ScanSnd" }));
-    app.lifecycle.simulateDeactivate();
+    app.lifecycle.notifyDeactivate();
     EXPECT_EQ(audio.system.volume(), 0);
     session.advance(SCAN_MS);
     EXPECT_EQ(session.liveLoops(), (robustness::LiveLoops { "BackSnd" }));
-    app.lifecycle.simulateActivate();
+    app.lifecycle.notifyActivate();
     EXPECT_EQ(audio.system.volume(), 1);
     session.expect("result", PhotoState::Result);
 }

@@ -57,7 +57,7 @@ Monkey::Monkey(uint64_t seed)
 {
     const auto& cameras = CAMERA_SETS[seed % CAMERA_SETS.size()];
     _app = std::make_unique<fixture::AppHarness>(fixture::HarnessOptions { .cameras = cameras });
-    _app->random = sim::SeededRandom(seed);
+    _app->random = platform::SeededRandom(seed);
     for (const PictureSize& picture : PICTURES)
         _app->pictures.setSize(picture.path, picture.width, picture.height);
     for (int index = 0; index < _app->cameras->count(); ++index) {
@@ -76,8 +76,8 @@ void Monkey::defineActions()
         { 30, [this] { return pressNamed(); } },
         { 8, [this] { return pressAnywhere(); } },
         { 20, [this] { return wait(); } },
-        { 2, [&app] { app.lifecycle.simulateDeactivate(); return std::string("deactivate"); } },
-        { 2, [&app] { app.lifecycle.simulateActivate(); return std::string("activate"); } },
+        { 2, [&app] { app.lifecycle.notifyDeactivate(); return std::string("deactivate"); } },
+        { 2, [&app] { app.lifecycle.notifyActivate(); return std::string("activate"); } },
         // The picker answers seldom, so it often stays open while the user goes on to other screens.
         { 2, [this] { return pick(false); }, true },
         { 2, [this] { return pick(true); }, true },

@@ -1,8 +1,9 @@
 // The share sheet of the desktop and Linux phones: what Save, Copy, Open and Cancel leave behind,
 // what the sheet says when they fail, and where it shows.
 
-#include "host/SheetShareService.h"
-#include "platform/qt/ShareSheet.h"
+#include "platform/display/Picture.h"
+#include "platform/qt/share/ShareSheet.h"
+#include "platform/qt/share/SheetShareService.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -178,15 +179,15 @@ TEST(SheetShareService, aShareOpensTheSheetAndReturnsAtOnceAndANewShareReplacesI
 {
     TemporaryHome home;
     Lines lines;
-    host::SheetShareService service("en", lines, lines);
+    qtplatform::SheetShareService service("en", lines, lines);
     display::Picture screenshot(30, 40, 0xff112233);
-    service.share("Hey!", screenshot, "https://example.invalid/app", share::ShareOptions {});
+    service.share("Hey!", screenshot, "https://example.invalid/app", platform::ShareOptions {});
     QPointer<ShareSheet> first = service.sheet();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->windowTitle(), "Share with ...");
     EXPECT_TRUE(lines.traced("share.share en 27 30x40"));
-    service.share("Hey!", screenshot, "https://example.invalid/app", share::ShareOptions {});
+    service.share("Hey!", screenshot, "https://example.invalid/app", platform::ShareOptions {});
     EXPECT_TRUE(first.isNull()) << "the earlier sheet is gone";
     ASSERT_NE(service.sheet(), nullptr);
     EXPECT_TRUE(service.sheet()->isVisible());

@@ -29,7 +29,7 @@ AppHarness::AppHarness(HarnessOptions options)
     _stage = std::make_unique<display::Stage>(_artwork->stageWidth, _artwork->stageHeight);
 
     platform::SoundSystem& soundSystem = options.sounds ? *options.sounds : sounds;
-    ads::AdService& adService = options.ads ? *options.ads : ads;
+    platform::AdService& adService = options.ads ? *options.ads : ads;
     platform::PictureLoader& pictureLoader = options.pictures ? *options.pictures : pictures;
     platform::Timers& timers = options.timers ? *options.timers : clock;
     auto makeCameraRoll = [this]() -> std::unique_ptr<platform::CameraRoll> {

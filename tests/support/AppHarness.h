@@ -3,8 +3,11 @@
 // The app on simulated devices and the virtual clock, with the fixture artwork at a display of the
 // stage's own size (one stage unit to one pixel), driven through the display's hit test.
 
-#include "FixtureArtwork.h"
 #include "Fakes.h"
+#include "FixtureArtwork.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Lifecycle.h"
+#include "platform/Random.h"
 
 #include "app/Main.h"
 #include "platform/display/Stage.h"
@@ -29,8 +32,8 @@ struct HarnessOptions {
     // Devices that take the place of the harness's own fakes, for tests of devices that fail or are
     // missing; each must outlive the harness. Null keeps the fake.
     platform::SoundSystem* sounds = nullptr;
-    ads::AdService* ads = nullptr;
-    share::ShareService* share = nullptr;
+    platform::AdService* ads = nullptr;
+    platform::ShareService* share = nullptr;
     platform::Browser* browser = nullptr;
     platform::PictureLoader* pictures = nullptr; // the real decoder, say, in place of the fake
     platform::Timers* timers = nullptr; // the app's own timers (the overlay keeps the harness clock)
@@ -62,9 +65,9 @@ public:
 
     Events events;
     sim::VirtualClock clock;
-    sim::SeededRandom random { 42 };
+    platform::SeededRandom random { 42 };
     FakeSounds sounds { events };
-    sim::SimLifecycle lifecycle;
+    platform::FedLifecycle lifecycle;
     sim::RecordingLog log;
     std::unique_ptr<sim::SimCameras> cameras;
     // The app takes the picker when it is made and keeps it; the reference stays good while it lives.
@@ -73,7 +76,7 @@ public:
     FakePictureLoader pictures;
     FakeAds ads { events };
     FakeShare share { events };
-    sim::SimDeviceInfo device;
+    platform::FixedDeviceInfo device;
     sim::RecordingBrowser browser;
 
 private:
@@ -82,7 +85,7 @@ private:
     std::unique_ptr<display::Stage> _stage;
     app::Main* _main = nullptr;
     size_t _taken = 0;
-    share::ShareService* _share = nullptr;
+    platform::ShareService* _share = nullptr;
     platform::Browser* _browser = nullptr;
 };
 

@@ -3,11 +3,12 @@
 // Test doubles that record what the app asks of its platform into one ordered list of events, so
 // tests can check both what happened and in which order.
 
-#include "ads/AdService.h"
+#include "platform/AdService.h"
 #include "platform/CameraRoll.h"
-#include "platform/display/PictureLoad.h"
+#include "platform/ShareService.h"
 #include "platform/Sounds.h"
-#include "share/ShareService.h"
+#include "platform/display/Picture.h"
+#include "platform/display/PictureLoad.h"
 
 #include <deque>
 #include <map>
@@ -47,7 +48,7 @@ private:
     std::vector<std::shared_ptr<Playback>> _playbacks;
 };
 
-class FakeAds final : public ads::AdService {
+class FakeAds final : public platform::AdService {
 public:
     explicit FakeAds(Events& events)
         : _events(events)
@@ -69,14 +70,14 @@ private:
     Events& _events;
 };
 
-class FakeShare final : public share::ShareService {
+class FakeShare final : public platform::ShareService {
 public:
     explicit FakeShare(Events& events)
         : _events(events)
     {
     }
     void prepare() override { _events.push_back("share.prepare"); }
-    void share(std::string_view message, const display::Picture& screenshot, std::string_view link, const share::ShareOptions& options) override
+    void share(std::string_view message, const display::Picture& screenshot, std::string_view link, const platform::ShareOptions& options) override
     {
         _events.push_back("share.share");
         shares.push_back({ std::string(message), screenshot, std::string(link), options });
@@ -88,7 +89,7 @@ public:
         std::string message;
         display::Picture screenshot;
         std::string link;
-        share::ShareOptions options;
+        platform::ShareOptions options;
     };
     // Each share holds a whole screenshot, so a long run keeps only the latest few.
     static constexpr size_t KEPT_SHARES = 4;

@@ -1,0 +1,61 @@
+#pragma once
+
+// Keyboard and switch access: one focused control at a time, moved over the controls shown in
+// reading order (Tab forwards, Shift+Tab backwards, both wrapping) and pressed where a pointer
+// would press it. The focus follows the display:
+// - a new screen, or the first controls of a screen that had none left, take it to its first control;
+// - a dialog that opens (the rate prompt) takes it to its first button;
+// - the advertisement card takes it while it shows and gives it back when it goes;
+// - a focused control that disappears passes it on to the next control of the same kind (screen
+//   or overlay) that is still there.
+// The ring that shows the focus is drawn only after the keyboard was used, and a pointer press
+// hides it again, so pointer users never see it.
+
+#include "access/AccessibleTree.h"
+
+#include <optional>
+
+class QPainter;
+
+namespace host {
+
+class KeyboardFocus {
+public:
+    // Takes in a new reading of the display; answers whether the focused node is another one.
+    bool follow(const AccessibleTree& tree);
+
+    // Tab and Shift+Tab. Each shows the ring.
+    void next();
+    void previous();
+
+    // Where a press on the focused control lands (its centre, on the display), or nothing when no
+    // control has the focus. Shows the ring: Return and Space are keyboard use too.
+    std::optional<display::Point> pressPoint();
+
+    void pointerUsed() { _ringShown = false; }
+    bool ringShown() const { return _ringShown && _focused >= 0; }
+
+    // The focused node of the last reading, or null.
+    const AccessibleNode* focused() const { return _focused >= 0 ? &_tree.nodes[_focused] : nullptr; }
+    int focusedIndex() const { return _focused; }
+    const AccessibleTree& tree() const { return _tree; }
+
+    // Draws the ring around the focused control when it is shown (display pixels).
+    void paintRing(QPainter& painter) const;
+    // The ring around `control` (display pixels), shown or not; for pictures of the focus.
+    static void paintRingAround(QPainter& painter, const display::Rect& control);
+
+private:
+    std::vector<int> controls(const AccessibleTree& tree) const;
+    int firstScreenControl(const AccessibleTree& tree) const;
+    void step(int direction);
+
+    AccessibleTree _tree;
+    int _focused = -1;
+    bool _read = false; // whether a first reading was taken in
+    bool _waitingForScreen = false; // the screen's last control went; its next ones take the focus
+    std::optional<AccessibleNode> _beforeCard; // what had the focus before the advertisement
+    bool _ringShown = false;
+};
+
+}

@@ -1,0 +1,419 @@
+#include "access/StageAccessible.h"
+
+#include "app/Main.h"
+#include "host/Host.h"
+#include "platform/display/Stage.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <map>
+
+namespace host {
+
+namespace {
+
+// The windows that publish a display, so the factory knows which widget is one of ours.
+std::map<const QObject*, StageAccessibility*>& owners()
+{
+    static std::map<const QObject*, StageAccessibility*> map;
+    return map;
+}
+
+QAccessible::Role roleOf(const AccessibleNode& node)
+{
+    switch (node.role) {
+    case AccessibleRole::Button:
+        return QAccessible::Button;
+    case AccessibleRole::Dialog:
+        return QAccessible::Dialog;
+    case AccessibleRole::Text:
+        return QAccessible::StaticText;
+    }
+    return QAccessible::NoRole;
+}
+
+// The node's identity as the bridge sees it: a control that becomes text (the scan control once
+// pressed) is another object, so a screen reader is not left with a button that takes no press.
+bool samePublished(const AccessibleNode& a, const AccessibleNode& b)
+{
+    return a.role == b.role && a.sameAs(b);
+}
+
+QRect onScreen(const QWidget& window, const display::Rect& r)
+{
+    const QPoint topLeft = window.mapToGlobal(QPointF(r.x, r.y)).toPoint();
+    return QRect(topLeft, QSize(int(std::lround(r.w)), int(std::lround(r.h))));
+}
+
+// One node of the display. It finds itself in the latest reading on every question, and answers
+// as invalid once the reading no longer holds it.
+class NodeAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    NodeAccessible(StageAccessibility& owner, AccessibleNode node)
+        : _owner(owner)
+        , _node(std::move(node))
+    {
+    }
+
+    int index() const
+    {
+        const auto& nodes = _owner.tree().nodes;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (samePublished(nodes[i], _node))
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    const AccessibleNode* current() const
+    {
+        const int i = index();
+        return i < 0 ? nullptr : &_owner.tree().nodes[i];
+    }
+
+    bool isValid() const override { return current() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return _owner.window().windowHandle(); }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int child : _owner.tree().childrenOf(index())) {
+            QAccessibleInterface* iface = _owner.interfaceOf(child);
+            if (iface && iface->rect().contains(x, y))
+                return iface;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* parent() const override
+    {
+        const AccessibleNode* node = current();
+        return !node || node->parent < 0 ? _owner.rootInterface() : _owner.interfaceOf(node->parent);
+    }
+    QAccessibleInterface* child(int i) const override
+    {
+        const std::vector<int> children = _owner.tree().childrenOf(index());
+        return i >= 0 && i < int(children.size()) ? _owner.interfaceOf(children[i]) : nullptr;
+    }
+    int childCount() const override { return index() < 0 ? 0 : int(_owner.tree().childrenOf(index()).size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<int> children = _owner.tree().childrenOf(index());
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (_owner.interfaceOf(children[i]) == child)
+                return int(i);
+        }
+        return -1;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const AccessibleNode* node = current();
+        if (!node)
+            return {};
+        if (t == QAccessible::Name)
+            return QString::fromStdString(node->name);
+        if (t == QAccessible::Description)
+            return QString::fromStdString(node->description);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override
+    {
+        const AccessibleNode* node = current();
+        return node ? onScreen(_owner.window(), node->rect) : QRect();
+    }
+    QAccessible::Role role() const override { return roleOf(_node); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        const AccessibleNode* node = current();
+        if (!node) {
+            s.invalid = true;
+            return s;
+        }
+        if (node->role == AccessibleRole::Button) {
+            s.focusable = true;
+            s.focused = _owner.focus().focusedIndex() == index();
+        }
+        if (node->role == AccessibleRole::Dialog)
+            s.modal = _owner.tree().interstitial;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface && _node.role == AccessibleRole::Button)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+    QString localizedActionDescription(const QString& name) const override
+    {
+        return name == pressAction() ? QStringLiteral("Press") : QString();
+    }
+    void doAction(const QString& name) override
+    {
+        const int i = index();
+        if (name == pressAction() && i >= 0)
+            _owner.press(i);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    StageAccessibility& _owner;
+    AccessibleNode _node;
+};
+
+// The window: named after the app, holding the display's nodes instead of widgets. Qt keeps it as
+// long as the widget, which outlives the layer by its own destructor, so it finds the layer afresh
+// and holds nothing once the layer is gone.
+class WindowAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface* child(int i) const override
+    {
+        const std::vector<int> all = children();
+        return i >= 0 && i < int(all.size()) ? owner()->interfaceOf(all[i]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<int> all = children();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (owner()->interfaceOf(all[i]) == child)
+                return int(i);
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        // Topmost first: the overlay's nodes come last in reading order and lie above the screen.
+        const std::vector<int> all = children();
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            QAccessibleInterface* iface = owner()->interfaceOf(*it);
+            if (iface && iface->rect().contains(x, y))
+                return iface;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const StageAccessibility* layer = owner();
+        const int focused = layer ? layer->focus().focusedIndex() : -1;
+        return focused >= 0 ? layer->interfaceOf(focused) : nullptr;
+    }
+
+private:
+    const StageAccessibility* owner() const
+    {
+        auto it = owners().find(object());
+        return it == owners().end() ? nullptr : it->second;
+    }
+    std::vector<int> children() const
+    {
+        const StageAccessibility* layer = owner();
+        return layer ? layer->tree().childrenOf(-1) : std::vector<int> {};
+    }
+};
+
+QAccessibleInterface* stageFactory(const QString&, QObject* object)
+{
+    auto it = owners().find(object);
+    if (it == owners().end())
+        return nullptr;
+    return new WindowAccessible(static_cast<QWidget*>(object));
+}
+
+}
+
+StageAccessibility::StageAccessibility(QWidget& window, Host& host)
+    : _window(window)
+    , _host(host)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(stageFactory);
+        return true;
+    }();
+    (void)installed;
+    owners()[&window] = this;
+    _refresh.setSingleShot(true);
+    _refresh.setInterval(0);
+    connect(&_refresh, &QTimer::timeout, this, &StageAccessibility::refresh);
+    refresh();
+}
+
+StageAccessibility::~StageAccessibility()
+{
+    owners().erase(&_window);
+    for (const Published& p : _published)
+        QAccessible::deleteAccessibleInterface(p.id);
+}
+
+void StageAccessibility::scheduleRefresh()
+{
+    if (!_refresh.isActive())
+        _refresh.start();
+}
+
+void StageAccessibility::refresh()
+{
+    _refresh.stop();
+    AccessibleTree tree = readAccessibleTree(_host.main(), _host.artwork(), _host.interstitialTag(),
+        { 0, 0, double(_host.stage().displayWidth()), double(_host.stage().displayHeight()) });
+    const bool ringBefore = _focus.ringShown();
+    const display::Rect ringRectBefore = _focus.focused() ? _focus.focused()->rect : display::Rect {};
+    retire(tree);
+    const bool moved = _focus.follow(tree);
+    publish(_focus.tree());
+    if (moved && _focus.focusedIndex() >= 0) {
+        announce(interfaceOf(_focus.focusedIndex()), QAccessible::Focus);
+    }
+    const display::Rect ringRect = _focus.focused() ? _focus.focused()->rect : display::Rect {};
+    const bool ringMoved = ringRect.x != ringRectBefore.x || ringRect.y != ringRectBefore.y || ringRect.w != ringRectBefore.w || ringRect.h != ringRectBefore.h;
+    if (ringBefore != _focus.ringShown() || (_focus.ringShown() && (moved || ringMoved)))
+        _window.update();
+}
+
+void StageAccessibility::retire(const AccessibleTree& tree)
+{
+    // Told while the old reading is still the current one, so each node that goes can still name
+    // its parent and its place there; children before the dialog that held them.
+    std::vector<Published> kept;
+    std::vector<unsigned> gone;
+    for (Published& p : _published) {
+        const bool stays = std::any_of(tree.nodes.begin(), tree.nodes.end(), [&](const AccessibleNode& n) { return samePublished(n, p.node); });
+        if (stays)
+            kept.push_back(std::move(p));
+        else
+            gone.push_back(p.id);
+    }
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+        announce(QAccessible::accessibleInterface(*it), QAccessible::ObjectDestroyed);
+    }
+    for (unsigned id : gone)
+        QAccessible::deleteAccessibleInterface(id);
+    _published = std::move(kept);
+}
+
+void StageAccessibility::publish(const AccessibleTree& tree)
+{
+    std::vector<Published>& kept = _published;
+    std::vector<Published> next;
+    std::vector<unsigned> created;
+    for (const AccessibleNode& node : tree.nodes) {
+        auto it = std::find_if(kept.begin(), kept.end(), [&](const Published& p) { return samePublished(node, p.node); });
+        if (it != kept.end()) {
+            QAccessibleInterface* iface = QAccessible::accessibleInterface(it->id);
+            if (it->node.name != node.name) {
+                announce(iface, QAccessible::NameChanged);
+            }
+            if (it->node.description != node.description) {
+                announce(iface, QAccessible::DescriptionChanged);
+            }
+            const display::Rect& a = it->node.rect;
+            const display::Rect& b = node.rect;
+            if (a.x != b.x || a.y != b.y || a.w != b.w || a.h != b.h) {
+                announce(iface, QAccessible::LocationChanged);
+            }
+            next.push_back({ node, it->id });
+            continue;
+        }
+        const unsigned id = QAccessible::registerAccessibleInterface(new NodeAccessible(*this, node));
+        next.push_back({ node, id });
+        created.push_back(id);
+    }
+    _published = std::move(next);
+    // Announced once the whole reading is published, so each new node finds its parent.
+    for (unsigned id : created) {
+        announce(QAccessible::accessibleInterface(id), QAccessible::ObjectCreated);
+    }
+}
+
+void StageAccessibility::announce(QAccessibleInterface* iface, QAccessible::Event type)
+{
+    if (!iface)
+        return;
+    QAccessibleEvent event(iface, type);
+    if (_observer)
+        _observer(type, iface);
+    QAccessible::updateAccessibility(&event);
+}
+
+QAccessibleInterface* StageAccessibility::rootInterface() const
+{
+    return QAccessible::queryAccessibleInterface(&_window);
+}
+
+QAccessibleInterface* StageAccessibility::interfaceOf(int index) const
+{
+    if (index < 0 || index >= int(_published.size()))
+        return nullptr;
+    return QAccessible::accessibleInterface(_published[index].id);
+}
+
+void StageAccessibility::press(int index)
+{
+    const auto& nodes = tree().nodes;
+    if (index < 0 || index >= int(nodes.size()) || nodes[index].role != AccessibleRole::Button)
+        return;
+    const display::Point at = nodes[index].centre();
+    _host.pointerDown(at.x, at.y);
+    scheduleRefresh();
+}
+
+bool StageAccessibility::keyPressed(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Tab:
+        if (event.modifiers() & Qt::ShiftModifier)
+            _focus.previous();
+        else
+            _focus.next();
+        break;
+    case Qt::Key_Backtab:
+        _focus.previous();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // A held key is one press, as a finger held down is.
+        if (!event.isAutoRepeat()) {
+            const int focused = _focus.focusedIndex();
+            _focus.pressPoint();
+            press(focused);
+        }
+        break;
+    default:
+        return false;
+    }
+    const bool moves = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    if (moves && _focus.focusedIndex() >= 0) {
+        announce(interfaceOf(_focus.focusedIndex()), QAccessible::Focus);
+    }
+    _window.update();
+    return true;
+}
+
+void StageAccessibility::pointerUsed()
+{
+    if (_focus.ringShown())
+        _window.update();
+    _focus.pointerUsed();
+}
+
+}

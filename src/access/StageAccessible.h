@@ -1,0 +1,87 @@
+#pragma once
+
+// The display as Qt's accessibility bridge publishes it (AT-SPI on Linux), and the keyboard on it.
+//
+// Supported:
+// - the window is the root; every control shown is a button with its name, description, rectangle
+//   on the screen and a press action; the rate prompt is a dialog holding its buttons; the scan card
+//   showing a result is static text; the advertisement card is a dialog with its one close button;
+// - the tree follows the display: created and destroyed events as controls appear and go, name and
+//   location changes, and a focus event when the keyboard focus moves;
+// - Tab and Shift+Tab move the focus, Return and Space press the focused control.
+// Not supported: text navigation inside names, and actions other than the press.
+//
+// Every press, whether from a screen reader's action or from the keyboard, is a pointer-down at the
+// control's centre through the host, so the app sees the same press a finger would make. The tree
+// is read again shortly after the display changes (coalesced on the event loop), never during a
+// press, so a screen reader never holds an interface the press it asked for has already discarded.
+
+#include "access/KeyboardFocus.h"
+
+#include <QAccessible>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QAccessibleInterface;
+class QKeyEvent;
+class QPainter;
+class QWidget;
+
+namespace host {
+
+class Host;
+
+class StageAccessibility final : public QObject {
+public:
+    // For `window`, which shows `host`'s display. Make it before the window is shown: Qt keeps the
+    // first interface it is asked for.
+    StageAccessibility(QWidget& window, Host& host);
+    ~StageAccessibility() override;
+
+    // Reads the display again soon; cheap to call on every change.
+    void scheduleRefresh();
+    // Reads the display now, tells the bridge what changed and moves the focus as the display asks.
+    void refresh();
+
+    // Tab, Shift+Tab, Return, Space; false for other keys.
+    bool keyPressed(const QKeyEvent& event);
+    void pointerUsed();
+    void paintRing(QPainter& painter) const { _focus.paintRing(painter); }
+
+    const AccessibleTree& tree() const { return _focus.tree(); }
+    const KeyboardFocus& focus() const { return _focus; }
+    KeyboardFocus& focus() { return _focus; }
+    // Presses node `index` of the tree at its centre, as a pointer would.
+    void press(int index);
+
+    // Hears every event the layer tells the bridge, also where there is no bridge to tell (Qt drops
+    // events while no assistive tool listens): for tests.
+    using EventObserver = std::function<void(QAccessible::Event, QAccessibleInterface*)>;
+    void setEventObserver(EventObserver observer) { _observer = std::move(observer); }
+
+    QWidget& window() const { return _window; }
+    QAccessibleInterface* rootInterface() const;
+    QAccessibleInterface* interfaceOf(int index) const;
+
+private:
+    struct Published {
+        AccessibleNode node;
+        unsigned id; // QAccessible::Id
+    };
+    void announce(QAccessibleInterface* iface, QAccessible::Event type);
+    void retire(const AccessibleTree& tree);
+    void publish(const AccessibleTree& tree);
+
+    QWidget& _window;
+    Host& _host;
+    KeyboardFocus _focus;
+    QTimer _refresh;
+    std::vector<Published> _published; // in the order of the tree
+    EventObserver _observer;
+};
+
+}

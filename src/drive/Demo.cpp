@@ -1,0 +1,255 @@
+#include "drive/Demo.h"
+
+#include "drive/DemoPictureArea.h"
+#include "drive/FocusSheet.h"
+#include "drive/ScriptRunner.h"
+#include "host/Host.h"
+#include "platform/display/Graphic.h"
+#include "scene/Artwork.h"
+#include "scene/Catalogue.h"
+
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace host {
+
+namespace {
+
+struct Step {
+    const char* title;
+    const char* commands; // script lines, separated by ';'
+};
+
+// Each step ends in a state worth looking at.
+constexpr Step TOUR[] = {
+    { "gender screen", "wait 400" },
+    { "rate prompt open", "press feedback.feedbackButton; wait 50" },
+    { "photo screen entered", "press feedback.feedbackMenu.no; press femaleBtn; wait 400" },
+    { "live camera chosen", "press makeBtn; wait 100" },
+    { "front camera", "press cameraBtn; wait 100" },
+    // A chosen camera delivers its first frame a little later; waiting lets the scan's still hold it.
+    { "scanning", "wait 300; press scanBtn; wait 1200" },
+    { "female result", "wait 20000" },
+    { "new scan: rate prompt", "press newBtn; wait 400" },
+    { "picture placed", "press feedback.feedbackMenu.yes; press insertBtn; pick @SAMPLE@; wait 100" },
+    { "scan of the picture", "wait 300; press scanBtn; wait 20000" },
+    { "back to gender", "press sexBtn; wait 400" },
+    { "male result", "press maleBtn; press makeBtn; wait 300; press scanBtn; wait 20000" },
+};
+
+// One labelled picture of a contact sheet.
+struct Cell {
+    QImage picture;
+    std::string title;
+};
+
+QImage contactSheet(const std::vector<Cell>& cells, int columns, int cellWidth, int cellHeight)
+{
+    const int label = 28;
+    const int rows = (int(cells.size()) + columns - 1) / columns;
+    QImage sheet(columns * cellWidth, rows * (cellHeight + label), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(30, 30, 36));
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        int x = int(i % columns) * cellWidth;
+        int y = int(i / columns) * (cellHeight + label);
+        QImage scaled = cells[i].picture.scaled(cellWidth - 8, cellHeight - 8, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(x + (cellWidth - scaled.width()) / 2, y + 4 + (cellHeight - 8 - scaled.height()) / 2, scaled);
+        painter.drawText(QRect(x, y + cellHeight, cellWidth, label), Qt::AlignCenter, QString::fromStdString(cells[i].title));
+    }
+    return sheet;
+}
+
+// Draws frame `frame` of `symbol` and, on top, its children as the artwork places them.
+void drawSymbol(QPainter& painter, const scene::Artwork& artwork, const std::string& symbol, int frame)
+{
+    const scene::SymbolDef* def = artwork.symbol(symbol);
+    if (!def)
+        return;
+    if (frame >= 1 && frame <= int(def->frames.size()) && def->frames[frame - 1])
+        def->frames[frame - 1]->draw(painter);
+    for (const scene::InstanceDef& child : def->children) {
+        painter.save();
+        painter.translate(child.x, child.y);
+        painter.rotate(child.rotation);
+        painter.scale(child.scaleX, child.scaleY);
+        drawSymbol(painter, artwork, child.symbol, 1);
+        painter.restore();
+    }
+}
+
+// A stage-sized rectangle of one screen: the instances named in `layers` (bottom to top, each on
+// its first frame) and then frame `frame` of the instance `top`.
+QImage screenCrop(const scene::Artwork& artwork, int screen, const QRectF& crop, const std::vector<std::string_view>& layers, std::string_view top, int frame)
+{
+    QImage image(int(crop.width()), int(crop.height()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-crop.topLeft());
+    auto place = [&](std::string_view name, int shown) {
+        if (const scene::InstanceDef* instance = artwork.mainInstance(screen, name)) {
+            painter.save();
+            painter.translate(instance->x, instance->y);
+            drawSymbol(painter, artwork, instance->symbol, shown);
+            painter.restore();
+        }
+    };
+    for (std::string_view layer : layers)
+        place(layer, 1);
+    place(top, frame);
+    return image;
+}
+
+std::string scanFrameTitle(int frame)
+{
+    std::string what = frame == scene::SCAN_READY ? "ready"
+        : frame == scene::SCAN_NO_FACE             ? "no face"
+        : frame == scene::SCAN_SCANNING            ? "scanning"
+        : frame <= scene::MALE_RESULT_BASE         ? "female " + std::to_string(frame - scene::FEMALE_RESULT_BASE)
+                                                   : "male " + std::to_string(frame - scene::MALE_RESULT_BASE);
+    return "scanBtn " + std::to_string(frame) + ": " + what;
+}
+
+// Where the rate prompt's panel lands on the stage, so its cell can show it close up.
+std::optional<QRectF> menuOnStage(const scene::Artwork& artwork)
+{
+    const scene::InstanceDef* feedback = artwork.mainInstance(scene::GENDER_SCREEN, scene::FEEDBACK);
+    const scene::SymbolDef* overlay = feedback ? artwork.symbol(feedback->symbol) : nullptr;
+    for (const scene::InstanceDef& child : overlay ? overlay->children : std::vector<scene::InstanceDef> {}) {
+        const scene::SymbolDef* menu = child.name == scene::FEEDBACK_MENU ? artwork.symbol(child.symbol) : nullptr;
+        if (menu && !menu->frames.empty() && menu->frames.front()) {
+            const display::Rect r = menu->frames.front()->bounds();
+            return QRectF(feedback->x + child.x + r.x, feedback->y + child.y + r.y, r.w, r.h);
+        }
+    }
+    return std::nullopt;
+}
+
+// Every frame of scanBtn and net, over what lies beneath them on the photo screen, and the rate
+// prompt open over the gender screen: the whole artwork in one picture.
+std::vector<Cell> artworkCells(const scene::Artwork& artwork)
+{
+    std::vector<Cell> cells;
+    const scene::InstanceDef* scan = artwork.mainInstance(scene::PHOTO_SCREEN, scene::SCAN_BTN);
+    const scene::SymbolDef* scanSymbol = scan ? artwork.symbol(scan->symbol) : nullptr;
+    for (int frame = 1; scanSymbol && frame <= int(scanSymbol->frames.size()); ++frame) {
+        const display::Rect r = scanSymbol->frames[frame - 1] ? scanSymbol->frames[frame - 1]->bounds() : display::Rect {};
+        QRectF crop(scan->x + r.x - 20, scan->y + r.y - 20, r.w + 40, r.h + 40);
+        cells.push_back({ screenCrop(artwork, scene::PHOTO_SCREEN, crop, { "background2" }, scene::SCAN_BTN, frame), scanFrameTitle(frame) });
+    }
+    const scene::InstanceDef* net = artwork.mainInstance(scene::PHOTO_SCREEN, scene::NET);
+    const scene::SymbolDef* netSymbol = net ? artwork.symbol(net->symbol) : nullptr;
+    for (int frame = 1; netSymbol && frame <= int(netSymbol->frames.size()); ++frame) {
+        QRectF crop(net->x - 20, net->y - 20, scene::PICTURE_AREA_SIDE + 40, scene::PICTURE_AREA_SIDE + 40);
+        cells.push_back({ screenCrop(artwork, scene::PHOTO_SCREEN, crop, { "background2", scene::VIDEO_CONT }, scene::NET, frame), "net " + std::to_string(frame) });
+    }
+    QRectF stage(0, 0, artwork.stageWidth, artwork.stageHeight);
+    cells.push_back({ screenCrop(artwork, scene::GENDER_SCREEN, stage, { "background1", scene::TOP_BANNER, scene::FEMALE_BTN, scene::MALE_BTN }, scene::FEEDBACK, 1),
+        "rate prompt over the gender screen" });
+    if (std::optional<QRectF> menu = menuOnStage(artwork))
+        cells.push_back({ screenCrop(artwork, scene::GENDER_SCREEN, menu->adjusted(-20, -20, 20, 20), { "background1" }, scene::FEEDBACK, 1), "rate prompt: feedbackMenu, yes, no" });
+    return cells;
+}
+
+int writeArtworkSheet(const QString& out)
+{
+    scene::ArtworkLoad load = scene::loadArtwork(scene::builtInArtworkFiles());
+    if (!load) {
+        std::cerr << "demo: " << load.error() << std::endl;
+        return 1;
+    }
+    const std::vector<Cell> cells = artworkCells(*(*load));
+    if (!contactSheet(cells, 6, 300, 230).save(out + "/artwork-sheet.png", "PNG")) {
+        std::cerr << "demo: cannot write the artwork sheet" << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
+std::string samplePicture(const QString& folder)
+{
+    // A picture of our own for the pick step, so the tour needs nothing from outside.
+    QImage sample(800, 600, QImage::Format_RGB32);
+    QPainter painter(&sample);
+    QLinearGradient sky(0, 0, 0, 600);
+    sky.setColorAt(0, QColor(255, 196, 120));
+    sky.setColorAt(1, QColor(120, 80, 200));
+    painter.fillRect(sample.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(255, 224, 189));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(400, 300), 170, 220);
+    painter.setBrush(QColor(60, 40, 30));
+    painter.drawEllipse(QPointF(340, 260), 22, 28);
+    painter.drawEllipse(QPointF(460, 260), 22, 28);
+    painter.setPen(QPen(QColor(160, 60, 60), 12, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(320, 300, 160, 110), 200 * 16, 140 * 16);
+    painter.end();
+    QString path = folder + "/sample-picture.jpg";
+    sample.save(path, "JPEG", 90);
+    return path.toStdString();
+}
+
+}
+
+int runDemo(Host& host, const std::string& folder)
+{
+    const QString out = QString::fromStdString(folder);
+    if (!QDir().mkpath(out)) {
+        std::cerr << "demo: cannot make the folder '" << folder << "'" << std::endl;
+        return 1;
+    }
+    const std::string sample = samplePicture(out);
+    std::ostringstream dumps;
+    ScriptRunner runner(host, dumps);
+    std::vector<Cell> shots;
+    for (const Step& step : TOUR) {
+        std::string commands = step.commands;
+        for (size_t at; (at = commands.find("@SAMPLE@")) != std::string::npos;)
+            commands.replace(at, 8, sample);
+        std::istringstream lines(commands);
+        for (std::string line; std::getline(lines, line, ';');) {
+            if (auto outcome = runner.execute(line); !outcome) {
+                std::cerr << "demo: step '" << step.title << "': " << outcome.error() << std::endl;
+                return 1;
+            }
+        }
+        QImage shot = host.renderDisplay();
+        char name[64];
+        std::snprintf(name, sizeof name, "/%02zu.png", shots.size() + 1);
+        shot.save(out + name, "PNG");
+        shots.push_back({ shot, std::to_string(shots.size() + 1) + ". " + step.title });
+    }
+    const QString sheet = out + "/contact-sheet.png";
+    contactSheet(shots, 4, 240, 240 * 16 / 9).save(sheet, "PNG");
+    if (int status = writeArtworkSheet(out))
+        return status;
+    std::vector<Cell> focus;
+    for (FocusPicture& picture : focusPictures(host))
+        focus.push_back({ std::move(picture.picture), std::move(picture.title) });
+    if (focus.empty() || !contactSheet(focus, 4, 240, 240 * 16 / 9).save(out + "/focus-sheet.png", "PNG")) {
+        std::cerr << "demo: cannot write the focus sheet" << std::endl;
+        return 1;
+    }
+    if (int status = writePictureAreaSheet(out))
+        return status;
+    std::cout << "demo: " << shots.size() << " pictures, the contact sheet, the artwork sheet, the focus sheet and the picture area sheet written to " << QDir(out).absolutePath().toStdString() << std::endl;
+    return 0;
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+class Main;
+}
+namespace audio {
+class MixerSoundSystem;
+}
+namespace display {
+class Element;
+class Stage;
+}
+namespace scene {
+struct Artwork;
+}
+
+namespace host {
+
+class Host;
+
+// What the state dump reads.
+struct DumpSources {
+    const app::Main& main;
+    const display::Stage& stage;
+    const scene::Artwork& artwork;
+    const audio::MixerSoundSystem& sounds;
+    const std::optional<std::string>& interstitial; // the tag of the card shown, if one is
+    std::optional<int64_t> time; // the virtual clock's time; none on real time
+};
+
+// The app's state as one line of JSON: the screen, the display and stage sizes, the volume, the
+// named elements of the screen shown (bounds in stage units, shown, frame, press handlers), the
+// content of the picture area, the sounds playing, the topmost child, the counted presses, the
+// interstitial and, on virtual time, the time.
+std::string stateDump(const DumpSources& sources);
+// The same of the host's app, display, mixer, interstitial and clock.
+std::string stateDump(Host& host);
+
+
+}

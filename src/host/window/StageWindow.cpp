@@ -1,0 +1,244 @@
+#include "host/window/StageWindow.h"
+
+#include "access/StageAccessible.h"
+#include "app/Main.h"
+#include "host/Host.h"
+#include "host/window/WindowPlan.h"
+#include "platform/Trace.h"
+#include "platform/display/Stage.h"
+#include "platform/qt/shell/LaunchHandshake.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QTouchEvent>
+#include <QWindow>
+
+#include <utility>
+
+namespace host {
+
+StageWindow::StageWindow(Host& host)
+    : _host(host)
+{
+    setWindowTitle("scanbooth");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    fitToScreen();
+    _accessibility = std::make_unique<StageAccessibility>(*this, host);
+    // Focus coming back to the window: a dialog, a sheet or the picker has closed, or the person
+    // came back from another app.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused && focused == windowHandle())
+            refitSoon();
+    });
+    host.stage().setDirtyCallback([this](const display::Rect* area) {
+        _accessibility->scheduleRefresh();
+        if (!area) {
+            // A new screen of the app is drawn whole: the window takes the plan's state again.
+            if (const int screen = _host.main().currentFrame(); screen != _appScreen) {
+                _appScreen = screen;
+                refitSoon();
+            }
+            update();
+            return;
+        }
+        // A pixel of margin for the smoothing at the edges of a scaled or turned picture.
+        update(QRectF(area->x, area->y, area->w, area->h).toAlignedRect().adjusted(-1, -1, 1, 1));
+    });
+}
+
+StageWindow::~StageWindow()
+{
+    _host.stage().setDirtyCallback(nullptr);
+}
+
+void StageWindow::fitToScreen()
+{
+    const HostOptions& options = _host.options();
+    // A size given on the command line is the simulated phone's and is kept as it is.
+    if (options.sizeGiven) {
+        if (!_placed)
+            resize(options.width, options.height);
+        _placed = true;
+        return;
+    }
+    const QScreen* screen = this->screen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(options.width, options.height);
+    const WindowPlan plan = planWindow(available.width(), available.height(), options.width, options.height);
+    setMinimumSize(plan.minimumWidth, plan.minimumHeight);
+    const Qt::WindowStates state = windowState();
+    if (plan.fullScreen) {
+        if (!_placed)
+            resize(plan.width, plan.height);
+        // Shells drop full screen while a dialog or another app is over the window, and do not
+        // give it back; a window the person minimised stays so.
+        if (!(state & (Qt::WindowFullScreen | Qt::WindowMinimized)))
+            setWindowState((state & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+    } else {
+        if (state & Qt::WindowFullScreen)
+            setWindowState(state & ~Qt::WindowFullScreen);
+        // A size the person chose is kept while it fits the screen.
+        if (!_placed || width() > available.width() || height() > available.height())
+            resize(plan.width, plan.height);
+    }
+    _placed = true;
+}
+
+void StageWindow::refitSoon()
+{
+    // Once the screen's own notices are all in, and never inside a paint or a press.
+    if (!std::exchange(_refitDue, true))
+        QTimer::singleShot(0, this, [this] {
+            _refitDue = false;
+            fitToScreen();
+        });
+}
+
+void StageWindow::followScreen(QScreen* screen)
+{
+    for (const QMetaObject::Connection& c : _screenWatch)
+        disconnect(c);
+    _screenWatch.clear();
+    if (!screen)
+        return;
+    // A turn, a resize by the shell or a change of panels: the plan and the stage's fit anew.
+    _screenWatch.push_back(connect(screen, &QScreen::geometryChanged, this, &StageWindow::refitSoon));
+    _screenWatch.push_back(connect(screen, &QScreen::availableGeometryChanged, this, &StageWindow::refitSoon));
+    _screenWatch.push_back(connect(screen, &QScreen::orientationChanged, this, &StageWindow::refitSoon));
+    _screenWatch.push_back(connect(screen, &QScreen::physicalDotsPerInchChanged, this, &StageWindow::refitSoon));
+}
+
+bool StageWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        touch(static_cast<QTouchEvent*>(event));
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+void StageWindow::touch(QTouchEvent* event)
+{
+    // Taken, so Qt makes no mouse press of it. Only the first finger of a touch presses: fingers
+    // that join it later, and the first one moving or lifting, do nothing.
+    event->accept();
+    if (event->type() != QEvent::TouchBegin || event->points().isEmpty())
+        return;
+    const QPointF at = event->points().first().position();
+    _accessibility->pointerUsed();
+    _host.pointerDown(at.x(), at.y());
+}
+
+void StageWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!_watchingExposure && windowHandle()) {
+        // Widgets hear nothing of their window's exposure; its platform window does.
+        windowHandle()->installEventFilter(this);
+        _watchingExposure = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            followScreen(screen);
+            refitSoon();
+        });
+        followScreen(windowHandle()->screen());
+    }
+    reportShown();
+}
+
+void StageWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    reportShown();
+}
+
+void StageWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        reportShown();
+}
+
+bool StageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        reportShown();
+    return QWidget::eventFilter(watched, event);
+}
+
+void StageWindow::reportShown()
+{
+    const QWindow* window = windowHandle();
+    const bool shown = isVisible() && !isMinimized() && window && window->isExposed();
+    if (!_seen && !shown)
+        return;
+    _seen = true;
+    _host.setWindowShown(shown);
+}
+
+void StageWindow::syncPixelRatio()
+{
+    _host.setPixelRatio(devicePixelRatio());
+}
+
+void StageWindow::paintEvent(QPaintEvent*)
+{
+    // A window moved to a screen of another density may be asked to paint before it hears of it.
+    syncPixelRatio();
+    // Straight onto the window's own surface: no picture in between to fill and copy.
+    QPainter painter(this);
+    _host.paintDisplay(painter);
+    _accessibility->paintRing(painter);
+    painter.end();
+    _host.stage().clearDirty();
+    // One line per frame, so a measurement can tell an idle window from one that keeps drawing.
+    _host.trace().line("frame");
+    if (_firstFrame)
+        std::exchange(_firstFrame, nullptr)();
+    // After the frame reached the surface, which happens once this paint returns.
+    if (_launch && !_launch->empty())
+        QTimer::singleShot(0, this, [this, token = *_launch] { answerLaunch(token); });
+    _launch.reset();
+    _host.frameDrawn();
+}
+
+void StageWindow::answerLaunch(const qtplatform::LaunchToken& token)
+{
+    show();
+    if (windowHandle())
+        qtplatform::answerLaunch(*windowHandle(), token);
+    _host.trace().line("window.activated");
+}
+
+void StageWindow::mousePressEvent(QMouseEvent* event)
+{
+    // A mouse press made of a touch has been pressed as the touch already.
+    if (event->button() != Qt::LeftButton || event->source() != Qt::MouseEventNotSynthesized)
+        return;
+    _accessibility->pointerUsed();
+    _host.pointerDown(event->position().x(), event->position().y());
+}
+
+void StageWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!_accessibility->keyPressed(*event))
+        QWidget::keyPressEvent(event);
+}
+
+void StageWindow::resizeEvent(QResizeEvent* event)
+{
+    syncPixelRatio();
+    _host.resizeDisplay(event->size().width(), event->size().height());
+    QWidget::resizeEvent(event);
+}
+
+}

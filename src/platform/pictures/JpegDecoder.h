@@ -1,0 +1,21 @@
+#pragma once
+
+// JPEG straight through libjpeg-turbo, for what Qt's reader cannot give: the decoder's own warnings
+// and a hand in its memory and time.
+//   Supports  baseline and progressive JPEG in grey, YCbCr, RGB and (Adobe) CMYK; DCT scaling to
+//             1/8 .. 8/8 of the size, then a box average down to the exact size wanted, one row at
+//             a time; refusing, from the header alone, a decode whose buffers (a progressive
+//             picture keeps all its coefficients) would not fit the memory budget; stopping within
+//             one row of output (or of input, for a progressive picture) when the watch says so
+//   Refuses   data that ends before the size the frame header declares, and corrupt entropy data,
+//             which libjpeg reports only as warnings and would otherwise paint as flat grey
+//   Not       the EXIF orientation (the caller turns the result), arithmetic-coded files beyond what
+//             libjpeg-turbo reads, or enlarging
+
+#include "platform/pictures/StreamedDecode.h"
+
+namespace pictures {
+
+StreamedPicture decodeJpeg(const StreamedDecode& request);
+
+}

@@ -1,0 +1,31 @@
+// The media module's side: the one function the program looks up, and the backend it answers with.
+// Built only into the module (see CMakeLists.txt), never into the program.
+
+#include "platform/qt/audio/AudioOutput.h"
+#include "platform/qt/cameras/QtCameras.h"
+#include "platform/qt/media/MediaBackend.h"
+
+namespace {
+
+class QtMediaBackend final : public qtplatform::MediaBackend {
+public:
+    std::unique_ptr<qtplatform::SoundOutput> startSoundOutput(audio::Mixer& mixer) override
+    {
+        return qtplatform::AudioOutput::start(mixer);
+    }
+
+    std::unique_ptr<platform::Cameras> makeCameras(platform::Trace& trace) override
+    {
+        return std::make_unique<qtplatform::QtCameras>(trace);
+    }
+};
+
+}
+
+extern "C" __attribute__((visibility("default"))) qtplatform::MediaBackend* scanbooth_media_backend(int version)
+{
+    if (version != qtplatform::MEDIA_MODULE_VERSION)
+        return nullptr;
+    static QtMediaBackend backend;
+    return &backend;
+}

@@ -1,0 +1,234 @@
+#include "platform/qt/share/ShareSheet.h"
+
+#include "platform/qt/services/PhoneLayout.h"
+#include "platform/qt/services/WholeFile.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace qtplatform {
+
+namespace {
+
+// The sheet's size as a dialog on a desktop.
+constexpr QSize DESKTOP_SHEET_SIZE(460, 640);
+// A second save in the same second gets -2, -3, ...; past this many the folder is in a strange state.
+constexpr int NAME_SUFFIXES = 1000;
+
+// The screenshot over a dark ground, as the app's own screen shows what nothing covers.
+QPixmap preview(const QImage& picture)
+{
+    QImage shown(picture.size(), QImage::Format_RGB32);
+    shown.fill(QColor(24, 24, 28));
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return QPixmap::fromImage(shown);
+}
+
+// Keeps the preview as large as its room allows, in proportion.
+class PreviewLabel final : public QLabel {
+public:
+    explicit PreviewLabel(QPixmap pixmap)
+        : _pixmap(std::move(pixmap))
+    {
+        setAlignment(Qt::AlignCenter);
+        setMinimumSize(64, 64);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        if (!_pixmap.isNull())
+            setPixmap(_pixmap.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+private:
+    QPixmap _pixmap;
+};
+
+}
+
+ShareSheet::ShareSheet(ShareSheetContent content, ShareSheetServices services, QWidget* window)
+    : QDialog(window)
+    , _content(std::move(content))
+    , _services(std::move(services))
+{
+    if (!_services.open)
+        _services.open = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    setWindowTitle(_content.title);
+    build();
+    place(window);
+}
+
+void ShareSheet::build()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(_content.title);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    title->setFont(bold);
+    layout->addWidget(title);
+    layout->addWidget(new PreviewLabel(preview(_content.picture)), 1);
+    auto* message = new QLabel(_content.message);
+    message->setWordWrap(true);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(message);
+    auto* link = new QLabel(_content.link);
+    link->setWordWrap(true);
+    link->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(link);
+    _status = new QLabel;
+    _status->setWordWrap(true);
+    _status->setObjectName("status");
+    layout->addWidget(_status);
+
+    auto* buttons = new QHBoxLayout;
+    auto addButton = [&](const QString& text, const char* name, auto action) {
+        auto* button = new QPushButton(text);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, action);
+        return button;
+    };
+    addButton(tr("&Save"), "save", [this] { save(); });
+    addButton(tr("&Copy"), "copy", [this] { copy(); });
+    addButton(tr("&Open"), "open", [this] { openInViewer(); });
+    addButton(tr("Cancel"), "cancel", [this] {
+        _services.trace.line("sheet.cancel");
+        reject();
+    });
+    layout->addLayout(buttons);
+}
+
+void ShareSheet::place(QWidget* window)
+{
+    if (!window) {
+        resize(DESKTOP_SHEET_SIZE);
+        return;
+    }
+    const QScreen* screen = window->screen();
+    const QRect available = screen ? screen->availableGeometry() : window->geometry();
+    setGeometry(dialogPlacement(window->geometry(), available, DESKTOP_SHEET_SIZE));
+}
+
+QString ShareSheet::picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return pictures.isEmpty() ? QDir::homePath() : pictures;
+}
+
+QString ShareSheet::fileNameAt(const QDateTime& moment)
+{
+    return "scanbooth-" + moment.toString("yyyyMMdd-HHmmss") + ".png";
+}
+
+QString ShareSheet::sharedText(const QString& message, const QString& link)
+{
+    return message + "\n" + link;
+}
+
+QString ShareSheet::save()
+{
+    const QString folder = picturesFolder();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+        fail(NO_PICTURES_FOLDER, tr("Not saved: the pictures folder %1 cannot be made.").arg(folder), "cannot make " + folder);
+        return {};
+    }
+    const QString name = fileNameAt(_services.now());
+    auto writePicture = [this](QIODevice& file) { return QImageWriter(&file, "PNG").write(_content.picture); };
+    for (int suffix = 1; suffix <= NAME_SUFFIXES; ++suffix) {
+        const QString candidate = suffix == 1 ? name : name.chopped(4) + "-" + QString::number(suffix) + ".png";
+        const QString path = folder + "/" + candidate;
+        std::string detail;
+        switch (writeWholeFile(QFile::encodeName(path).toStdString(), writePicture, true, detail)) {
+        case WholeFileResult::Written:
+            say(tr("Saved to %1").arg(path));
+            _services.trace.line("sheet.saved " + path.toStdString());
+            return path;
+        case WholeFileResult::NameTaken:
+            continue;
+        case WholeFileResult::CannotCreate:
+        case WholeFileResult::Failed:
+            fail(NOT_SAVED, tr("Not saved: %1 cannot be written (%2).").arg(path, QString::fromStdString(detail)),
+                "cannot write " + path + ": " + QString::fromStdString(detail));
+            return {};
+        }
+    }
+    fail(NOT_SAVED, tr("Not saved: every name for it in %1 is taken.").arg(folder), "no free name in " + folder);
+    return {};
+}
+
+void ShareSheet::copy()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        fail(NO_CLIPBOARD, tr("Not copied: there is no clipboard here."), "no clipboard");
+        return;
+    }
+    auto* data = new QMimeData;
+    data->setImageData(_content.picture);
+    data->setText(sharedText(_content.message, _content.link));
+    clipboard->setMimeData(data);
+    // The clipboard answers what it holds now: another owner, or none, means the copy did not take.
+    const QMimeData* held = clipboard->mimeData();
+    if (!held || !held->hasImage() || !held->hasText()) {
+        fail(NO_CLIPBOARD, tr("Not copied: the clipboard did not take the picture."), "the clipboard kept neither picture nor text");
+        return;
+    }
+    say(tr("Copied the picture and the link."));
+    _services.trace.line("sheet.copied");
+}
+
+void ShareSheet::openInViewer()
+{
+    const QString path = save();
+    if (path.isEmpty())
+        return;
+    if (!_services.open(QUrl::fromLocalFile(path))) {
+        fail(NO_VIEWER, tr("Saved to %1, but no viewer opened it.").arg(path), "no viewer opened " + path);
+        return;
+    }
+    _services.trace.line("sheet.opened " + path.toStdString());
+}
+
+QString ShareSheet::status() const
+{
+    return _status->text();
+}
+
+void ShareSheet::say(const QString& text)
+{
+    _failed = false;
+    _status->setStyleSheet({});
+    _status->setText(text);
+}
+
+void ShareSheet::fail(const char* reason, const QString& shown, const QString& detail)
+{
+    _failed = true;
+    _status->setStyleSheet("color: #d03030;");
+    _status->setText(shown);
+    _services.log.write("share sheet: " + detail.toStdString());
+    _services.trace.line(std::string("sheet.failed ") + reason);
+}
+
+}
