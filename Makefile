@@ -9,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The Debian packages the build, the tests and the demo need.
 PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins libqt6svg6 \
-	qt6-xdgdesktopportal-platformtheme \
+	qt6-xdgdesktopportal-platformtheme qt6-l10n-tools fonts-droid-fallback \
 	libgl-dev libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libpng-dev libwebp-dev libxcb1-dev libglib2.0-dev \
 	libwayland-dev libwayland-bin wayland-protocols qt6-base-private-dev \
 	xvfb xauth xdotool xclip pulseaudio pulseaudio-utils weston qt6-wayland \
@@ -28,7 +28,7 @@ CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goex
 DEB_PACKAGES := debootstrap debhelper dpkg-dev fakeroot help2man librsvg2-bin \
 	desktop-file-utils appstream lintian
 
-.PHONY: all deps deb-deps build run demo artwork test test-long test-sanitize fuzz bench deb test-arm64 deb-check clean-chroot clean
+.PHONY: all deps deb-deps build run demo artwork translations test test-long test-sanitize fuzz bench deb test-arm64 deb-check clean-chroot clean
 
 all: build
 
@@ -65,6 +65,15 @@ artwork: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target synth
 	$(BUILD)/artwork/tools/synth artwork/sounds
 	python3 artwork/tools/make_artwork.py artwork/svg
+
+# Brings every language's catalogue (translations/*.ts) in step with the words in src/ and the
+# artwork: new messages come in unfinished, unused ones go. A test fails until they are translated.
+LUPDATE ?= /usr/lib/qt6/bin/lupdate
+translations: deps $(BUILD)/build.ninja
+	python3 translations/words.py artwork $(BUILD)/artwork-words.cpp
+	for ts in translations/scanbooth_*.ts; do \
+		$(LUPDATE) -silent src $(BUILD)/artwork-words.cpp -locations none -no-obsolete -source-language en -ts $$ts || exit 1; \
+	done
 
 demo: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/host/scanbooth --demo out/demo

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "host/Backends.h"
 #include "host/Foreground.h"
+#include "host/Languages.h"
 #include "host/VirtualTime.h"
 #include "platform/Lifecycle.h"
 #include "platform/audio/MixerSoundSystem.h"
@@ -19,6 +20,7 @@
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
@@ -115,6 +117,8 @@ platform::Result<> Host::start()
     // once both are done, before anything draws text.
     // The services and the sounds, which draw nothing, are made meanwhile too.
     std::future<void> fontsListed = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // The artwork's words and names are put in the interface language as it loads.
+    useCatalogue(interfaceLanguage(_options.language.value_or(QLocale::system().name().toStdString())));
     if (auto loaded = loadArtwork(); !loaded)
         return loaded;
     auto backends = Backends::make(_options, _artwork->stageWidth, _artwork->stageHeight);

@@ -3,6 +3,7 @@
 #include "platform/display/SvgGraphic.h"
 #include "scene/Catalogue.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QResource>
 #include <QJsonArray>
@@ -32,6 +33,14 @@ const InstanceDef* Artwork::mainInstance(int frame, std::string_view name) const
 }
 
 namespace {
+
+// The words in the interface language: the catalogue's translation when there is one.
+std::string translated(const char* context, const std::string& english, const std::string& frame = {})
+{
+    if (english.empty())
+        return english;
+    return QCoreApplication::translate(context, english.c_str(), frame.empty() ? nullptr : frame.c_str()).toStdString();
+}
 
 // Gathers the first problem found; every later step is skipped once there is one.
 class Loader {
@@ -133,7 +142,7 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
         } else if (frame.isObject()) {
             path = frame.toObject().value("svg").toString().toStdString();
             offset = { frame.toObject().value("x").toDouble(0), frame.toObject().value("y").toDouble(0) };
-            frameName = frame.toObject().value("accessibleName").toString().simplified().toStdString();
+            frameName = translated(ACCESSIBLE_CONTEXT, frame.toObject().value("accessibleName").toString().simplified().toStdString());
         }
         if (path.empty())
             return fail("artwork: symbol '" + id + "' has a frame that names no SVG");
@@ -144,6 +153,10 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
         std::optional<FileBytes> over;
         if (auto found = _texts.find(path); found != _texts.end()) {
             words = found->second;
+            for (size_t i = 0; i < words.texts.size(); ++i) {
+                if (words.translated[i])
+                    words.texts[i].words = translated(ARTWORK_CONTEXT, words.english[i], path);
+            }
             if (!words.over.empty() && !(over = read(words.over, "SVG over the words of '" + path + "'")))
                 return false;
         }
@@ -157,8 +170,8 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
     }
     symbol.frameAccessibleNames.resize(symbol.frames.size());
     symbol.frameTexts.resize(symbol.frames.size());
-    symbol.accessibleName = object.value("accessibleName").toString().simplified().toStdString();
-    symbol.accessibleDescription = object.value("accessibleDescription").toString().simplified().toStdString();
+    symbol.accessibleName = translated(ACCESSIBLE_CONTEXT, object.value("accessibleName").toString().simplified().toStdString());
+    symbol.accessibleDescription = translated(ACCESSIBLE_CONTEXT, object.value("accessibleDescription").toString().simplified().toStdString());
     symbol.clip = object.value("clip").toBool(false);
     if (object.contains("children") && !readInstances(object.value("children"), "symbol '" + id + "'", symbol.children))
         return false;

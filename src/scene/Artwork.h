@@ -28,7 +28,7 @@ struct SymbolDef {
     std::vector<std::shared_ptr<display::Graphic>> frames; // an entry per frame; null where a frame draws nothing
     std::vector<InstanceDef> children; // on every frame, bottom to top
     bool clip = false; // shows its children only within its first frame's rectangle
-    // What a screen reader says of the element, in English: its name, and a longer description
+    // What a screen reader says of the element, in the interface language: its name, and a longer description
     // (empty when none). A frame may name itself instead, where frames show different things.
     std::string accessibleName;
     std::string accessibleDescription;

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <optional>
 
 namespace scene {
@@ -28,6 +29,8 @@ platform::Result<display::TextRun> readRun(const QJsonObject& o, const std::stri
     run.y = o.value("y").toDouble();
     run.size = o.value("size").toDouble();
     run.lineStep = o.value("step").toDouble(0);
+    run.room = o.value("room").toDouble(0);
+    run.maxLines = int(std::count(run.words.begin(), run.words.end(), '\n')) + 1;
     run.family = o.value("font").toString().toStdString();
     run.bold = o.value("bold").toBool(false);
     const QString anchor = o.value("anchor").toString("start");
@@ -63,6 +66,8 @@ platform::Result<std::map<std::string, FrameTexts, std::less<>>> parseFrameTexts
             auto run = readRun(value.toObject(), "'" + frame + "'");
             if (!run)
                 return platform::Failure { run.error() };
+            entry.english.push_back(run->words);
+            entry.translated.push_back(value.toObject().value("translate").toBool(true));
             entry.texts.push_back(std::move(*run));
         }
     }

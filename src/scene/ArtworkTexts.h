@@ -11,11 +11,20 @@
 namespace scene {
 
 // The words on one frame, as the artwork's generator recorded them: the runs in drawing order, and
-// the SVG of what lies over them (empty when nothing does).
+// the SVG of what lies over them (empty when nothing does). The loader puts each run's words in the
+// interface language; `english` keeps the words as the artwork writes them, and `translated` says
+// which runs change with the language (the app's name does not).
 struct FrameTexts {
     std::vector<display::TextRun> texts;
+    std::vector<std::string> english;
+    std::vector<bool> translated;
     std::string over;
 };
+
+// The catalogue's context of the artwork's words (each told apart by its frame's path) and of the
+// names a screen reader says.
+inline constexpr const char* ARTWORK_CONTEXT = "artwork";
+inline constexpr const char* ACCESSIBLE_CONTEXT = "accessible";
 
 // Where the artwork keeps its frames' words, relative to the artwork's root.
 inline constexpr std::string_view TEXTS_FILE = "svg/texts.json";

@@ -75,21 +75,22 @@ def icon_face_scan(left, top, colour):
 # What goes on a button is a function of its width and height, made by one of these.
 def _gender(icon, label):
     return lambda w, h: [circle(w / 2, 140, 92, fill=P.WHITE, opacity=0.9)] + icon(w / 2, 140) + [
-        text(w / 2, 294, label, 40, P.INK, bold=True, anchor="middle")]
+        text(w / 2, 294, label, 40, P.INK, bold=True, anchor="middle", room=w - 40)]
 
 
 def _icon_over_label(icon, label):
-    return lambda w, h: icon + [text(w / 2, 114, label, 28, P.INK, bold=True, anchor="middle")]
+    return lambda w, h: icon + [text(w / 2, 114, label, 28, P.INK, bold=True, anchor="middle", room=w - 32)]
 
 
 def _icon_beside_label(icon, left, label, size, label_x, baseline):
     """The icon from `left` and the label from `label_x`, placed so that the two together sit in the
     middle of the button (the label's width is the font's, so the positions are measured)."""
-    return lambda w, h: icon(left, 44) + [text(label_x, baseline, label, size, P.INK, bold=True)]
+    return lambda w, h: icon(left, 44) + [text(label_x, baseline, label, size, P.INK, bold=True,
+                                                                room=w - label_x - 8)]
 
 
 def _label(label):
-    return lambda w, h: [text(w / 2, 57, label, 32, P.INK, bold=True, anchor="middle")]
+    return lambda w, h: [text(w / 2, 57, label, 32, P.INK, bold=True, anchor="middle", room=w - 30)]
 
 
 BUTTONS = [
@@ -137,7 +138,7 @@ def scan_ready():
     """scanBtn frame 1: the SCAN button."""
     doc = Svg(360, 150)
     doc.add(raised(360, 150, 12, 44, P.YELLOW, P.YELLOW_LIP), icon_face_scan(41.453, 32.4, P.INK),
-            text(136.053, 91, "SCAN", 60, P.INK, bold=True))
+            text(136.053, 91, "SCAN", 60, P.INK, bold=True, room=360 - 136.053 - 14))
     return doc
 
 
@@ -147,8 +148,8 @@ def scan_no_face():
     doc.add(raised(520, 170, 10, 40, P.CORAL, P.CORAL_LIP), circle(84, 78, 44, fill=P.WHITE, opacity=0.9),
             circle(70, 70, 5, fill=P.INK), circle(98, 70, 5, fill=P.INK),
             stroke("M68,100 Q84,86 100,100", P.INK, 5),
-            text(150, 72, "NO FACE FOUND", 37, P.INK, bold=True),
-            text(150, 110, ["Face the camera in good light", "and try again."], 21, P.INK, step=28))
+            text(150, 72, "NO FACE FOUND", 37, P.INK, bold=True, room=352),
+            text(150, 110, ["Face the camera in good light", "and try again."], 21, P.INK, step=28, room=352))
     return doc
 
 
@@ -161,8 +162,8 @@ def scan_scanning():
             rect(3, 3, 354, 132, 41, fill="none", stroke=P.CYAN, stroke_width=4),
             icon_face_scan(30, 32.4, P.CYAN),
             rect(20, 64, 87.2, 4, 2, fill=P.MINT),
-            text(120, 72, "SCANNING", 36, P.CYAN, bold=True),
-            text(121, 106, "Hold still...", 22, P.WHITE))
+            text(120, 72, "SCANNING", 36, P.CYAN, bold=True, room=224),
+            text(121, 106, "Hold still...", 22, P.WHITE, room=223))
     return doc
 
 

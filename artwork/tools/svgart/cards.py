@@ -15,6 +15,7 @@ LIP, CORNER, BORDER_WIDTH = 10, 38, 6
 BADGE_X, BADGE_Y, BADGE_R, BADGE_RIM = 150, 148, 124, 8
 FACE_SCALE = 0.92
 TEXT_X = 290
+TEXT_ROOM = WIDTH - TEXT_X - 18  # up to the border, with a margin
 HEADING = ("YOU ARE THE", 20, P.CARD_HEADING)
 ADJECTIVE_SIZE = 36
 LINE_SPACING = 1.35  # of the lines' font size
@@ -33,10 +34,12 @@ def card(creature, border, lip):
             group(*creature.face, transform="translate(%d,%d) scale(%s)" % (BADGE_X, BADGE_Y, FACE_SCALE)),
             star(40, 40, 14, 6, fill=P.YELLOW),
             star(262, 252, 10, 4, fill=border),
-            text(TEXT_X, 64, HEADING[0], HEADING[1], HEADING[2], bold=True),
-            text(TEXT_X, 110, creature.adjective.upper(), ADJECTIVE_SIZE, creature.adjective_colour, bold=True),
-            text(TEXT_X, 162, creature.name.upper(), creature.name_size, P.INK, bold=True),
-            text(TEXT_X, 204, creature.lines, creature.line_size, P.INK_SOFT, step=LINE_SPACING * creature.line_size))
+            text(TEXT_X, 64, HEADING[0], HEADING[1], HEADING[2], bold=True, room=TEXT_ROOM),
+            text(TEXT_X, 110, creature.adjective.upper(), ADJECTIVE_SIZE, creature.adjective_colour, bold=True,
+                 room=TEXT_ROOM),
+            text(TEXT_X, 162, creature.name.upper(), creature.name_size, P.INK, bold=True, room=TEXT_ROOM),
+            text(TEXT_X, 204, creature.lines, creature.line_size, P.INK_SOFT, step=LINE_SPACING * creature.line_size,
+                 room=TEXT_ROOM))
     return doc
 
 

@@ -129,13 +129,14 @@ def stage(*content):
 
 def background_gender():
     return stage(confetti(CONFETTI_GENDER),
-                 text(320, 486, "Who is stepping in?", 34, P.WHITE, bold=True, anchor="middle"),
-                 text(320, 1012, "Just for fun. No photo leaves your phone.", 19, P.STAGE_TEXT_SOFT, anchor="middle"))
+                 text(320, 486, "Who is stepping in?", 34, P.WHITE, bold=True, anchor="middle", room=460),
+                 text(320, 1012, "Just for fun. No photo leaves your phone.", 19, P.STAGE_TEXT_SOFT, anchor="middle",
+                      room=460))
 
 
 def background_photo():
     """The photo screen, with the small title and the bezel the picture area sits in."""
-    return stage(text(70, 84, "scanbooth", 40, P.YELLOW, bold=True),
+    return stage(text(70, 84, "scanbooth", 40, P.YELLOW, bold=True, translate=False),
                  star(322.2, 64, 12, 5, fill=P.PINK), star(348.2, 48, 7, 3, fill=P.CYAN),
                  rect(72, 182, 496, 496, 40, fill=P.NIGHT_PANEL),
                  rect(78, 188, 484, 484, 36, fill="none", stroke=P.CYAN, stroke_width=4, opacity=0.8),
@@ -155,8 +156,8 @@ def banner():
         x = 44 + k * (496 - 44) / (bulbs - 1)
         for y in (14, 224):
             doc.add(circle(x, y, 7, fill=P.BULB), circle(x, y, 4, fill=P.WHITE))
-    doc.add(text(270, 128, "scanbooth", 64, P.YELLOW, bold=True, anchor="middle"),
-            text(270, 184, "Which creature are you?", 30, P.WHITE, bold=True, anchor="middle"),
+    doc.add(text(270, 128, "scanbooth", 64, P.YELLOW, bold=True, anchor="middle", translate=False),
+            text(270, 184, "Which creature are you?", 30, P.WHITE, bold=True, anchor="middle", room=470),
             star(52, 70, 15, 6, fill=P.PINK), star(488, 70, 15, 6, fill=P.CYAN))
     return doc
 
@@ -167,7 +168,7 @@ def scanner_label():
     doc.add(rect(0, 0, 460, 40, 20, fill=P.NIGHT_PANEL),
             rect(2, 2, 456, 36, 18, fill="none", stroke=P.CYAN, stroke_width=2, opacity=0.6),
             [circle(26 + 24 * k, 20, 7, fill=colour) for k, colour in enumerate((P.PINK, P.YELLOW, P.MINT))],
-            text(90, 27, "CREATURE SCANNER 3000", 17, P.CYAN, bold=True))
+            text(90, 27, "CREATURE SCANNER 3000", 17, P.CYAN, bold=True, room=276))
     # A little level meter.
     for k, bar in enumerate((16, 10, 4, 16, 10)):
         doc.add(rect(374 + 14 * k, 20 - bar / 2, 8, bar, 2, fill=P.MINT, opacity=0.8))
@@ -197,7 +198,7 @@ def face_guide():
                     stroke_linecap="round"),
             stroke("M196,196 Q206,189 216,196 M244,196 Q254,189 264,196 M210,262 Q230,276 250,262", P.CYAN, 3,
                    opacity=0.45),
-            text(230, 350, "Place a face here", 20, P.WHITE, bold=True, anchor="middle"))
+            text(230, 350, "Place a face here", 20, P.WHITE, bold=True, anchor="middle", room=400))
     return doc
 
 
@@ -209,9 +210,9 @@ def rate_panel():
     for k in range(5):
         doc.add(star(150 + 55 * k, 70, 24, 10, fill=P.YELLOW),
                 star(150 + 55 * k, 70, 24, 10, fill="none", stroke=P.GOLD, stroke_width=2.5, stroke_linejoin="round"))
-    doc.add(text(258, 150, "Enjoying scanbooth?", 38, P.INK, bold=True, anchor="middle"),
+    doc.add(text(258, 150, "Enjoying scanbooth?", 38, P.INK, bold=True, anchor="middle", room=460),
             text(258, 198, ["Rate us! It takes two taps and", "helps more creatures get found."], 22, P.INK_SOFT,
-                 anchor="middle", step=30))
+                 anchor="middle", step=30, room=460))
     return doc
 
 

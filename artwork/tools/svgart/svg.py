@@ -141,11 +141,15 @@ class Text:
     <text> with these attributes: a baseline's anchor point, a size, a weight, a colour. They are
     never written into the SVG; the writer lifts them into the frame's text runs (texts.json), in
     the order they are drawn. Several lines are one paragraph, `step` apart from baseline to
-    baseline, so that a translation can break its lines where its own words fall."""
+    baseline, so that a translation can break its lines where its own words fall. `room` is the
+    widest a line may be (from `x` for a start anchor, about it for a middle one, up to it for an
+    end one); words in another language that are wider are broken into as many lines as the English
+    has, or drawn smaller. A text with `translate` off (the app's name) is the same in every
+    language."""
 
     tag = "text"
 
-    def __init__(self, x, y, words, size, colour, bold=False, anchor="start", step=None):
+    def __init__(self, x, y, words, size, colour, bold=False, anchor="start", step=None, room=None, translate=True):
         lines = [words] if isinstance(words, str) else list(words)
         if len(lines) > 1 and not step:
             raise ValueError("text: %r needs a line step" % (lines,))
@@ -153,14 +157,18 @@ class Text:
                     "anchor": anchor, "fill": colour}
         if len(lines) > 1:
             self.run["step"] = step
+        if room:
+            self.run["room"] = room
+        if not translate:
+            self.run["translate"] = False
 
     def lines(self, depth):
         raise ValueError("text: %r is drawn by the app, not written into an SVG" % self.run["words"])
 
 
-def text(x, y, words, size, colour, bold=False, anchor="start", step=None):
-    """Words, or a list of lines a `step` apart (see Text)."""
-    return Text(x, y, words, size, colour, bold, anchor, step)
+def text(x, y, words, size, colour, bold=False, anchor="start", step=None, room=None, translate=True):
+    """Words, or a list of lines a `step` apart, in `room` (see Text)."""
+    return Text(x, y, words, size, colour, bold, anchor, step, room, translate)
 
 
 def d(template, *numbers):

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QRectF>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -29,6 +30,13 @@ public:
     QSizeF defaultSize() const;
     // Draws the frame into `bounds` of the painter's units.
     void render(QPainter* painter, const QRectF& bounds) const;
+
+    // How a run's words are laid out in its room: the lines, and the size they are drawn at.
+    struct Layout {
+        QStringList lines;
+        double size = 0;
+    };
+    static Layout layout(const TextRun& text);
 
 private:
     void drawText(QPainter* painter, const QRectF& bounds, const TextRun& text) const;

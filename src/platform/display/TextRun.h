@@ -20,6 +20,12 @@ struct TextRun {
     bool bold = false;
     Anchor anchor = Anchor::Start;
     uint32_t fill = 0xFF000000; // ARGB
+    // The room the artwork gives the words, 0 for none: the widest a line may be, and how many
+    // lines they may take. Words that do not fit are broken into up to that many lines where
+    // their language allows a break, then drawn smaller until the widest line fits; words with
+    // lines of their own keep them. Never cut.
+    double room = 0;
+    int maxLines = 1;
 };
 
 }

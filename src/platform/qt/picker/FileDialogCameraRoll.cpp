@@ -62,7 +62,8 @@ QStringList FileDialogCameraRoll::imageNameFilters()
         const QString extension = QString::fromLatin1(format).toLower();
         patterns << "*." + extension << "*." + extension.toUpper();
     }
-    return { "Images (" + patterns.join(' ') + ")", "All files (*)" };
+    return { QCoreApplication::translate("FileDialogCameraRoll", "Images (%1)").arg(patterns.join(' ')),
+        QCoreApplication::translate("FileDialogCameraRoll", "All files (*)") };
 }
 
 QString FileDialogCameraRoll::picturesFolder()
@@ -105,7 +106,7 @@ void FileDialogCameraRoll::browseForImage()
 
 QFileDialog* FileDialogCameraRoll::makeDialog(QWidget* window)
 {
-    _dialog = new QFileDialog(window, QObject::tr("Choose a picture"));
+    _dialog = new QFileDialog(window, QCoreApplication::translate("FileDialogCameraRoll", "Choose a picture"));
     _dialog->setFileMode(QFileDialog::ExistingFile);
     _dialog->setAcceptMode(QFileDialog::AcceptOpen);
     _dialog->setNameFilters(imageNameFilters());

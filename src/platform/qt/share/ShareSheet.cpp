@@ -80,7 +80,10 @@ ShareSheet::ShareSheet(ShareSheetContent content, ShareSheetServices services, Q
 void ShareSheet::build()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(_content.title);
+    // The title the app hands over is shown in the interface language; the message is the app's
+    // own choice of language and is shown as it came.
+    static const char* const SHARE_TITLE = QT_TR_NOOP("Share with ...");
+    auto* title = new QLabel(_content.title == QLatin1StringView(SHARE_TITLE) ? tr(SHARE_TITLE) : _content.title);
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);

@@ -14,6 +14,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Trace.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QImage>
@@ -43,6 +44,9 @@ struct ShareSheetServices {
 };
 
 class ShareSheet final : public QDialog {
+    // Its words come from the catalogue under "ShareSheet" (translations/).
+    Q_DECLARE_TR_FUNCTIONS(ShareSheet)
+
 public:
     // `window`: the app's window, which the sheet covers (phone) or sits over (desktop); or null.
     ShareSheet(ShareSheetContent content, ShareSheetServices services, QWidget* window);

@@ -1,0 +1,1080 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>FileDialogCameraRoll</name>
+    <message>
+        <source>Images (%1)</source>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Such dir ein Bild aus</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share with ...</source>
+        <translation>Teilen mit ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be made.</source>
+        <translation>Nicht gespeichert: Der Bilderordner %1 lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 cannot be written (%2).</source>
+        <translation>Nicht gespeichert: %1 lässt sich nicht schreiben (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: every name for it in %1 is taken.</source>
+        <translation>Nicht gespeichert: In %1 ist jeder Name schon vergeben.</translation>
+    </message>
+    <message>
+        <source>Not copied: there is no clipboard here.</source>
+        <translation>Nicht kopiert: Hier gibt es keine Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Not copied: the clipboard did not take the picture.</source>
+        <translation>Nicht kopiert: Die Zwischenablage hat das Bild nicht genommen.</translation>
+    </message>
+    <message>
+        <source>Copied the picture and the link.</source>
+        <translation>Bild und Link kopiert.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no viewer opened it.</source>
+        <translation>Gespeichert unter %1, aber kein Bildbetrachter hat es geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>accessible</name>
+    <message>
+        <source>Switch camera</source>
+        <extracomment>cameraBtn, accessibleName</extracomment>
+        <translation>Kamera wechseln</translation>
+    </message>
+    <message>
+        <source>Use the other camera, front or back</source>
+        <extracomment>cameraBtn, accessibleDescription</extracomment>
+        <translation>Die andere Kamera nehmen, vorne oder hinten</translation>
+    </message>
+    <message>
+        <source>Rate scanbooth</source>
+        <extracomment>feedbackButton, accessibleName</extracomment>
+        <translation>scanbooth bewerten</translation>
+    </message>
+    <message>
+        <source>Open the rating prompt</source>
+        <extracomment>feedbackButton, accessibleDescription</extracomment>
+        <translation>Die Bewertungsfrage öffnen</translation>
+    </message>
+    <message>
+        <source>Enjoying scanbooth?</source>
+        <extracomment>feedbackMenu, accessibleName</extracomment>
+        <translation>Gefällt dir scanbooth?</translation>
+    </message>
+    <message>
+        <source>Rate us! It takes two taps and helps more creatures get found.</source>
+        <extracomment>feedbackMenu, accessibleDescription</extracomment>
+        <translation>Bewerte uns! Zwei Tipper, und mehr Wesen werden gefunden.</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <extracomment>femaleBtn, accessibleName</extracomment>
+        <translation>Mädchen</translation>
+    </message>
+    <message>
+        <source>Choose female and go on to the photo</source>
+        <extracomment>femaleBtn, accessibleDescription</extracomment>
+        <translation>Mädchen wählen und weiter zum Foto</translation>
+    </message>
+    <message>
+        <source>Pick a photo</source>
+        <extracomment>insertBtn, accessibleName</extracomment>
+        <translation>Foto wählen</translation>
+    </message>
+    <message>
+        <source>Choose a picture from the camera roll to scan</source>
+        <extracomment>insertBtn, accessibleDescription</extracomment>
+        <translation>Ein Bild aus der Galerie zum Scannen wählen</translation>
+    </message>
+    <message>
+        <source>Use camera</source>
+        <extracomment>makeBtn, accessibleName</extracomment>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Scan the face the live camera shows</source>
+        <extracomment>makeBtn, accessibleDescription</extracomment>
+        <translation>Das Gesicht scannen, das die Kamera zeigt</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <extracomment>maleBtn, accessibleName</extracomment>
+        <translation>Junge</translation>
+    </message>
+    <message>
+        <source>Choose male and go on to the photo</source>
+        <extracomment>maleBtn, accessibleDescription</extracomment>
+        <translation>Junge wählen und weiter zum Foto</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <extracomment>newBtn, accessibleName</extracomment>
+        <translation>Noch mal</translation>
+    </message>
+    <message>
+        <source>Start a new scan of the same gender</source>
+        <extracomment>newBtn, accessibleDescription</extracomment>
+        <translation>Einen neuen Scan mit derselben Wahl starten</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <extracomment>no, accessibleName</extracomment>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Close the rating prompt</source>
+        <extracomment>no, accessibleDescription</extracomment>
+        <translation>Die Bewertungsfrage schließen</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <extracomment>scanBtn, accessibleName
+----------
+scanBtn frame 1</extracomment>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Find out which creature the face is</source>
+        <extracomment>scanBtn, accessibleDescription</extracomment>
+        <translation>Herausfinden, welches Wesen in dem Gesicht steckt</translation>
+    </message>
+    <message>
+        <source>No face found. Face the camera in good light and try again.</source>
+        <extracomment>scanBtn frame 2</extracomment>
+        <translation>Kein Gesicht. Schau bei gutem Licht in die Kamera und versuch es noch mal.</translation>
+    </message>
+    <message>
+        <source>Scanning. Hold still.</source>
+        <extracomment>scanBtn frame 3</extracomment>
+        <translation>Scanne. Stillhalten.</translation>
+    </message>
+    <message>
+        <source>You are the Sly Fox. Quick wits and a grin that gets you out of anything.</source>
+        <extracomment>scanBtn frame 4</extracomment>
+        <translation>Du bist der schlaue Fuchs. Flinker Kopf und ein Grinsen, das dich aus allem rausholt.</translation>
+    </message>
+    <message>
+        <source>You are the Curious Cat. Nine lives, zero regrets and always the last word.</source>
+        <extracomment>scanBtn frame 5</extracomment>
+        <translation>Du bist die neugierige Katze. Sieben Leben, null Reue und immer das letzte Wort.</translation>
+    </message>
+    <message>
+        <source>You are the Bouncy Bunny. Full of energy, big ideas and even bigger snacks.</source>
+        <extracomment>scanBtn frame 6</extracomment>
+        <translation>Du bist der hüpfende Hase. Voller Energie, großer Ideen und noch größerer Snacks.</translation>
+    </message>
+    <message>
+        <source>You are the Wise Owl. Up late, knows everything, says just enough.</source>
+        <extracomment>scanBtn frame 7</extracomment>
+        <translation>Du bist die weise Eule. Lange wach, weiß alles, sagt gerade genug.</translation>
+    </message>
+    <message>
+        <source>You are the Cuddly Panda. Calm, kind and simply impossible not to hug.</source>
+        <extracomment>scanBtn frame 8</extracomment>
+        <translation>Du bist der knuddelige Panda. Ruhig, lieb und einfach zum Knuddeln.</translation>
+    </message>
+    <message>
+        <source>You are the Dreamy Koala. Head in the clouds, heart in the right place.</source>
+        <extracomment>scanBtn frame 9</extracomment>
+        <translation>Du bist der verträumte Koala. Kopf in den Wolken, Herz am rechten Fleck.</translation>
+    </message>
+    <message>
+        <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
+        <extracomment>scanBtn frame 10</extracomment>
+        <translation>Du bist die freche Maus. Klein, mutig und immer als Erste beim Käse.</translation>
+    </message>
+    <message>
+        <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
+        <extracomment>scanBtn frame 11</extracomment>
+        <translation>Du bist der coole Pinguin. Bleibt cool, wenn alle anderen schmelzen.</translation>
+    </message>
+    <message>
+        <source>You are the Happy Frog. Leaps into every adventure with a huge smile.</source>
+        <extracomment>scanBtn frame 12</extracomment>
+        <translation>Du bist der fröhliche Frosch. Springt mit einem Riesengrinsen in jedes Abenteuer.</translation>
+    </message>
+    <message>
+        <source>You are the Spiky Hedgehog. Prickly on the outside, sweet on the inside.</source>
+        <extracomment>scanBtn frame 13</extracomment>
+        <translation>Du bist der stachlige Igel. Außen stachlig, innen zuckersüß.</translation>
+    </message>
+    <message>
+        <source>You are the Graceful Fawn. Gentle, elegant and always lands on her feet.</source>
+        <extracomment>scanBtn frame 14</extracomment>
+        <translation>Du bist das anmutige Reh. Sanft, elegant und landet immer auf den Füßen.</translation>
+    </message>
+    <message>
+        <source>You are the Sunny Chick. Brightens up every room just by walking in.</source>
+        <extracomment>scanBtn frame 15</extracomment>
+        <translation>Du bist das sonnige Küken. Bringt jeden Raum zum Strahlen, einfach so.</translation>
+    </message>
+    <message>
+        <source>You are the Brave Lion. Born to lead, happy to share the spotlight.</source>
+        <extracomment>scanBtn frame 16</extracomment>
+        <translation>Du bist der tapfere Löwe. Zum Anführen geboren, teilt gern das Rampenlicht.</translation>
+    </message>
+    <message>
+        <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
+        <extracomment>scanBtn frame 17</extracomment>
+        <translation>Du bist der große Bär. Stark, treu und Profi im Mittagsschlaf.</translation>
+    </message>
+    <message>
+        <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
+        <extracomment>scanBtn frame 18</extracomment>
+        <translation>Du bist der wilde Tiger. Lauter Streifen, null Angst, voller Überraschungen.</translation>
+    </message>
+    <message>
+        <source>You are the Lone Wolf. Cool, mysterious and loyal to the pack.</source>
+        <extracomment>scanBtn frame 19</extracomment>
+        <translation>Du bist der einsame Wolf. Cool, geheimnisvoll und treu zum Rudel.</translation>
+    </message>
+    <message>
+        <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
+        <extracomment>scanBtn frame 20</extracomment>
+        <translation>Du bist der listige Waschbär. Kopf des großen Mitternachts-Snack-Coups.</translation>
+    </message>
+    <message>
+        <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
+        <extracomment>scanBtn frame 21</extracomment>
+        <translation>Du bist der freche Affe. Klassenclown mit genialem Plan.</translation>
+    </message>
+    <message>
+        <source>You are the Jolly Pig. Lives for good food and even better company.</source>
+        <extracomment>scanBtn frame 22</extracomment>
+        <translation>Du bist das lustige Schwein. Lebt für gutes Essen und noch bessere Gesellschaft.</translation>
+    </message>
+    <message>
+        <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
+        <extracomment>scanBtn frame 23</extracomment>
+        <translation>Du bist der treue Welpe. Bester Freund ab Werk, Schwanz wedelt immer.</translation>
+    </message>
+    <message>
+        <source>You are the Mighty Dragon. Warm heart, fiery temper, legendary snacks.</source>
+        <extracomment>scanBtn frame 24</extracomment>
+        <translation>Du bist der mächtige Drache. Warmes Herz, feuriges Temperament, legendäre Snacks.</translation>
+    </message>
+    <message>
+        <source>You are the Chill Sloth. Never in a hurry, yet always on time for fun.</source>
+        <extracomment>scanBtn frame 25</extracomment>
+        <translation>Du bist das entspannte Faultier. Nie in Eile, aber für Spaß immer pünktlich.</translation>
+    </message>
+    <message>
+        <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
+        <extracomment>scanBtn frame 26</extracomment>
+        <translation>Du bist die gemütliche Kuh. Locker, freundlich und muuuh-ga entspannt.</translation>
+    </message>
+    <message>
+        <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
+        <extracomment>scanBtn frame 27</extracomment>
+        <translation>Du bist das edle Walross. Ein schicker Schnauzer und ein noch größeres Herz.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>sexBtn, accessibleName</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Go back to the choice of male or female</source>
+        <extracomment>sexBtn, accessibleDescription</extracomment>
+        <translation>Zurück zur Wahl Mädchen oder Junge</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>shareBtn, accessibleName</extracomment>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Share a picture of the result</source>
+        <extracomment>shareBtn, accessibleDescription</extracomment>
+        <translation>Ein Bild vom Ergebnis teilen</translation>
+    </message>
+    <message>
+        <source>scanbooth: which creature are you?</source>
+        <extracomment>topBanner, accessibleName</extracomment>
+        <translation>scanbooth: Welches Wesen bist du?</translation>
+    </message>
+    <message>
+        <source>The app&apos;s banner</source>
+        <extracomment>topBanner, accessibleDescription</extracomment>
+        <translation>Das Schild der App</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <extracomment>yes, accessibleName</extracomment>
+        <translation>Ja!</translation>
+    </message>
+    <message>
+        <source>Rate scanbooth in the store</source>
+        <extracomment>yes, accessibleDescription</extracomment>
+        <translation>scanbooth im Store bewerten</translation>
+    </message>
+</context>
+<context>
+    <name>artwork</name>
+    <message>
+        <source>Who is stepping in?</source>
+        <comment>svg/background1.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Wer kommt in die Kabine?</translation>
+    </message>
+    <message>
+        <source>Just for fun. No photo leaves your phone.</source>
+        <comment>svg/background1.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Nur zum Spaß. Kein Foto verlässt dein Handy.</translation>
+    </message>
+    <message>
+        <source>Enjoying scanbooth?</source>
+        <comment>svg/feedbackMenu.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Gefällt dir scanbooth?</translation>
+    </message>
+    <message>
+        <source>Rate us! It takes two taps and
+helps more creatures get found.</source>
+        <comment>svg/feedbackMenu.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Bewerte uns! Zwei Tipper, und mehr Wesen werden gefunden.</translation>
+    </message>
+    <message>
+        <source>FEMALE</source>
+        <comment>svg/femaleBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MÄDCHEN</translation>
+    </message>
+    <message>
+        <source>PICK A PHOTO</source>
+        <comment>svg/insertBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FOTO WÄHLEN</translation>
+    </message>
+    <message>
+        <source>USE CAMERA</source>
+        <comment>svg/makeBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KAMERA</translation>
+    </message>
+    <message>
+        <source>MALE</source>
+        <comment>svg/maleBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>JUNGE</translation>
+    </message>
+    <message>
+        <source>CREATURE SCANNER 3000</source>
+        <comment>svg/net2.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>WESEN-SCANNER 3000</translation>
+    </message>
+    <message>
+        <source>SCAN AGAIN</source>
+        <comment>svg/newBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>NOCH MAL</translation>
+    </message>
+    <message>
+        <source>NOT NOW</source>
+        <comment>svg/no.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SPÄTER</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <comment>svg/scanBtn-01.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SCANNEN</translation>
+    </message>
+    <message>
+        <source>NO FACE FOUND</source>
+        <comment>svg/scanBtn-02.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KEIN GESICHT</translation>
+    </message>
+    <message>
+        <source>Face the camera in good light
+and try again.</source>
+        <comment>svg/scanBtn-02.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Schau bei gutem Licht in die Kamera und versuch es noch mal.</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <comment>svg/scanBtn-03.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SCANNE</translation>
+    </message>
+    <message>
+        <source>Hold still...</source>
+        <comment>svg/scanBtn-03.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Stillhalten...</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>SLY</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SCHLAUE</translation>
+    </message>
+    <message>
+        <source>FOX</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FUCHS</translation>
+    </message>
+    <message>
+        <source>Quick wits and a grin that
+gets you out of anything.</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Flinker Kopf und ein Grinsen, das dich aus allem rausholt.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DIE</translation>
+    </message>
+    <message>
+        <source>CURIOUS</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>NEUGIERIGE</translation>
+    </message>
+    <message>
+        <source>CAT</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KATZE</translation>
+    </message>
+    <message>
+        <source>Nine lives, zero regrets
+and always the last word.</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Sieben Leben, null Reue und immer das letzte Wort.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>BOUNCY</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>HÜPFENDE</translation>
+    </message>
+    <message>
+        <source>BUNNY</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>HASE</translation>
+    </message>
+    <message>
+        <source>Full of energy, big ideas
+and even bigger snacks.</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Voller Energie, großer Ideen und noch größerer Snacks.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DIE</translation>
+    </message>
+    <message>
+        <source>WISE</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>WEISE</translation>
+    </message>
+    <message>
+        <source>OWL</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>EULE</translation>
+    </message>
+    <message>
+        <source>Up late, knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Lange wach, weiß alles, sagt gerade genug.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>CUDDLY</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KNUDDELIGE</translation>
+    </message>
+    <message>
+        <source>PANDA</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PANDA</translation>
+    </message>
+    <message>
+        <source>Calm, kind and simply
+impossible not to hug.</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Ruhig, lieb und einfach zum Knuddeln.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>DREAMY</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VERTRÄUMTE</translation>
+    </message>
+    <message>
+        <source>KOALA</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KOALA</translation>
+    </message>
+    <message>
+        <source>Head in the clouds,
+heart in the right place.</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Kopf in den Wolken, Herz am rechten Fleck.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DIE</translation>
+    </message>
+    <message>
+        <source>CHEEKY</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FRECHE</translation>
+    </message>
+    <message>
+        <source>MOUSE</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MAUS</translation>
+    </message>
+    <message>
+        <source>Small, bold and always
+first to find the cheese.</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Klein, mutig und immer als Erste beim Käse.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>COOL</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>COOLE</translation>
+    </message>
+    <message>
+        <source>PENGUIN</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PINGUIN</translation>
+    </message>
+    <message>
+        <source>Stays chill while everyone
+else is melting.</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Bleibt cool, wenn alle anderen schmelzen.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>HAPPY</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FRÖHLICHE</translation>
+    </message>
+    <message>
+        <source>FROG</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FROSCH</translation>
+    </message>
+    <message>
+        <source>Leaps into every adventure
+with a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Springt mit einem Riesengrinsen in jedes Abenteuer.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>SPIKY</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>STACHLIGE</translation>
+    </message>
+    <message>
+        <source>HEDGEHOG</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>IGEL</translation>
+    </message>
+    <message>
+        <source>Prickly on the outside,
+sweet on the inside.</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Außen stachlig, innen zuckersüß.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DAS</translation>
+    </message>
+    <message>
+        <source>GRACEFUL</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ANMUTIGE</translation>
+    </message>
+    <message>
+        <source>FAWN</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>REH</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and always
+lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Sanft, elegant und landet immer auf den Füßen.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DAS</translation>
+    </message>
+    <message>
+        <source>SUNNY</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SONNIGE</translation>
+    </message>
+    <message>
+        <source>CHICK</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KÜKEN</translation>
+    </message>
+    <message>
+        <source>Brightens up every room
+just by walking in.</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Bringt jeden Raum zum Strahlen, einfach so.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>BRAVE</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TAPFERE</translation>
+    </message>
+    <message>
+        <source>LION</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>LÖWE</translation>
+    </message>
+    <message>
+        <source>Born to lead, happy to
+share the spotlight.</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Zum Anführen geboren, teilt gern das Rampenlicht.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>BIG</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GROSSE</translation>
+    </message>
+    <message>
+        <source>BEAR</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>BÄR</translation>
+    </message>
+    <message>
+        <source>Strong, loyal and
+seriously into naps.</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Stark, treu und Profi im Mittagsschlaf.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>FIERCE</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>WILDE</translation>
+    </message>
+    <message>
+        <source>TIGER</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TIGER</translation>
+    </message>
+    <message>
+        <source>All stripes, no fear and
+full of surprises.</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Lauter Streifen, null Angst, voller Überraschungen.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>LONE</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>EINSAME</translation>
+    </message>
+    <message>
+        <source>WOLF</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>WOLF</translation>
+    </message>
+    <message>
+        <source>Cool, mysterious and
+loyal to the pack.</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Cool, geheimnisvoll und treu zum Rudel.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>SNEAKY</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>LISTIGE</translation>
+    </message>
+    <message>
+        <source>RACCOON</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>WASCHBÄR</translation>
+    </message>
+    <message>
+        <source>Master of the great
+midnight snack heist.</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Kopf des großen Mitternachts-Snack-Coups.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>CHEEKY</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FRECHE</translation>
+    </message>
+    <message>
+        <source>MONKEY</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>AFFE</translation>
+    </message>
+    <message>
+        <source>Class clown with a
+genius plan.</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Klassenclown mit genialem Plan.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DAS</translation>
+    </message>
+    <message>
+        <source>JOLLY</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>LUSTIGE</translation>
+    </message>
+    <message>
+        <source>PIG</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SCHWEIN</translation>
+    </message>
+    <message>
+        <source>Lives for good food and
+even better company.</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Lebt für gutes Essen und noch bessere Gesellschaft.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>LOYAL</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TREUE</translation>
+    </message>
+    <message>
+        <source>PUP</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>WELPE</translation>
+    </message>
+    <message>
+        <source>Best friend material,
+tail always wagging.</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Bester Freund ab Werk, Schwanz wedelt immer.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DER</translation>
+    </message>
+    <message>
+        <source>MIGHTY</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MÄCHTIGE</translation>
+    </message>
+    <message>
+        <source>DRAGON</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DRACHE</translation>
+    </message>
+    <message>
+        <source>Warm heart, fiery temper,
+legendary snacks.</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Warmes Herz, feuriges Temperament, legendäre Snacks.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DAS</translation>
+    </message>
+    <message>
+        <source>CHILL</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ENTSPANNTE</translation>
+    </message>
+    <message>
+        <source>SLOTH</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FAULTIER</translation>
+    </message>
+    <message>
+        <source>Never in a hurry, yet
+always on time for fun.</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Nie in Eile, aber für Spaß immer pünktlich.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DIE</translation>
+    </message>
+    <message>
+        <source>MELLOW</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GEMÜTLICHE</translation>
+    </message>
+    <message>
+        <source>COW</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KUH</translation>
+    </message>
+    <message>
+        <source>Easygoing, friendly and
+udderly relaxed.</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Locker, freundlich und muuuh-ga entspannt.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DU BIST DAS</translation>
+    </message>
+    <message>
+        <source>GRAND</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>EDLE</translation>
+    </message>
+    <message>
+        <source>WALRUS</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>WALROSS</translation>
+    </message>
+    <message>
+        <source>A fancy moustache and
+an even bigger heart.</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Ein schicker Schnauzer und ein noch größeres Herz.</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <comment>svg/sexBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <comment>svg/shareBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TEILEN</translation>
+    </message>
+    <message>
+        <source>Which creature are you?</source>
+        <comment>svg/topBanner.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Welches Wesen bist du?</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <comment>svg/videoCont.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Hier ein Gesicht hin</translation>
+    </message>
+    <message>
+        <source>YES!</source>
+        <comment>svg/yes.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>JA!</translation>
+    </message>
+</context>
+</TS>

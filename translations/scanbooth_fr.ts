@@ -1,0 +1,1080 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>FileDialogCameraRoll</name>
+    <message>
+        <source>Images (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Choisis une image</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share with ...</source>
+        <translation>Partager avec ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be made.</source>
+        <translation>Pas enregistré : impossible de créer le dossier d’images %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 cannot be written (%2).</source>
+        <translation>Pas enregistré : impossible d’écrire %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: every name for it in %1 is taken.</source>
+        <translation>Pas enregistré : tous les noms sont déjà pris dans %1.</translation>
+    </message>
+    <message>
+        <source>Not copied: there is no clipboard here.</source>
+        <translation>Pas copié : il n’y a pas de presse-papiers ici.</translation>
+    </message>
+    <message>
+        <source>Not copied: the clipboard did not take the picture.</source>
+        <translation>Pas copié : le presse-papiers a refusé l’image.</translation>
+    </message>
+    <message>
+        <source>Copied the picture and the link.</source>
+        <translation>Image et lien copiés.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no viewer opened it.</source>
+        <translation>Enregistré dans %1, mais aucune visionneuse ne l’a ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>accessible</name>
+    <message>
+        <source>Switch camera</source>
+        <extracomment>cameraBtn, accessibleName</extracomment>
+        <translation>Changer de caméra</translation>
+    </message>
+    <message>
+        <source>Use the other camera, front or back</source>
+        <extracomment>cameraBtn, accessibleDescription</extracomment>
+        <translation>Passer à l’autre caméra, avant ou arrière</translation>
+    </message>
+    <message>
+        <source>Rate scanbooth</source>
+        <extracomment>feedbackButton, accessibleName</extracomment>
+        <translation>Noter scanbooth</translation>
+    </message>
+    <message>
+        <source>Open the rating prompt</source>
+        <extracomment>feedbackButton, accessibleDescription</extracomment>
+        <translation>Ouvrir la demande de note</translation>
+    </message>
+    <message>
+        <source>Enjoying scanbooth?</source>
+        <extracomment>feedbackMenu, accessibleName</extracomment>
+        <translation>scanbooth te plaît ?</translation>
+    </message>
+    <message>
+        <source>Rate us! It takes two taps and helps more creatures get found.</source>
+        <extracomment>feedbackMenu, accessibleDescription</extracomment>
+        <translation>Note-nous ! Deux petits tapotements, et plus de créatures trouvées.</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <extracomment>femaleBtn, accessibleName</extracomment>
+        <translation>Fille</translation>
+    </message>
+    <message>
+        <source>Choose female and go on to the photo</source>
+        <extracomment>femaleBtn, accessibleDescription</extracomment>
+        <translation>Choisir fille et passer à la photo</translation>
+    </message>
+    <message>
+        <source>Pick a photo</source>
+        <extracomment>insertBtn, accessibleName</extracomment>
+        <translation>Mes photos</translation>
+    </message>
+    <message>
+        <source>Choose a picture from the camera roll to scan</source>
+        <extracomment>insertBtn, accessibleDescription</extracomment>
+        <translation>Choisir une image de la galerie à scanner</translation>
+    </message>
+    <message>
+        <source>Use camera</source>
+        <extracomment>makeBtn, accessibleName</extracomment>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Scan the face the live camera shows</source>
+        <extracomment>makeBtn, accessibleDescription</extracomment>
+        <translation>Scanner le visage que filme la caméra</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <extracomment>maleBtn, accessibleName</extracomment>
+        <translation>Garçon</translation>
+    </message>
+    <message>
+        <source>Choose male and go on to the photo</source>
+        <extracomment>maleBtn, accessibleDescription</extracomment>
+        <translation>Choisir garçon et passer à la photo</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <extracomment>newBtn, accessibleName</extracomment>
+        <translation>Rescanner</translation>
+    </message>
+    <message>
+        <source>Start a new scan of the same gender</source>
+        <extracomment>newBtn, accessibleDescription</extracomment>
+        <translation>Relancer un scan, même choix</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <extracomment>no, accessibleName</extracomment>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Close the rating prompt</source>
+        <extracomment>no, accessibleDescription</extracomment>
+        <translation>Fermer la demande de note</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <extracomment>scanBtn, accessibleName
+----------
+scanBtn frame 1</extracomment>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Find out which creature the face is</source>
+        <extracomment>scanBtn, accessibleDescription</extracomment>
+        <translation>Découvrir quelle créature se cache dans ce visage</translation>
+    </message>
+    <message>
+        <source>No face found. Face the camera in good light and try again.</source>
+        <extracomment>scanBtn frame 2</extracomment>
+        <translation>Aucun visage. Regarde la caméra, en pleine lumière, et réessaie.</translation>
+    </message>
+    <message>
+        <source>Scanning. Hold still.</source>
+        <extracomment>scanBtn frame 3</extracomment>
+        <translation>Analyse. Ne bouge plus.</translation>
+    </message>
+    <message>
+        <source>You are the Sly Fox. Quick wits and a grin that gets you out of anything.</source>
+        <extracomment>scanBtn frame 4</extracomment>
+        <translation>Tu es le renard rusé. L’esprit vif et un sourire qui te sauve de tout.</translation>
+    </message>
+    <message>
+        <source>You are the Curious Cat. Nine lives, zero regrets and always the last word.</source>
+        <extracomment>scanBtn frame 5</extracomment>
+        <translation>Tu es le chat curieux. Neuf vies, zéro regret et toujours le dernier mot.</translation>
+    </message>
+    <message>
+        <source>You are the Bouncy Bunny. Full of energy, big ideas and even bigger snacks.</source>
+        <extracomment>scanBtn frame 6</extracomment>
+        <translation>Tu es le lapin bondissant. Pile électrique, idées géantes, goûters encore plus géants.</translation>
+    </message>
+    <message>
+        <source>You are the Wise Owl. Up late, knows everything, says just enough.</source>
+        <extracomment>scanBtn frame 7</extracomment>
+        <translation>Tu es la chouette sage. Couche-tard, sait tout, en dit juste assez.</translation>
+    </message>
+    <message>
+        <source>You are the Cuddly Panda. Calm, kind and simply impossible not to hug.</source>
+        <extracomment>scanBtn frame 8</extracomment>
+        <translation>Tu es le panda câlin. Calme, gentil et impossible à ne pas câliner.</translation>
+    </message>
+    <message>
+        <source>You are the Dreamy Koala. Head in the clouds, heart in the right place.</source>
+        <extracomment>scanBtn frame 9</extracomment>
+        <translation>Tu es le koala rêveur. La tête dans les nuages, le cœur au bon endroit.</translation>
+    </message>
+    <message>
+        <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
+        <extracomment>scanBtn frame 10</extracomment>
+        <translation>Tu es la souris coquine. Petite, culottée et toujours la première au fromage.</translation>
+    </message>
+    <message>
+        <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
+        <extracomment>scanBtn frame 11</extracomment>
+        <translation>Tu es le pingouin cool. Reste de glace quand tout le monde fond.</translation>
+    </message>
+    <message>
+        <source>You are the Happy Frog. Leaps into every adventure with a huge smile.</source>
+        <extracomment>scanBtn frame 12</extracomment>
+        <translation>Tu es la grenouille joyeuse. Saute dans chaque aventure avec un sourire géant.</translation>
+    </message>
+    <message>
+        <source>You are the Spiky Hedgehog. Prickly on the outside, sweet on the inside.</source>
+        <extracomment>scanBtn frame 13</extracomment>
+        <translation>Tu es le hérisson piquant. Piquant dehors, tout doux dedans.</translation>
+    </message>
+    <message>
+        <source>You are the Graceful Fawn. Gentle, elegant and always lands on her feet.</source>
+        <extracomment>scanBtn frame 14</extracomment>
+        <translation>Tu es la biche gracieuse. Douce, élégante, retombe toujours sur ses pattes.</translation>
+    </message>
+    <message>
+        <source>You are the Sunny Chick. Brightens up every room just by walking in.</source>
+        <extracomment>scanBtn frame 15</extracomment>
+        <translation>Tu es le poussin rayonnant. Illumine chaque pièce rien qu’en y entrant.</translation>
+    </message>
+    <message>
+        <source>You are the Brave Lion. Born to lead, happy to share the spotlight.</source>
+        <extracomment>scanBtn frame 16</extracomment>
+        <translation>Tu es le lion courageux. Né pour mener, ravi de partager la vedette.</translation>
+    </message>
+    <message>
+        <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
+        <extracomment>scanBtn frame 17</extracomment>
+        <translation>Tu es le gros ours. Fort, fidèle et champion toutes catégories de la sieste.</translation>
+    </message>
+    <message>
+        <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
+        <extracomment>scanBtn frame 18</extracomment>
+        <translation>Tu es le tigre féroce. Que des rayures, zéro peur et plein de surprises.</translation>
+    </message>
+    <message>
+        <source>You are the Lone Wolf. Cool, mysterious and loyal to the pack.</source>
+        <extracomment>scanBtn frame 19</extracomment>
+        <translation>Tu es le loup solitaire. Cool, mystérieux et fidèle à la meute.</translation>
+    </message>
+    <message>
+        <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
+        <extracomment>scanBtn frame 20</extracomment>
+        <translation>Tu es le raton laveur filou. Cerveau du grand casse du goûter de minuit.</translation>
+    </message>
+    <message>
+        <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
+        <extracomment>scanBtn frame 21</extracomment>
+        <translation>Tu es le singe coquin. Clown de la classe, avec un plan de génie.</translation>
+    </message>
+    <message>
+        <source>You are the Jolly Pig. Lives for good food and even better company.</source>
+        <extracomment>scanBtn frame 22</extracomment>
+        <translation>Tu es le cochon jovial. Vit pour les bons petits plats et les bons copains.</translation>
+    </message>
+    <message>
+        <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
+        <extracomment>scanBtn frame 23</extracomment>
+        <translation>Tu es le chiot fidèle. Meilleur ami certifié, la queue toujours en fête.</translation>
+    </message>
+    <message>
+        <source>You are the Mighty Dragon. Warm heart, fiery temper, legendary snacks.</source>
+        <extracomment>scanBtn frame 24</extracomment>
+        <translation>Tu es le dragon puissant. Cœur chaud, sang bouillant, goûters légendaires.</translation>
+    </message>
+    <message>
+        <source>You are the Chill Sloth. Never in a hurry, yet always on time for fun.</source>
+        <extracomment>scanBtn frame 25</extracomment>
+        <translation>Tu es le paresseux zen. Jamais pressé, mais toujours à l’heure pour s’amuser.</translation>
+    </message>
+    <message>
+        <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
+        <extracomment>scanBtn frame 26</extracomment>
+        <translation>Tu es la vache peinarde. Sympa, facile à vivre et vachement relax.</translation>
+    </message>
+    <message>
+        <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
+        <extracomment>scanBtn frame 27</extracomment>
+        <translation>Tu es le morse magnifique. Une moustache chic et un cœur encore plus grand.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>sexBtn, accessibleName</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Go back to the choice of male or female</source>
+        <extracomment>sexBtn, accessibleDescription</extracomment>
+        <translation>Revenir au choix fille ou garçon</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>shareBtn, accessibleName</extracomment>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Share a picture of the result</source>
+        <extracomment>shareBtn, accessibleDescription</extracomment>
+        <translation>Partager une image du résultat</translation>
+    </message>
+    <message>
+        <source>scanbooth: which creature are you?</source>
+        <extracomment>topBanner, accessibleName</extracomment>
+        <translation>scanbooth : quelle créature es-tu ?</translation>
+    </message>
+    <message>
+        <source>The app&apos;s banner</source>
+        <extracomment>topBanner, accessibleDescription</extracomment>
+        <translation>La bannière de l’appli</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <extracomment>yes, accessibleName</extracomment>
+        <translation>Oui !</translation>
+    </message>
+    <message>
+        <source>Rate scanbooth in the store</source>
+        <extracomment>yes, accessibleDescription</extracomment>
+        <translation>Noter scanbooth dans la boutique</translation>
+    </message>
+</context>
+<context>
+    <name>artwork</name>
+    <message>
+        <source>Who is stepping in?</source>
+        <comment>svg/background1.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Qui entre dans la cabine ?</translation>
+    </message>
+    <message>
+        <source>Just for fun. No photo leaves your phone.</source>
+        <comment>svg/background1.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Juste pour rire. Aucune photo ne quitte ton téléphone.</translation>
+    </message>
+    <message>
+        <source>Enjoying scanbooth?</source>
+        <comment>svg/feedbackMenu.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>scanbooth te plaît ?</translation>
+    </message>
+    <message>
+        <source>Rate us! It takes two taps and
+helps more creatures get found.</source>
+        <comment>svg/feedbackMenu.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Note-nous ! Deux petits tapotements, et plus de créatures trouvées.</translation>
+    </message>
+    <message>
+        <source>FEMALE</source>
+        <comment>svg/femaleBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FILLE</translation>
+    </message>
+    <message>
+        <source>PICK A PHOTO</source>
+        <comment>svg/insertBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MES PHOTOS</translation>
+    </message>
+    <message>
+        <source>USE CAMERA</source>
+        <comment>svg/makeBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CAMÉRA</translation>
+    </message>
+    <message>
+        <source>MALE</source>
+        <comment>svg/maleBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GARÇON</translation>
+    </message>
+    <message>
+        <source>CREATURE SCANNER 3000</source>
+        <comment>svg/net2.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DÉTECTEUR DE CRÉATURES 3000</translation>
+    </message>
+    <message>
+        <source>SCAN AGAIN</source>
+        <comment>svg/newBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RESCANNER</translation>
+    </message>
+    <message>
+        <source>NOT NOW</source>
+        <comment>svg/no.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PLUS TARD</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <comment>svg/scanBtn-01.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SCAN</translation>
+    </message>
+    <message>
+        <source>NO FACE FOUND</source>
+        <comment>svg/scanBtn-02.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>AUCUN VISAGE</translation>
+    </message>
+    <message>
+        <source>Face the camera in good light
+and try again.</source>
+        <comment>svg/scanBtn-02.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Regarde la caméra, en pleine lumière, et réessaie.</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <comment>svg/scanBtn-03.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ANALYSE</translation>
+    </message>
+    <message>
+        <source>Hold still...</source>
+        <comment>svg/scanBtn-03.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Ne bouge plus...</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>SLY</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RENARD</translation>
+    </message>
+    <message>
+        <source>FOX</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUSÉ</translation>
+    </message>
+    <message>
+        <source>Quick wits and a grin that
+gets you out of anything.</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>L’esprit vif et un sourire qui te sauve de tout.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>CURIOUS</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CHAT</translation>
+    </message>
+    <message>
+        <source>CAT</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CURIEUX</translation>
+    </message>
+    <message>
+        <source>Nine lives, zero regrets
+and always the last word.</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Neuf vies, zéro regret et toujours le dernier mot.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>BOUNCY</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>LAPIN</translation>
+    </message>
+    <message>
+        <source>BUNNY</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>BONDISSANT</translation>
+    </message>
+    <message>
+        <source>Full of energy, big ideas
+and even bigger snacks.</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Pile électrique, idées géantes, goûters encore plus géants.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LA</translation>
+    </message>
+    <message>
+        <source>WISE</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CHOUETTE</translation>
+    </message>
+    <message>
+        <source>OWL</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SAGE</translation>
+    </message>
+    <message>
+        <source>Up late, knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Couche-tard, sait tout, en dit juste assez.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>CUDDLY</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PANDA</translation>
+    </message>
+    <message>
+        <source>PANDA</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CÂLIN</translation>
+    </message>
+    <message>
+        <source>Calm, kind and simply
+impossible not to hug.</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Calme, gentil et impossible à ne pas câliner.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>DREAMY</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KOALA</translation>
+    </message>
+    <message>
+        <source>KOALA</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RÊVEUR</translation>
+    </message>
+    <message>
+        <source>Head in the clouds,
+heart in the right place.</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>La tête dans les nuages, le cœur au bon endroit.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LA</translation>
+    </message>
+    <message>
+        <source>CHEEKY</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SOURIS</translation>
+    </message>
+    <message>
+        <source>MOUSE</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>COQUINE</translation>
+    </message>
+    <message>
+        <source>Small, bold and always
+first to find the cheese.</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Petite, culottée et toujours la première au fromage.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>COOL</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PINGOUIN</translation>
+    </message>
+    <message>
+        <source>PENGUIN</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>COOL</translation>
+    </message>
+    <message>
+        <source>Stays chill while everyone
+else is melting.</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Reste de glace quand tout le monde fond.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LA</translation>
+    </message>
+    <message>
+        <source>HAPPY</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GRENOUILLE</translation>
+    </message>
+    <message>
+        <source>FROG</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>JOYEUSE</translation>
+    </message>
+    <message>
+        <source>Leaps into every adventure
+with a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Saute dans chaque aventure avec un sourire géant.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>SPIKY</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>HÉRISSON</translation>
+    </message>
+    <message>
+        <source>HEDGEHOG</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PIQUANT</translation>
+    </message>
+    <message>
+        <source>Prickly on the outside,
+sweet on the inside.</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Piquant dehors, tout doux dedans.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LA</translation>
+    </message>
+    <message>
+        <source>GRACEFUL</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>BICHE</translation>
+    </message>
+    <message>
+        <source>FAWN</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GRACIEUSE</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and always
+lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Douce, élégante, retombe toujours sur ses pattes.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>SUNNY</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>POUSSIN</translation>
+    </message>
+    <message>
+        <source>CHICK</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RAYONNANT</translation>
+    </message>
+    <message>
+        <source>Brightens up every room
+just by walking in.</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Illumine chaque pièce rien qu’en y entrant.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>BRAVE</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>LION</translation>
+    </message>
+    <message>
+        <source>LION</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>COURAGEUX</translation>
+    </message>
+    <message>
+        <source>Born to lead, happy to
+share the spotlight.</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Né pour mener, ravi de partager la vedette.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>BIG</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GROS</translation>
+    </message>
+    <message>
+        <source>BEAR</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>OURS</translation>
+    </message>
+    <message>
+        <source>Strong, loyal and
+seriously into naps.</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Fort, fidèle et champion toutes catégories de la sieste.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>FIERCE</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TIGRE</translation>
+    </message>
+    <message>
+        <source>TIGER</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FÉROCE</translation>
+    </message>
+    <message>
+        <source>All stripes, no fear and
+full of surprises.</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Que des rayures, zéro peur et plein de surprises.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>LONE</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>LOUP</translation>
+    </message>
+    <message>
+        <source>WOLF</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SOLITAIRE</translation>
+    </message>
+    <message>
+        <source>Cool, mysterious and
+loyal to the pack.</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Cool, mystérieux et fidèle à la meute.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>SNEAKY</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RATON LAVEUR</translation>
+    </message>
+    <message>
+        <source>RACCOON</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FILOU</translation>
+    </message>
+    <message>
+        <source>Master of the great
+midnight snack heist.</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Cerveau du grand casse du goûter de minuit.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>CHEEKY</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SINGE</translation>
+    </message>
+    <message>
+        <source>MONKEY</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>COQUIN</translation>
+    </message>
+    <message>
+        <source>Class clown with a
+genius plan.</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Clown de la classe, avec un plan de génie.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>JOLLY</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>COCHON</translation>
+    </message>
+    <message>
+        <source>PIG</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>JOVIAL</translation>
+    </message>
+    <message>
+        <source>Lives for good food and
+even better company.</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Vit pour les bons petits plats et les bons copains.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>LOYAL</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CHIOT</translation>
+    </message>
+    <message>
+        <source>PUP</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FIDÈLE</translation>
+    </message>
+    <message>
+        <source>Best friend material,
+tail always wagging.</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Meilleur ami certifié, la queue toujours en fête.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>MIGHTY</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DRAGON</translation>
+    </message>
+    <message>
+        <source>DRAGON</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PUISSANT</translation>
+    </message>
+    <message>
+        <source>Warm heart, fiery temper,
+legendary snacks.</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Cœur chaud, sang bouillant, goûters légendaires.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>CHILL</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PARESSEUX</translation>
+    </message>
+    <message>
+        <source>SLOTH</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ZEN</translation>
+    </message>
+    <message>
+        <source>Never in a hurry, yet
+always on time for fun.</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Jamais pressé, mais toujours à l’heure pour s’amuser.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LA</translation>
+    </message>
+    <message>
+        <source>MELLOW</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VACHE</translation>
+    </message>
+    <message>
+        <source>COW</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PEINARDE</translation>
+    </message>
+    <message>
+        <source>Easygoing, friendly and
+udderly relaxed.</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Sympa, facile à vivre et vachement relax.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TU ES LE</translation>
+    </message>
+    <message>
+        <source>GRAND</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MORSE</translation>
+    </message>
+    <message>
+        <source>WALRUS</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MAGNIFIQUE</translation>
+    </message>
+    <message>
+        <source>A fancy moustache and
+an even bigger heart.</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Une moustache chic et un cœur encore plus grand.</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <comment>svg/sexBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RETOUR</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <comment>svg/shareBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PARTAGER</translation>
+    </message>
+    <message>
+        <source>Which creature are you?</source>
+        <comment>svg/topBanner.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Quelle créature es-tu ?</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <comment>svg/videoCont.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Place un visage ici</translation>
+    </message>
+    <message>
+        <source>YES!</source>
+        <comment>svg/yes.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>OUI !</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1080 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name>FileDialogCameraRoll</name>
+    <message>
+        <source>Images (%1)</source>
+        <translation>Imagens (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Escolha uma imagem</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share with ...</source>
+        <translation>Compartilhar com ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be made.</source>
+        <translation>Não salvo: não dá para criar a pasta de imagens %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 cannot be written (%2).</source>
+        <translation>Não salvo: não dá para gravar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: every name for it in %1 is taken.</source>
+        <translation>Não salvo: todos os nomes em %1 já estão em uso.</translation>
+    </message>
+    <message>
+        <source>Not copied: there is no clipboard here.</source>
+        <translation>Não copiado: não há área de transferência aqui.</translation>
+    </message>
+    <message>
+        <source>Not copied: the clipboard did not take the picture.</source>
+        <translation>Não copiado: a área de transferência recusou a imagem.</translation>
+    </message>
+    <message>
+        <source>Copied the picture and the link.</source>
+        <translation>Imagem e link copiados.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no viewer opened it.</source>
+        <translation>Salvo em %1, mas nenhum visualizador abriu.</translation>
+    </message>
+</context>
+<context>
+    <name>accessible</name>
+    <message>
+        <source>Switch camera</source>
+        <extracomment>cameraBtn, accessibleName</extracomment>
+        <translation>Trocar de câmera</translation>
+    </message>
+    <message>
+        <source>Use the other camera, front or back</source>
+        <extracomment>cameraBtn, accessibleDescription</extracomment>
+        <translation>Usar a outra câmera, frontal ou traseira</translation>
+    </message>
+    <message>
+        <source>Rate scanbooth</source>
+        <extracomment>feedbackButton, accessibleName</extracomment>
+        <translation>Avaliar o scanbooth</translation>
+    </message>
+    <message>
+        <source>Open the rating prompt</source>
+        <extracomment>feedbackButton, accessibleDescription</extracomment>
+        <translation>Abrir o pedido de avaliação</translation>
+    </message>
+    <message>
+        <source>Enjoying scanbooth?</source>
+        <extracomment>feedbackMenu, accessibleName</extracomment>
+        <translation>Curtindo o scanbooth?</translation>
+    </message>
+    <message>
+        <source>Rate us! It takes two taps and helps more creatures get found.</source>
+        <extracomment>feedbackMenu, accessibleDescription</extracomment>
+        <translation>Avalie a gente! São dois toques e mais criaturas serão encontradas.</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <extracomment>femaleBtn, accessibleName</extracomment>
+        <translation>Menina</translation>
+    </message>
+    <message>
+        <source>Choose female and go on to the photo</source>
+        <extracomment>femaleBtn, accessibleDescription</extracomment>
+        <translation>Escolher menina e ir para a foto</translation>
+    </message>
+    <message>
+        <source>Pick a photo</source>
+        <extracomment>insertBtn, accessibleName</extracomment>
+        <translation>Escolher foto</translation>
+    </message>
+    <message>
+        <source>Choose a picture from the camera roll to scan</source>
+        <extracomment>insertBtn, accessibleDescription</extracomment>
+        <translation>Escolher uma imagem da galeria para escanear</translation>
+    </message>
+    <message>
+        <source>Use camera</source>
+        <extracomment>makeBtn, accessibleName</extracomment>
+        <translation>Usar câmera</translation>
+    </message>
+    <message>
+        <source>Scan the face the live camera shows</source>
+        <extracomment>makeBtn, accessibleDescription</extracomment>
+        <translation>Escanear o rosto que a câmera mostra</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <extracomment>maleBtn, accessibleName</extracomment>
+        <translation>Menino</translation>
+    </message>
+    <message>
+        <source>Choose male and go on to the photo</source>
+        <extracomment>maleBtn, accessibleDescription</extracomment>
+        <translation>Escolher menino e ir para a foto</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <extracomment>newBtn, accessibleName</extracomment>
+        <translation>De novo</translation>
+    </message>
+    <message>
+        <source>Start a new scan of the same gender</source>
+        <extracomment>newBtn, accessibleDescription</extracomment>
+        <translation>Começar outro escaneamento com a mesma escolha</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <extracomment>no, accessibleName</extracomment>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Close the rating prompt</source>
+        <extracomment>no, accessibleDescription</extracomment>
+        <translation>Fechar o pedido de avaliação</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <extracomment>scanBtn, accessibleName
+----------
+scanBtn frame 1</extracomment>
+        <translation>Bora!</translation>
+    </message>
+    <message>
+        <source>Find out which creature the face is</source>
+        <extracomment>scanBtn, accessibleDescription</extracomment>
+        <translation>Descobrir que criatura é esse rosto</translation>
+    </message>
+    <message>
+        <source>No face found. Face the camera in good light and try again.</source>
+        <extracomment>scanBtn frame 2</extracomment>
+        <translation>Cadê o rosto? Olhe para a câmera com boa luz e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Scanning. Hold still.</source>
+        <extracomment>scanBtn frame 3</extracomment>
+        <translation>Escaneando. Fique paradinho.</translation>
+    </message>
+    <message>
+        <source>You are the Sly Fox. Quick wits and a grin that gets you out of anything.</source>
+        <extracomment>scanBtn frame 4</extracomment>
+        <translation>Você é a raposa esperta. Raciocínio rápido e um sorriso que livra você de tudo.</translation>
+    </message>
+    <message>
+        <source>You are the Curious Cat. Nine lives, zero regrets and always the last word.</source>
+        <extracomment>scanBtn frame 5</extracomment>
+        <translation>Você é o gato curioso. Sete vidas, zero arrependimentos e sempre a última palavra.</translation>
+    </message>
+    <message>
+        <source>You are the Bouncy Bunny. Full of energy, big ideas and even bigger snacks.</source>
+        <extracomment>scanBtn frame 6</extracomment>
+        <translation>Você é o coelho saltitante. Cheio de energia, grandes ideias e lanches maiores ainda.</translation>
+    </message>
+    <message>
+        <source>You are the Wise Owl. Up late, knows everything, says just enough.</source>
+        <extracomment>scanBtn frame 7</extracomment>
+        <translation>Você é a coruja sábia. Dorme tarde, sabe tudo e fala só o necessário.</translation>
+    </message>
+    <message>
+        <source>You are the Cuddly Panda. Calm, kind and simply impossible not to hug.</source>
+        <extracomment>scanBtn frame 8</extracomment>
+        <translation>Você é o panda fofinho. Calmo, gentil e simplesmente impossível não abraçar.</translation>
+    </message>
+    <message>
+        <source>You are the Dreamy Koala. Head in the clouds, heart in the right place.</source>
+        <extracomment>scanBtn frame 9</extracomment>
+        <translation>Você é o coala sonhador. Cabeça nas nuvens, coração no lugar certo.</translation>
+    </message>
+    <message>
+        <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
+        <extracomment>scanBtn frame 10</extracomment>
+        <translation>Você é a ratinha atrevida. Pequena, ousada e sempre a primeira a achar o queijo.</translation>
+    </message>
+    <message>
+        <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
+        <extracomment>scanBtn frame 11</extracomment>
+        <translation>Você é o pinguim descolado. Fica de boa enquanto todo mundo derrete.</translation>
+    </message>
+    <message>
+        <source>You are the Happy Frog. Leaps into every adventure with a huge smile.</source>
+        <extracomment>scanBtn frame 12</extracomment>
+        <translation>Você é a rã feliz. Pula em toda aventura com um sorrisão.</translation>
+    </message>
+    <message>
+        <source>You are the Spiky Hedgehog. Prickly on the outside, sweet on the inside.</source>
+        <extracomment>scanBtn frame 13</extracomment>
+        <translation>Você é o ouriço espinhoso. Espinhos por fora, docinho por dentro.</translation>
+    </message>
+    <message>
+        <source>You are the Graceful Fawn. Gentle, elegant and always lands on her feet.</source>
+        <extracomment>scanBtn frame 14</extracomment>
+        <translation>Você é a corça graciosa. Gentil, elegante e sempre cai de pé.</translation>
+    </message>
+    <message>
+        <source>You are the Sunny Chick. Brightens up every room just by walking in.</source>
+        <extracomment>scanBtn frame 15</extracomment>
+        <translation>Você é o pintinho radiante. Ilumina qualquer lugar só de entrar.</translation>
+    </message>
+    <message>
+        <source>You are the Brave Lion. Born to lead, happy to share the spotlight.</source>
+        <extracomment>scanBtn frame 16</extracomment>
+        <translation>Você é o leão corajoso. Nasceu para liderar e adora dividir os holofotes.</translation>
+    </message>
+    <message>
+        <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
+        <extracomment>scanBtn frame 17</extracomment>
+        <translation>Você é o grande urso. Forte, leal e muito sério quando o assunto é soneca.</translation>
+    </message>
+    <message>
+        <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
+        <extracomment>scanBtn frame 18</extracomment>
+        <translation>Você é o tigre feroz. Só listras, zero medo e cheio de surpresas.</translation>
+    </message>
+    <message>
+        <source>You are the Lone Wolf. Cool, mysterious and loyal to the pack.</source>
+        <extracomment>scanBtn frame 19</extracomment>
+        <translation>Você é o lobo solitário. Misterioso, estiloso e fiel à alcateia.</translation>
+    </message>
+    <message>
+        <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
+        <extracomment>scanBtn frame 20</extracomment>
+        <translation>Você é o guaxinim sorrateiro. Mestre do grande assalto à geladeira da meia-noite.</translation>
+    </message>
+    <message>
+        <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
+        <extracomment>scanBtn frame 21</extracomment>
+        <translation>Você é o macaco sapeca. Palhaço da turma com um plano genial.</translation>
+    </message>
+    <message>
+        <source>You are the Jolly Pig. Lives for good food and even better company.</source>
+        <extracomment>scanBtn frame 22</extracomment>
+        <translation>Você é o porquinho alegre. Vive para comida boa e companhia melhor ainda.</translation>
+    </message>
+    <message>
+        <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
+        <extracomment>scanBtn frame 23</extracomment>
+        <translation>Você é o cãozinho leal. Melhor amigo de fábrica, rabinho sempre abanando.</translation>
+    </message>
+    <message>
+        <source>You are the Mighty Dragon. Warm heart, fiery temper, legendary snacks.</source>
+        <extracomment>scanBtn frame 24</extracomment>
+        <translation>Você é o dragão poderoso. Coração quente, pavio curto, lanches lendários.</translation>
+    </message>
+    <message>
+        <source>You are the Chill Sloth. Never in a hurry, yet always on time for fun.</source>
+        <extracomment>scanBtn frame 25</extracomment>
+        <translation>Você é a preguiça zen. Nunca tem pressa, mas nunca perde a diversão.</translation>
+    </message>
+    <message>
+        <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
+        <extracomment>scanBtn frame 26</extracomment>
+        <translation>Você é a vaca tranquila. Boa gente, sossegada e relax até o último mu.</translation>
+    </message>
+    <message>
+        <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
+        <extracomment>scanBtn frame 27</extracomment>
+        <translation>Você é a morsa majestosa. Um bigode chique e um coração maior ainda.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>sexBtn, accessibleName</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Go back to the choice of male or female</source>
+        <extracomment>sexBtn, accessibleDescription</extracomment>
+        <translation>Voltar para a escolha de menina ou menino</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>shareBtn, accessibleName</extracomment>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>Share a picture of the result</source>
+        <extracomment>shareBtn, accessibleDescription</extracomment>
+        <translation>Compartilhar uma imagem do resultado</translation>
+    </message>
+    <message>
+        <source>scanbooth: which creature are you?</source>
+        <extracomment>topBanner, accessibleName</extracomment>
+        <translation>scanbooth: que criatura é você?</translation>
+    </message>
+    <message>
+        <source>The app&apos;s banner</source>
+        <extracomment>topBanner, accessibleDescription</extracomment>
+        <translation>O letreiro do app</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <extracomment>yes, accessibleName</extracomment>
+        <translation>Sim!</translation>
+    </message>
+    <message>
+        <source>Rate scanbooth in the store</source>
+        <extracomment>yes, accessibleDescription</extracomment>
+        <translation>Avaliar o scanbooth na loja</translation>
+    </message>
+</context>
+<context>
+    <name>artwork</name>
+    <message>
+        <source>Who is stepping in?</source>
+        <comment>svg/background1.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Quem vai entrar na cabine?</translation>
+    </message>
+    <message>
+        <source>Just for fun. No photo leaves your phone.</source>
+        <comment>svg/background1.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Só por diversão. Nenhuma foto sai do seu celular.</translation>
+    </message>
+    <message>
+        <source>Enjoying scanbooth?</source>
+        <comment>svg/feedbackMenu.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Curtindo o scanbooth?</translation>
+    </message>
+    <message>
+        <source>Rate us! It takes two taps and
+helps more creatures get found.</source>
+        <comment>svg/feedbackMenu.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Avalie a gente! São dois toques e mais criaturas serão encontradas.</translation>
+    </message>
+    <message>
+        <source>FEMALE</source>
+        <comment>svg/femaleBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MENINA</translation>
+    </message>
+    <message>
+        <source>PICK A PHOTO</source>
+        <comment>svg/insertBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ESCOLHER FOTO</translation>
+    </message>
+    <message>
+        <source>USE CAMERA</source>
+        <comment>svg/makeBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>USAR CÂMERA</translation>
+    </message>
+    <message>
+        <source>MALE</source>
+        <comment>svg/maleBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MENINO</translation>
+    </message>
+    <message>
+        <source>CREATURE SCANNER 3000</source>
+        <comment>svg/net2.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DETECTOR DE CRIATURAS 3000</translation>
+    </message>
+    <message>
+        <source>SCAN AGAIN</source>
+        <comment>svg/newBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DE NOVO</translation>
+    </message>
+    <message>
+        <source>NOT NOW</source>
+        <comment>svg/no.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>AGORA NÃO</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <comment>svg/scanBtn-01.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>BORA!</translation>
+    </message>
+    <message>
+        <source>NO FACE FOUND</source>
+        <comment>svg/scanBtn-02.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CADÊ O ROSTO?</translation>
+    </message>
+    <message>
+        <source>Face the camera in good light
+and try again.</source>
+        <comment>svg/scanBtn-02.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Olhe para a câmera com boa luz e tente de novo.</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <comment>svg/scanBtn-03.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ESCANEANDO</translation>
+    </message>
+    <message>
+        <source>Hold still...</source>
+        <comment>svg/scanBtn-03.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Fique paradinho...</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É A</translation>
+    </message>
+    <message>
+        <source>SLY</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RAPOSA</translation>
+    </message>
+    <message>
+        <source>FOX</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ESPERTA</translation>
+    </message>
+    <message>
+        <source>Quick wits and a grin that
+gets you out of anything.</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Raciocínio rápido e um sorriso que livra você de tudo.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>CURIOUS</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GATO</translation>
+    </message>
+    <message>
+        <source>CAT</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CURIOSO</translation>
+    </message>
+    <message>
+        <source>Nine lives, zero regrets
+and always the last word.</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Sete vidas, zero arrependimentos e sempre a última palavra.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>BOUNCY</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>COELHO</translation>
+    </message>
+    <message>
+        <source>BUNNY</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SALTITANTE</translation>
+    </message>
+    <message>
+        <source>Full of energy, big ideas
+and even bigger snacks.</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Cheio de energia, grandes ideias e lanches maiores ainda.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É A</translation>
+    </message>
+    <message>
+        <source>WISE</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CORUJA</translation>
+    </message>
+    <message>
+        <source>OWL</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SÁBIA</translation>
+    </message>
+    <message>
+        <source>Up late, knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Dorme tarde, sabe tudo e fala só o necessário.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>CUDDLY</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PANDA</translation>
+    </message>
+    <message>
+        <source>PANDA</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FOFINHO</translation>
+    </message>
+    <message>
+        <source>Calm, kind and simply
+impossible not to hug.</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Calmo, gentil e simplesmente impossível não abraçar.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>DREAMY</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>COALA</translation>
+    </message>
+    <message>
+        <source>KOALA</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SONHADOR</translation>
+    </message>
+    <message>
+        <source>Head in the clouds,
+heart in the right place.</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Cabeça nas nuvens, coração no lugar certo.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É A</translation>
+    </message>
+    <message>
+        <source>CHEEKY</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RATINHA</translation>
+    </message>
+    <message>
+        <source>MOUSE</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ATREVIDA</translation>
+    </message>
+    <message>
+        <source>Small, bold and always
+first to find the cheese.</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Pequena, ousada e sempre a primeira a achar o queijo.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>COOL</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PINGUIM</translation>
+    </message>
+    <message>
+        <source>PENGUIN</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DESCOLADO</translation>
+    </message>
+    <message>
+        <source>Stays chill while everyone
+else is melting.</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Fica de boa enquanto todo mundo derrete.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É A</translation>
+    </message>
+    <message>
+        <source>HAPPY</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RÃ</translation>
+    </message>
+    <message>
+        <source>FROG</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FELIZ</translation>
+    </message>
+    <message>
+        <source>Leaps into every adventure
+with a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Pula em toda aventura com um sorrisão.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>SPIKY</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>OURIÇO</translation>
+    </message>
+    <message>
+        <source>HEDGEHOG</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ESPINHOSO</translation>
+    </message>
+    <message>
+        <source>Prickly on the outside,
+sweet on the inside.</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Espinhos por fora, docinho por dentro.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É A</translation>
+    </message>
+    <message>
+        <source>GRACEFUL</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CORÇA</translation>
+    </message>
+    <message>
+        <source>FAWN</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GRACIOSA</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and always
+lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Gentil, elegante e sempre cai de pé.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>SUNNY</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PINTINHO</translation>
+    </message>
+    <message>
+        <source>CHICK</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RADIANTE</translation>
+    </message>
+    <message>
+        <source>Brightens up every room
+just by walking in.</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Ilumina qualquer lugar só de entrar.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>BRAVE</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>LEÃO</translation>
+    </message>
+    <message>
+        <source>LION</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CORAJOSO</translation>
+    </message>
+    <message>
+        <source>Born to lead, happy to
+share the spotlight.</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Nasceu para liderar e adora dividir os holofotes.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>BIG</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GRANDE</translation>
+    </message>
+    <message>
+        <source>BEAR</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>URSO</translation>
+    </message>
+    <message>
+        <source>Strong, loyal and
+seriously into naps.</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Forte, leal e muito sério quando o assunto é soneca.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>FIERCE</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TIGRE</translation>
+    </message>
+    <message>
+        <source>TIGER</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FEROZ</translation>
+    </message>
+    <message>
+        <source>All stripes, no fear and
+full of surprises.</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Só listras, zero medo e cheio de surpresas.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>LONE</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>LOBO</translation>
+    </message>
+    <message>
+        <source>WOLF</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SOLITÁRIO</translation>
+    </message>
+    <message>
+        <source>Cool, mysterious and
+loyal to the pack.</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Misterioso, estiloso e fiel à alcateia.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>SNEAKY</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GUAXINIM</translation>
+    </message>
+    <message>
+        <source>RACCOON</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SORRATEIRO</translation>
+    </message>
+    <message>
+        <source>Master of the great
+midnight snack heist.</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Mestre do grande assalto à geladeira da meia-noite.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>CHEEKY</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MACACO</translation>
+    </message>
+    <message>
+        <source>MONKEY</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SAPECA</translation>
+    </message>
+    <message>
+        <source>Class clown with a
+genius plan.</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Palhaço da turma com um plano genial.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>JOLLY</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PORQUINHO</translation>
+    </message>
+    <message>
+        <source>PIG</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ALEGRE</translation>
+    </message>
+    <message>
+        <source>Lives for good food and
+even better company.</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Vive para comida boa e companhia melhor ainda.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>LOYAL</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CÃOZINHO</translation>
+    </message>
+    <message>
+        <source>PUP</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>LEAL</translation>
+    </message>
+    <message>
+        <source>Best friend material,
+tail always wagging.</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Melhor amigo de fábrica, rabinho sempre abanando.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É O</translation>
+    </message>
+    <message>
+        <source>MIGHTY</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DRAGÃO</translation>
+    </message>
+    <message>
+        <source>DRAGON</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PODEROSO</translation>
+    </message>
+    <message>
+        <source>Warm heart, fiery temper,
+legendary snacks.</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Coração quente, pavio curto, lanches lendários.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É A</translation>
+    </message>
+    <message>
+        <source>CHILL</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PREGUIÇA</translation>
+    </message>
+    <message>
+        <source>SLOTH</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ZEN</translation>
+    </message>
+    <message>
+        <source>Never in a hurry, yet
+always on time for fun.</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Nunca tem pressa, mas nunca perde a diversão.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É A</translation>
+    </message>
+    <message>
+        <source>MELLOW</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VACA</translation>
+    </message>
+    <message>
+        <source>COW</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TRANQUILA</translation>
+    </message>
+    <message>
+        <source>Easygoing, friendly and
+udderly relaxed.</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Boa gente, sossegada e relax até o último mu.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOCÊ É A</translation>
+    </message>
+    <message>
+        <source>GRAND</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MORSA</translation>
+    </message>
+    <message>
+        <source>WALRUS</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MAJESTOSA</translation>
+    </message>
+    <message>
+        <source>A fancy moustache and
+an even bigger heart.</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Um bigode chique e um coração maior ainda.</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <comment>svg/sexBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>VOLTAR</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <comment>svg/shareBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ENVIAR</translation>
+    </message>
+    <message>
+        <source>Which creature are you?</source>
+        <comment>svg/topBanner.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Que criatura é você?</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <comment>svg/videoCont.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Coloque um rosto aqui</translation>
+    </message>
+    <message>
+        <source>YES!</source>
+        <comment>svg/yes.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SIM!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1080 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>FileDialogCameraRoll</name>
+    <message>
+        <source>Images (%1)</source>
+        <translation>Изображения (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Выбери картинку</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share with ...</source>
+        <translation>Поделиться через ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be made.</source>
+        <translation>Не сохранено: не удаётся создать папку картинок %1.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 cannot be written (%2).</source>
+        <translation>Не сохранено: не удаётся записать %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: every name for it in %1 is taken.</source>
+        <translation>Не сохранено: в %1 заняты все имена.</translation>
+    </message>
+    <message>
+        <source>Not copied: there is no clipboard here.</source>
+        <translation>Не скопировано: здесь нет буфера обмена.</translation>
+    </message>
+    <message>
+        <source>Not copied: the clipboard did not take the picture.</source>
+        <translation>Не скопировано: буфер обмена не принял картинку.</translation>
+    </message>
+    <message>
+        <source>Copied the picture and the link.</source>
+        <translation>Картинка и ссылка скопированы.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no viewer opened it.</source>
+        <translation>Сохранено в %1, но ни один просмотрщик его не открыл.</translation>
+    </message>
+</context>
+<context>
+    <name>accessible</name>
+    <message>
+        <source>Switch camera</source>
+        <extracomment>cameraBtn, accessibleName</extracomment>
+        <translation>Сменить камеру</translation>
+    </message>
+    <message>
+        <source>Use the other camera, front or back</source>
+        <extracomment>cameraBtn, accessibleDescription</extracomment>
+        <translation>Включить другую камеру, переднюю или заднюю</translation>
+    </message>
+    <message>
+        <source>Rate scanbooth</source>
+        <extracomment>feedbackButton, accessibleName</extracomment>
+        <translation>Оценить scanbooth</translation>
+    </message>
+    <message>
+        <source>Open the rating prompt</source>
+        <extracomment>feedbackButton, accessibleDescription</extracomment>
+        <translation>Открыть просьбу об оценке</translation>
+    </message>
+    <message>
+        <source>Enjoying scanbooth?</source>
+        <extracomment>feedbackMenu, accessibleName</extracomment>
+        <translation>Нравится scanbooth?</translation>
+    </message>
+    <message>
+        <source>Rate us! It takes two taps and helps more creatures get found.</source>
+        <extracomment>feedbackMenu, accessibleDescription</extracomment>
+        <translation>Оцени нас! Всего два касания, и найдётся больше существ.</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <extracomment>femaleBtn, accessibleName</extracomment>
+        <translation>Девочка</translation>
+    </message>
+    <message>
+        <source>Choose female and go on to the photo</source>
+        <extracomment>femaleBtn, accessibleDescription</extracomment>
+        <translation>Выбрать «девочка» и перейти к фото</translation>
+    </message>
+    <message>
+        <source>Pick a photo</source>
+        <extracomment>insertBtn, accessibleName</extracomment>
+        <translation>Выбрать фото</translation>
+    </message>
+    <message>
+        <source>Choose a picture from the camera roll to scan</source>
+        <extracomment>insertBtn, accessibleDescription</extracomment>
+        <translation>Выбрать картинку из галереи для сканирования</translation>
+    </message>
+    <message>
+        <source>Use camera</source>
+        <extracomment>makeBtn, accessibleName</extracomment>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Scan the face the live camera shows</source>
+        <extracomment>makeBtn, accessibleDescription</extracomment>
+        <translation>Сканировать лицо, которое видит камера</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <extracomment>maleBtn, accessibleName</extracomment>
+        <translation>Мальчик</translation>
+    </message>
+    <message>
+        <source>Choose male and go on to the photo</source>
+        <extracomment>maleBtn, accessibleDescription</extracomment>
+        <translation>Выбрать «мальчик» и перейти к фото</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <extracomment>newBtn, accessibleName</extracomment>
+        <translation>Ещё раз</translation>
+    </message>
+    <message>
+        <source>Start a new scan of the same gender</source>
+        <extracomment>newBtn, accessibleDescription</extracomment>
+        <translation>Начать новое сканирование с тем же выбором</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <extracomment>no, accessibleName</extracomment>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>Close the rating prompt</source>
+        <extracomment>no, accessibleDescription</extracomment>
+        <translation>Закрыть просьбу об оценке</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <extracomment>scanBtn, accessibleName
+----------
+scanBtn frame 1</extracomment>
+        <translation>Скан</translation>
+    </message>
+    <message>
+        <source>Find out which creature the face is</source>
+        <extracomment>scanBtn, accessibleDescription</extracomment>
+        <translation>Узнать, какое существо скрывается в лице</translation>
+    </message>
+    <message>
+        <source>No face found. Face the camera in good light and try again.</source>
+        <extracomment>scanBtn frame 2</extracomment>
+        <translation>Лица не видно. Посмотри в камеру при хорошем свете и попробуй снова.</translation>
+    </message>
+    <message>
+        <source>Scanning. Hold still.</source>
+        <extracomment>scanBtn frame 3</extracomment>
+        <translation>Сканирую. Не шевелись.</translation>
+    </message>
+    <message>
+        <source>You are the Sly Fox. Quick wits and a grin that gets you out of anything.</source>
+        <extracomment>scanBtn frame 4</extracomment>
+        <translation>Ты — хитрая лиса. Быстрый ум и улыбка, которая выручит всегда.</translation>
+    </message>
+    <message>
+        <source>You are the Curious Cat. Nine lives, zero regrets and always the last word.</source>
+        <extracomment>scanBtn frame 5</extracomment>
+        <translation>Ты — любопытная кошка. Девять жизней, ноль сожалений и последнее слово за тобой.</translation>
+    </message>
+    <message>
+        <source>You are the Bouncy Bunny. Full of energy, big ideas and even bigger snacks.</source>
+        <extracomment>scanBtn frame 6</extracomment>
+        <translation>Ты — прыгучий зайка. Море энергии, большие идеи и ещё больше вкусняшек.</translation>
+    </message>
+    <message>
+        <source>You are the Wise Owl. Up late, knows everything, says just enough.</source>
+        <extracomment>scanBtn frame 7</extracomment>
+        <translation>Ты — мудрая сова. Не спит допоздна, знает всё, говорит в меру.</translation>
+    </message>
+    <message>
+        <source>You are the Cuddly Panda. Calm, kind and simply impossible not to hug.</source>
+        <extracomment>scanBtn frame 8</extracomment>
+        <translation>Ты — плюшевая панда. Спокойная, добрая, и её невозможно не обнять.</translation>
+    </message>
+    <message>
+        <source>You are the Dreamy Koala. Head in the clouds, heart in the right place.</source>
+        <extracomment>scanBtn frame 9</extracomment>
+        <translation>Ты — мечтательная коала. Голова в облаках, сердце на месте.</translation>
+    </message>
+    <message>
+        <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
+        <extracomment>scanBtn frame 10</extracomment>
+        <translation>Ты — дерзкая мышка. Маленькая, смелая и первой находит сыр.</translation>
+    </message>
+    <message>
+        <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
+        <extracomment>scanBtn frame 11</extracomment>
+        <translation>Ты — крутой пингвин. Сохраняет холод, когда все вокруг тают.</translation>
+    </message>
+    <message>
+        <source>You are the Happy Frog. Leaps into every adventure with a huge smile.</source>
+        <extracomment>scanBtn frame 12</extracomment>
+        <translation>Ты — весёлая лягушка. Прыгает в любое приключение с улыбкой до ушей.</translation>
+    </message>
+    <message>
+        <source>You are the Spiky Hedgehog. Prickly on the outside, sweet on the inside.</source>
+        <extracomment>scanBtn frame 13</extracomment>
+        <translation>Ты — колючий ёжик. Колючий снаружи, сладкий внутри.</translation>
+    </message>
+    <message>
+        <source>You are the Graceful Fawn. Gentle, elegant and always lands on her feet.</source>
+        <extracomment>scanBtn frame 14</extracomment>
+        <translation>Ты — грациозная лань. Нежная, изящная и всегда приземляется на ноги.</translation>
+    </message>
+    <message>
+        <source>You are the Sunny Chick. Brightens up every room just by walking in.</source>
+        <extracomment>scanBtn frame 15</extracomment>
+        <translation>Ты — солнечный цыплёнок. Освещает любую комнату, просто войдя в неё.</translation>
+    </message>
+    <message>
+        <source>You are the Brave Lion. Born to lead, happy to share the spotlight.</source>
+        <extracomment>scanBtn frame 16</extracomment>
+        <translation>Ты — храбрый лев. Рождён вести за собой, но делится славой.</translation>
+    </message>
+    <message>
+        <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
+        <extracomment>scanBtn frame 17</extracomment>
+        <translation>Ты — большой медведь. Сильный, верный и очень серьёзно относится ко сну.</translation>
+    </message>
+    <message>
+        <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
+        <extracomment>scanBtn frame 18</extracomment>
+        <translation>Ты — свирепый тигр. Сплошные полоски, ноль страха и куча сюрпризов.</translation>
+    </message>
+    <message>
+        <source>You are the Lone Wolf. Cool, mysterious and loyal to the pack.</source>
+        <extracomment>scanBtn frame 19</extracomment>
+        <translation>Ты — одинокий волк. Загадочный, крутой и верный своей стае.</translation>
+    </message>
+    <message>
+        <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
+        <extracomment>scanBtn frame 20</extracomment>
+        <translation>Ты — хитрый енот. Мастер великого ночного налёта на холодильник.</translation>
+    </message>
+    <message>
+        <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
+        <extracomment>scanBtn frame 21</extracomment>
+        <translation>Ты — озорная обезьянка. Клоун класса с гениальным планом.</translation>
+    </message>
+    <message>
+        <source>You are the Jolly Pig. Lives for good food and even better company.</source>
+        <extracomment>scanBtn frame 22</extracomment>
+        <translation>Ты — весёлый поросёнок. Живёт ради вкусной еды и ещё лучшей компании.</translation>
+    </message>
+    <message>
+        <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
+        <extracomment>scanBtn frame 23</extracomment>
+        <translation>Ты — верный щенок. Лучший друг с завода, хвост всегда виляет.</translation>
+    </message>
+    <message>
+        <source>You are the Mighty Dragon. Warm heart, fiery temper, legendary snacks.</source>
+        <extracomment>scanBtn frame 24</extracomment>
+        <translation>Ты — могучий дракон. Тёплое сердце, огненный нрав, легендарные перекусы.</translation>
+    </message>
+    <message>
+        <source>You are the Chill Sloth. Never in a hurry, yet always on time for fun.</source>
+        <extracomment>scanBtn frame 25</extracomment>
+        <translation>Ты — невозмутимый ленивец. Никогда не спешит, но на веселье успевает.</translation>
+    </message>
+    <message>
+        <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
+        <extracomment>scanBtn frame 26</extracomment>
+        <translation>Ты — спокойная корова. Добродушная, лёгкая и абсолютно му-у-умиротворённая.</translation>
+    </message>
+    <message>
+        <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
+        <extracomment>scanBtn frame 27</extracomment>
+        <translation>Ты — важный морж. Шикарные усы и ещё более огромное сердце.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>sexBtn, accessibleName</extracomment>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Go back to the choice of male or female</source>
+        <extracomment>sexBtn, accessibleDescription</extracomment>
+        <translation>Вернуться к выбору: девочка или мальчик</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>shareBtn, accessibleName</extracomment>
+        <translation>Делись</translation>
+    </message>
+    <message>
+        <source>Share a picture of the result</source>
+        <extracomment>shareBtn, accessibleDescription</extracomment>
+        <translation>Поделиться картинкой с результатом</translation>
+    </message>
+    <message>
+        <source>scanbooth: which creature are you?</source>
+        <extracomment>topBanner, accessibleName</extracomment>
+        <translation>scanbooth: какое ты существо?</translation>
+    </message>
+    <message>
+        <source>The app&apos;s banner</source>
+        <extracomment>topBanner, accessibleDescription</extracomment>
+        <translation>Вывеска приложения</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <extracomment>yes, accessibleName</extracomment>
+        <translation>Да!</translation>
+    </message>
+    <message>
+        <source>Rate scanbooth in the store</source>
+        <extracomment>yes, accessibleDescription</extracomment>
+        <translation>Оценить scanbooth в магазине</translation>
+    </message>
+</context>
+<context>
+    <name>artwork</name>
+    <message>
+        <source>Who is stepping in?</source>
+        <comment>svg/background1.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Кто заходит в кабинку?</translation>
+    </message>
+    <message>
+        <source>Just for fun. No photo leaves your phone.</source>
+        <comment>svg/background1.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Просто для смеха. Фото не покидают телефон.</translation>
+    </message>
+    <message>
+        <source>Enjoying scanbooth?</source>
+        <comment>svg/feedbackMenu.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Нравится scanbooth?</translation>
+    </message>
+    <message>
+        <source>Rate us! It takes two taps and
+helps more creatures get found.</source>
+        <comment>svg/feedbackMenu.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Оцени нас! Всего два касания, и найдётся больше существ.</translation>
+    </message>
+    <message>
+        <source>FEMALE</source>
+        <comment>svg/femaleBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ДЕВОЧКА</translation>
+    </message>
+    <message>
+        <source>PICK A PHOTO</source>
+        <comment>svg/insertBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ВЫБРАТЬ ФОТО</translation>
+    </message>
+    <message>
+        <source>USE CAMERA</source>
+        <comment>svg/makeBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>КАМЕРА</translation>
+    </message>
+    <message>
+        <source>MALE</source>
+        <comment>svg/maleBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>МАЛЬЧИК</translation>
+    </message>
+    <message>
+        <source>CREATURE SCANNER 3000</source>
+        <comment>svg/net2.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>СКАНЕР СУЩЕСТВ 3000</translation>
+    </message>
+    <message>
+        <source>SCAN AGAIN</source>
+        <comment>svg/newBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЕЩЁ РАЗ</translation>
+    </message>
+    <message>
+        <source>NOT NOW</source>
+        <comment>svg/no.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>НЕ СЕЙЧАС</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <comment>svg/scanBtn-01.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>СКАН</translation>
+    </message>
+    <message>
+        <source>NO FACE FOUND</source>
+        <comment>svg/scanBtn-02.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЛИЦА НЕ ВИДНО</translation>
+    </message>
+    <message>
+        <source>Face the camera in good light
+and try again.</source>
+        <comment>svg/scanBtn-02.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Посмотри в камеру при хорошем свете и попробуй снова.</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <comment>svg/scanBtn-03.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>СКАНИРУЮ</translation>
+    </message>
+    <message>
+        <source>Hold still...</source>
+        <comment>svg/scanBtn-03.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Не шевелись...</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>SLY</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ХИТРАЯ</translation>
+    </message>
+    <message>
+        <source>FOX</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЛИСА</translation>
+    </message>
+    <message>
+        <source>Quick wits and a grin that
+gets you out of anything.</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Быстрый ум и улыбка, которая выручит всегда.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>CURIOUS</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЛЮБОПЫТНАЯ</translation>
+    </message>
+    <message>
+        <source>CAT</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>КОШКА</translation>
+    </message>
+    <message>
+        <source>Nine lives, zero regrets
+and always the last word.</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Девять жизней, ноль сожалений и последнее слово за тобой.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>BOUNCY</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ПРЫГУЧИЙ</translation>
+    </message>
+    <message>
+        <source>BUNNY</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЗАЙКА</translation>
+    </message>
+    <message>
+        <source>Full of energy, big ideas
+and even bigger snacks.</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Море энергии, большие идеи и ещё больше вкусняшек.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>WISE</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>МУДРАЯ</translation>
+    </message>
+    <message>
+        <source>OWL</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>СОВА</translation>
+    </message>
+    <message>
+        <source>Up late, knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Не спит допоздна, знает всё, говорит в меру.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>CUDDLY</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ПЛЮШЕВАЯ</translation>
+    </message>
+    <message>
+        <source>PANDA</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ПАНДА</translation>
+    </message>
+    <message>
+        <source>Calm, kind and simply
+impossible not to hug.</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Спокойная, добрая, и её невозможно не обнять.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>DREAMY</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>МЕЧТАТЕЛЬНАЯ</translation>
+    </message>
+    <message>
+        <source>KOALA</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>КОАЛА</translation>
+    </message>
+    <message>
+        <source>Head in the clouds,
+heart in the right place.</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Голова в облаках, сердце на месте.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>CHEEKY</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ДЕРЗКАЯ</translation>
+    </message>
+    <message>
+        <source>MOUSE</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>МЫШКА</translation>
+    </message>
+    <message>
+        <source>Small, bold and always
+first to find the cheese.</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Маленькая, смелая и первой находит сыр.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>COOL</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>КРУТОЙ</translation>
+    </message>
+    <message>
+        <source>PENGUIN</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ПИНГВИН</translation>
+    </message>
+    <message>
+        <source>Stays chill while everyone
+else is melting.</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Сохраняет холод, когда все вокруг тают.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>HAPPY</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ВЕСЁЛАЯ</translation>
+    </message>
+    <message>
+        <source>FROG</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЛЯГУШКА</translation>
+    </message>
+    <message>
+        <source>Leaps into every adventure
+with a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Прыгает в любое приключение с улыбкой до ушей.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>SPIKY</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>КОЛЮЧИЙ</translation>
+    </message>
+    <message>
+        <source>HEDGEHOG</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЁЖИК</translation>
+    </message>
+    <message>
+        <source>Prickly on the outside,
+sweet on the inside.</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Колючий снаружи, сладкий внутри.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>GRACEFUL</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ГРАЦИОЗНАЯ</translation>
+    </message>
+    <message>
+        <source>FAWN</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЛАНЬ</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and always
+lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Нежная, изящная и всегда приземляется на ноги.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>SUNNY</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>СОЛНЕЧНЫЙ</translation>
+    </message>
+    <message>
+        <source>CHICK</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЦЫПЛЁНОК</translation>
+    </message>
+    <message>
+        <source>Brightens up every room
+just by walking in.</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Освещает любую комнату, просто войдя в неё.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>BRAVE</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ХРАБРЫЙ</translation>
+    </message>
+    <message>
+        <source>LION</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЛЕВ</translation>
+    </message>
+    <message>
+        <source>Born to lead, happy to
+share the spotlight.</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Рождён вести за собой, но делится славой.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>BIG</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>БОЛЬШОЙ</translation>
+    </message>
+    <message>
+        <source>BEAR</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>МЕДВЕДЬ</translation>
+    </message>
+    <message>
+        <source>Strong, loyal and
+seriously into naps.</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Сильный, верный и очень серьёзно относится ко сну.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>FIERCE</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>СВИРЕПЫЙ</translation>
+    </message>
+    <message>
+        <source>TIGER</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТИГР</translation>
+    </message>
+    <message>
+        <source>All stripes, no fear and
+full of surprises.</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Сплошные полоски, ноль страха и куча сюрпризов.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>LONE</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ОДИНОКИЙ</translation>
+    </message>
+    <message>
+        <source>WOLF</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ВОЛК</translation>
+    </message>
+    <message>
+        <source>Cool, mysterious and
+loyal to the pack.</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Загадочный, крутой и верный своей стае.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>SNEAKY</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ХИТРЫЙ</translation>
+    </message>
+    <message>
+        <source>RACCOON</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЕНОТ</translation>
+    </message>
+    <message>
+        <source>Master of the great
+midnight snack heist.</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Мастер великого ночного налёта на холодильник.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>CHEEKY</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ОЗОРНАЯ</translation>
+    </message>
+    <message>
+        <source>MONKEY</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ОБЕЗЬЯНКА</translation>
+    </message>
+    <message>
+        <source>Class clown with a
+genius plan.</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Клоун класса с гениальным планом.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>JOLLY</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ВЕСЁЛЫЙ</translation>
+    </message>
+    <message>
+        <source>PIG</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ПОРОСЁНОК</translation>
+    </message>
+    <message>
+        <source>Lives for good food and
+even better company.</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Живёт ради вкусной еды и ещё лучшей компании.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>LOYAL</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ВЕРНЫЙ</translation>
+    </message>
+    <message>
+        <source>PUP</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЩЕНОК</translation>
+    </message>
+    <message>
+        <source>Best friend material,
+tail always wagging.</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Лучший друг с завода, хвост всегда виляет.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>MIGHTY</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>МОГУЧИЙ</translation>
+    </message>
+    <message>
+        <source>DRAGON</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ДРАКОН</translation>
+    </message>
+    <message>
+        <source>Warm heart, fiery temper,
+legendary snacks.</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Тёплое сердце, огненный нрав, легендарные перекусы.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>CHILL</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>НЕВОЗМУТИМЫЙ</translation>
+    </message>
+    <message>
+        <source>SLOTH</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ЛЕНИВЕЦ</translation>
+    </message>
+    <message>
+        <source>Never in a hurry, yet
+always on time for fun.</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Никогда не спешит, но на веселье успевает.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>MELLOW</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>СПОКОЙНАЯ</translation>
+    </message>
+    <message>
+        <source>COW</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>КОРОВА</translation>
+    </message>
+    <message>
+        <source>Easygoing, friendly and
+udderly relaxed.</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Добродушная, лёгкая и абсолютно му-у-умиротворённая.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ТЫ —</translation>
+    </message>
+    <message>
+        <source>GRAND</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ВАЖНЫЙ</translation>
+    </message>
+    <message>
+        <source>WALRUS</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>МОРЖ</translation>
+    </message>
+    <message>
+        <source>A fancy moustache and
+an even bigger heart.</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Шикарные усы и ещё более огромное сердце.</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <comment>svg/sexBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>НАЗАД</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <comment>svg/shareBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ДЕЛИСЬ</translation>
+    </message>
+    <message>
+        <source>Which creature are you?</source>
+        <comment>svg/topBanner.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Какое ты существо?</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <comment>svg/videoCont.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Сюда — лицо</translation>
+    </message>
+    <message>
+        <source>YES!</source>
+        <comment>svg/yes.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ДА!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1080 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>FileDialogCameraRoll</name>
+    <message>
+        <source>Images (%1)</source>
+        <translation>Resimler (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Bir resim seç</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share with ...</source>
+        <translation>Şununla paylaş ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opyala</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Aç</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be made.</source>
+        <translation>Kaydedilmedi: %1 resim klasörü oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 konumuna kaydedildi</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 cannot be written (%2).</source>
+        <translation>Kaydedilmedi: %1 yazılamıyor (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved: every name for it in %1 is taken.</source>
+        <translation>Kaydedilmedi: %1 içinde bütün adlar dolu.</translation>
+    </message>
+    <message>
+        <source>Not copied: there is no clipboard here.</source>
+        <translation>Kopyalanmadı: burada pano yok.</translation>
+    </message>
+    <message>
+        <source>Not copied: the clipboard did not take the picture.</source>
+        <translation>Kopyalanmadı: pano resmi almadı.</translation>
+    </message>
+    <message>
+        <source>Copied the picture and the link.</source>
+        <translation>Resim ve bağlantı kopyalandı.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no viewer opened it.</source>
+        <translation>%1 konumuna kaydedildi ama hiçbir görüntüleyici açmadı.</translation>
+    </message>
+</context>
+<context>
+    <name>accessible</name>
+    <message>
+        <source>Switch camera</source>
+        <extracomment>cameraBtn, accessibleName</extracomment>
+        <translation>Kamerayı değiştir</translation>
+    </message>
+    <message>
+        <source>Use the other camera, front or back</source>
+        <extracomment>cameraBtn, accessibleDescription</extracomment>
+        <translation>Öteki kamerayı kullan, ön ya da arka</translation>
+    </message>
+    <message>
+        <source>Rate scanbooth</source>
+        <extracomment>feedbackButton, accessibleName</extracomment>
+        <translation>scanbooth’u puanla</translation>
+    </message>
+    <message>
+        <source>Open the rating prompt</source>
+        <extracomment>feedbackButton, accessibleDescription</extracomment>
+        <translation>Puanlama sorusunu aç</translation>
+    </message>
+    <message>
+        <source>Enjoying scanbooth?</source>
+        <extracomment>feedbackMenu, accessibleName</extracomment>
+        <translation>scanbooth hoşuna gitti mi?</translation>
+    </message>
+    <message>
+        <source>Rate us! It takes two taps and helps more creatures get found.</source>
+        <extracomment>feedbackMenu, accessibleDescription</extracomment>
+        <translation>Bizi puanla! İki dokunuş yeter, daha çok yaratık bulunur.</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <extracomment>femaleBtn, accessibleName</extracomment>
+        <translation>Kız</translation>
+    </message>
+    <message>
+        <source>Choose female and go on to the photo</source>
+        <extracomment>femaleBtn, accessibleDescription</extracomment>
+        <translation>Kızı seç ve fotoğrafa geç</translation>
+    </message>
+    <message>
+        <source>Pick a photo</source>
+        <extracomment>insertBtn, accessibleName</extracomment>
+        <translation>Fotoğraf seç</translation>
+    </message>
+    <message>
+        <source>Choose a picture from the camera roll to scan</source>
+        <extracomment>insertBtn, accessibleDescription</extracomment>
+        <translation>Taramak için galeriden bir resim seç</translation>
+    </message>
+    <message>
+        <source>Use camera</source>
+        <extracomment>makeBtn, accessibleName</extracomment>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Scan the face the live camera shows</source>
+        <extracomment>makeBtn, accessibleDescription</extracomment>
+        <translation>Kameranın gösterdiği yüzü tara</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <extracomment>maleBtn, accessibleName</extracomment>
+        <translation>Erkek</translation>
+    </message>
+    <message>
+        <source>Choose male and go on to the photo</source>
+        <extracomment>maleBtn, accessibleDescription</extracomment>
+        <translation>Erkeği seç ve fotoğrafa geç</translation>
+    </message>
+    <message>
+        <source>Scan again</source>
+        <extracomment>newBtn, accessibleName</extracomment>
+        <translation>Yeniden</translation>
+    </message>
+    <message>
+        <source>Start a new scan of the same gender</source>
+        <extracomment>newBtn, accessibleDescription</extracomment>
+        <translation>Aynı seçimle yeni bir tarama başlat</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <extracomment>no, accessibleName</extracomment>
+        <translation>Şimdi değil</translation>
+    </message>
+    <message>
+        <source>Close the rating prompt</source>
+        <extracomment>no, accessibleDescription</extracomment>
+        <translation>Puanlama sorusunu kapat</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <extracomment>scanBtn, accessibleName
+----------
+scanBtn frame 1</extracomment>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Find out which creature the face is</source>
+        <extracomment>scanBtn, accessibleDescription</extracomment>
+        <translation>Bu yüzün hangi yaratık olduğunu öğren</translation>
+    </message>
+    <message>
+        <source>No face found. Face the camera in good light and try again.</source>
+        <extracomment>scanBtn frame 2</extracomment>
+        <translation>Yüz bulunamadı. İyi ışıkta kameraya bak ve yeniden dene.</translation>
+    </message>
+    <message>
+        <source>Scanning. Hold still.</source>
+        <extracomment>scanBtn frame 3</extracomment>
+        <translation>Taranıyor. Kıpırdama.</translation>
+    </message>
+    <message>
+        <source>You are the Sly Fox. Quick wits and a grin that gets you out of anything.</source>
+        <extracomment>scanBtn frame 4</extracomment>
+        <translation>Ruh hayvanın: kurnaz tilki. Çevik zekâ ve seni her işten kurtaran bir sırıtış.</translation>
+    </message>
+    <message>
+        <source>You are the Curious Cat. Nine lives, zero regrets and always the last word.</source>
+        <extracomment>scanBtn frame 5</extracomment>
+        <translation>Ruh hayvanın: meraklı kedi. Dokuz can, sıfır pişmanlık, son söz hep onda.</translation>
+    </message>
+    <message>
+        <source>You are the Bouncy Bunny. Full of energy, big ideas and even bigger snacks.</source>
+        <extracomment>scanBtn frame 6</extracomment>
+        <translation>Ruh hayvanın: zıpzıp tavşan. Enerji dolu, fikirleri büyük, atıştırmalıkları daha büyük.</translation>
+    </message>
+    <message>
+        <source>You are the Wise Owl. Up late, knows everything, says just enough.</source>
+        <extracomment>scanBtn frame 7</extracomment>
+        <translation>Ruh hayvanın: bilge baykuş. Geç yatar, her şeyi bilir, tam kararında konuşur.</translation>
+    </message>
+    <message>
+        <source>You are the Cuddly Panda. Calm, kind and simply impossible not to hug.</source>
+        <extracomment>scanBtn frame 8</extracomment>
+        <translation>Ruh hayvanın: sevimli panda. Sakin, tatlı ve sarılmamak imkânsız.</translation>
+    </message>
+    <message>
+        <source>You are the Dreamy Koala. Head in the clouds, heart in the right place.</source>
+        <extracomment>scanBtn frame 9</extracomment>
+        <translation>Ruh hayvanın: hayalperest koala. Aklı bulutlarda, kalbi tam yerinde.</translation>
+    </message>
+    <message>
+        <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
+        <extracomment>scanBtn frame 10</extracomment>
+        <translation>Ruh hayvanın: şımarık fare. Minik, cesur ve peyniri hep ilk o bulur.</translation>
+    </message>
+    <message>
+        <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
+        <extracomment>scanBtn frame 11</extracomment>
+        <translation>Ruh hayvanın: havalı penguen. Herkes erirken o serinliğini korur.</translation>
+    </message>
+    <message>
+        <source>You are the Happy Frog. Leaps into every adventure with a huge smile.</source>
+        <extracomment>scanBtn frame 12</extracomment>
+        <translation>Ruh hayvanın: neşeli kurbağa. Her maceraya kocaman bir gülümsemeyle atlar.</translation>
+    </message>
+    <message>
+        <source>You are the Spiky Hedgehog. Prickly on the outside, sweet on the inside.</source>
+        <extracomment>scanBtn frame 13</extracomment>
+        <translation>Ruh hayvanın: dikenli kirpi. Dışı dikenli, içi pamuk gibi.</translation>
+    </message>
+    <message>
+        <source>You are the Graceful Fawn. Gentle, elegant and always lands on her feet.</source>
+        <extracomment>scanBtn frame 14</extracomment>
+        <translation>Ruh hayvanın: zarif ceylan. Nazik, şık ve her zaman dört ayak üstüne düşer.</translation>
+    </message>
+    <message>
+        <source>You are the Sunny Chick. Brightens up every room just by walking in.</source>
+        <extracomment>scanBtn frame 15</extracomment>
+        <translation>Ruh hayvanın: güneşli civciv. Girdiği her odayı aydınlatır.</translation>
+    </message>
+    <message>
+        <source>You are the Brave Lion. Born to lead, happy to share the spotlight.</source>
+        <extracomment>scanBtn frame 16</extracomment>
+        <translation>Ruh hayvanın: cesur aslan. Lider doğmuş, sahneyi paylaşmayı da sever.</translation>
+    </message>
+    <message>
+        <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
+        <extracomment>scanBtn frame 17</extracomment>
+        <translation>Ruh hayvanın: koca ayı. Güçlü, sadık ve öğle uykusunda profesyonel.</translation>
+    </message>
+    <message>
+        <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
+        <extracomment>scanBtn frame 18</extracomment>
+        <translation>Ruh hayvanın: yırtıcı kaplan. Baştan aşağı çizgili, sıfır korku, bol sürpriz.</translation>
+    </message>
+    <message>
+        <source>You are the Lone Wolf. Cool, mysterious and loyal to the pack.</source>
+        <extracomment>scanBtn frame 19</extracomment>
+        <translation>Ruh hayvanın: yalnız kurt. Havalı, gizemli ve sürüsüne sadık.</translation>
+    </message>
+    <message>
+        <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
+        <extracomment>scanBtn frame 20</extracomment>
+        <translation>Ruh hayvanın: sinsi rakun. Büyük gece yarısı atıştırmalık soygununun beyni.</translation>
+    </message>
+    <message>
+        <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
+        <extracomment>scanBtn frame 21</extracomment>
+        <translation>Ruh hayvanın: yaramaz maymun. Dâhiyane planlı sınıf palyaçosu.</translation>
+    </message>
+    <message>
+        <source>You are the Jolly Pig. Lives for good food and even better company.</source>
+        <extracomment>scanBtn frame 22</extracomment>
+        <translation>Ruh hayvanın: şen domuzcuk. İyi yemek ve daha iyi sohbet için yaşar.</translation>
+    </message>
+    <message>
+        <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
+        <extracomment>scanBtn frame 23</extracomment>
+        <translation>Ruh hayvanın: sadık köpekçik. Doğuştan en iyi arkadaş, kuyruğu hep sallanır.</translation>
+    </message>
+    <message>
+        <source>You are the Mighty Dragon. Warm heart, fiery temper, legendary snacks.</source>
+        <extracomment>scanBtn frame 24</extracomment>
+        <translation>Ruh hayvanın: kudretli ejderha. Sıcak kalp, ateşli mizaç, efsane atıştırmalıklar.</translation>
+    </message>
+    <message>
+        <source>You are the Chill Sloth. Never in a hurry, yet always on time for fun.</source>
+        <extracomment>scanBtn frame 25</extracomment>
+        <translation>Ruh hayvanın: tembel hayvan. Hiç acele etmez ama eğlenceye hep yetişir.</translation>
+    </message>
+    <message>
+        <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
+        <extracomment>scanBtn frame 26</extracomment>
+        <translation>Ruh hayvanın: sakin inek. Uysal, cana yakın ve möö-kemmel rahat.</translation>
+    </message>
+    <message>
+        <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
+        <extracomment>scanBtn frame 27</extracomment>
+        <translation>Ruh hayvanın: görkemli mors. Şık bir bıyık ve ondan da büyük bir kalp.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>sexBtn, accessibleName</extracomment>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Go back to the choice of male or female</source>
+        <extracomment>sexBtn, accessibleDescription</extracomment>
+        <translation>Kız ya da erkek seçimine dön</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>shareBtn, accessibleName</extracomment>
+        <translation>Paylaş</translation>
+    </message>
+    <message>
+        <source>Share a picture of the result</source>
+        <extracomment>shareBtn, accessibleDescription</extracomment>
+        <translation>Sonucun resmini paylaş</translation>
+    </message>
+    <message>
+        <source>scanbooth: which creature are you?</source>
+        <extracomment>topBanner, accessibleName</extracomment>
+        <translation>scanbooth: sen hangi yaratıksın?</translation>
+    </message>
+    <message>
+        <source>The app&apos;s banner</source>
+        <extracomment>topBanner, accessibleDescription</extracomment>
+        <translation>Uygulamanın tabelası</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <extracomment>yes, accessibleName</extracomment>
+        <translation>Evet!</translation>
+    </message>
+    <message>
+        <source>Rate scanbooth in the store</source>
+        <extracomment>yes, accessibleDescription</extracomment>
+        <translation>scanbooth’u mağazada puanla</translation>
+    </message>
+</context>
+<context>
+    <name>artwork</name>
+    <message>
+        <source>Who is stepping in?</source>
+        <comment>svg/background1.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Kabine kim giriyor?</translation>
+    </message>
+    <message>
+        <source>Just for fun. No photo leaves your phone.</source>
+        <comment>svg/background1.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Sadece eğlence için. Hiçbir fotoğraf telefonundan çıkmaz.</translation>
+    </message>
+    <message>
+        <source>Enjoying scanbooth?</source>
+        <comment>svg/feedbackMenu.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>scanbooth hoşuna gitti mi?</translation>
+    </message>
+    <message>
+        <source>Rate us! It takes two taps and
+helps more creatures get found.</source>
+        <comment>svg/feedbackMenu.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Bizi puanla! İki dokunuş yeter, daha çok yaratık bulunur.</translation>
+    </message>
+    <message>
+        <source>FEMALE</source>
+        <comment>svg/femaleBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KIZ</translation>
+    </message>
+    <message>
+        <source>PICK A PHOTO</source>
+        <comment>svg/insertBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FOTOĞRAF SEÇ</translation>
+    </message>
+    <message>
+        <source>USE CAMERA</source>
+        <comment>svg/makeBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KAMERA</translation>
+    </message>
+    <message>
+        <source>MALE</source>
+        <comment>svg/maleBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ERKEK</translation>
+    </message>
+    <message>
+        <source>CREATURE SCANNER 3000</source>
+        <comment>svg/net2.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>YARATIK TARAYICI 3000</translation>
+    </message>
+    <message>
+        <source>SCAN AGAIN</source>
+        <comment>svg/newBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>YENİDEN</translation>
+    </message>
+    <message>
+        <source>NOT NOW</source>
+        <comment>svg/no.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ŞİMDİ DEĞİL</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <comment>svg/scanBtn-01.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TARA</translation>
+    </message>
+    <message>
+        <source>NO FACE FOUND</source>
+        <comment>svg/scanBtn-02.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>YÜZ BULUNAMADI</translation>
+    </message>
+    <message>
+        <source>Face the camera in good light
+and try again.</source>
+        <comment>svg/scanBtn-02.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>İyi ışıkta kameraya bak ve yeniden dene.</translation>
+    </message>
+    <message>
+        <source>SCANNING</source>
+        <comment>svg/scanBtn-03.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TARANIYOR</translation>
+    </message>
+    <message>
+        <source>Hold still...</source>
+        <comment>svg/scanBtn-03.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Kıpırdama...</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>SLY</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KURNAZ</translation>
+    </message>
+    <message>
+        <source>FOX</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TİLKİ</translation>
+    </message>
+    <message>
+        <source>Quick wits and a grin that
+gets you out of anything.</source>
+        <comment>svg/scanBtn-04.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Çevik zekâ ve seni her işten kurtaran bir sırıtış.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>CURIOUS</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MERAKLI</translation>
+    </message>
+    <message>
+        <source>CAT</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KEDİ</translation>
+    </message>
+    <message>
+        <source>Nine lives, zero regrets
+and always the last word.</source>
+        <comment>svg/scanBtn-05.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Dokuz can, sıfır pişmanlık, son söz hep onda.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>BOUNCY</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ZIPZIP</translation>
+    </message>
+    <message>
+        <source>BUNNY</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TAVŞAN</translation>
+    </message>
+    <message>
+        <source>Full of energy, big ideas
+and even bigger snacks.</source>
+        <comment>svg/scanBtn-06.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Enerji dolu, fikirleri büyük, atıştırmalıkları daha büyük.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>WISE</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>BİLGE</translation>
+    </message>
+    <message>
+        <source>OWL</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>BAYKUŞ</translation>
+    </message>
+    <message>
+        <source>Up late, knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Geç yatar, her şeyi bilir, tam kararında konuşur.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>CUDDLY</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SEVİMLİ</translation>
+    </message>
+    <message>
+        <source>PANDA</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PANDA</translation>
+    </message>
+    <message>
+        <source>Calm, kind and simply
+impossible not to hug.</source>
+        <comment>svg/scanBtn-08.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Sakin, tatlı ve sarılmamak imkânsız.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>DREAMY</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>HAYALPEREST</translation>
+    </message>
+    <message>
+        <source>KOALA</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KOALA</translation>
+    </message>
+    <message>
+        <source>Head in the clouds,
+heart in the right place.</source>
+        <comment>svg/scanBtn-09.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Aklı bulutlarda, kalbi tam yerinde.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>CHEEKY</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ŞIMARIK</translation>
+    </message>
+    <message>
+        <source>MOUSE</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>FARE</translation>
+    </message>
+    <message>
+        <source>Small, bold and always
+first to find the cheese.</source>
+        <comment>svg/scanBtn-10.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Minik, cesur ve peyniri hep ilk o bulur.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>COOL</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>HAVALI</translation>
+    </message>
+    <message>
+        <source>PENGUIN</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PENGUEN</translation>
+    </message>
+    <message>
+        <source>Stays chill while everyone
+else is melting.</source>
+        <comment>svg/scanBtn-11.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Herkes erirken o serinliğini korur.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>HAPPY</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>NEŞELİ</translation>
+    </message>
+    <message>
+        <source>FROG</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KURBAĞA</translation>
+    </message>
+    <message>
+        <source>Leaps into every adventure
+with a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Her maceraya kocaman bir gülümsemeyle atlar.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>SPIKY</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DİKENLİ</translation>
+    </message>
+    <message>
+        <source>HEDGEHOG</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KİRPİ</translation>
+    </message>
+    <message>
+        <source>Prickly on the outside,
+sweet on the inside.</source>
+        <comment>svg/scanBtn-13.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Dışı dikenli, içi pamuk gibi.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>GRACEFUL</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ZARİF</translation>
+    </message>
+    <message>
+        <source>FAWN</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CEYLAN</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and always
+lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Nazik, şık ve her zaman dört ayak üstüne düşer.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>SUNNY</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GÜNEŞLİ</translation>
+    </message>
+    <message>
+        <source>CHICK</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CİVCİV</translation>
+    </message>
+    <message>
+        <source>Brightens up every room
+just by walking in.</source>
+        <comment>svg/scanBtn-15.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Girdiği her odayı aydınlatır.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>BRAVE</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>CESUR</translation>
+    </message>
+    <message>
+        <source>LION</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ASLAN</translation>
+    </message>
+    <message>
+        <source>Born to lead, happy to
+share the spotlight.</source>
+        <comment>svg/scanBtn-16.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Lider doğmuş, sahneyi paylaşmayı da sever.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>BIG</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KOCA</translation>
+    </message>
+    <message>
+        <source>BEAR</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>AYI</translation>
+    </message>
+    <message>
+        <source>Strong, loyal and
+seriously into naps.</source>
+        <comment>svg/scanBtn-17.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Güçlü, sadık ve öğle uykusunda profesyonel.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>FIERCE</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>YIRTICI</translation>
+    </message>
+    <message>
+        <source>TIGER</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KAPLAN</translation>
+    </message>
+    <message>
+        <source>All stripes, no fear and
+full of surprises.</source>
+        <comment>svg/scanBtn-18.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Baştan aşağı çizgili, sıfır korku, bol sürpriz.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>LONE</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>YALNIZ</translation>
+    </message>
+    <message>
+        <source>WOLF</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KURT</translation>
+    </message>
+    <message>
+        <source>Cool, mysterious and
+loyal to the pack.</source>
+        <comment>svg/scanBtn-19.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Havalı, gizemli ve sürüsüne sadık.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>SNEAKY</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SİNSİ</translation>
+    </message>
+    <message>
+        <source>RACCOON</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RAKUN</translation>
+    </message>
+    <message>
+        <source>Master of the great
+midnight snack heist.</source>
+        <comment>svg/scanBtn-20.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Büyük gece yarısı atıştırmalık soygununun beyni.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>CHEEKY</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>YARAMAZ</translation>
+    </message>
+    <message>
+        <source>MONKEY</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MAYMUN</translation>
+    </message>
+    <message>
+        <source>Class clown with a
+genius plan.</source>
+        <comment>svg/scanBtn-21.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Dâhiyane planlı sınıf palyaçosu.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>JOLLY</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>ŞEN</translation>
+    </message>
+    <message>
+        <source>PIG</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>DOMUZCUK</translation>
+    </message>
+    <message>
+        <source>Lives for good food and
+even better company.</source>
+        <comment>svg/scanBtn-22.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>İyi yemek ve daha iyi sohbet için yaşar.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>LOYAL</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SADIK</translation>
+    </message>
+    <message>
+        <source>PUP</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KÖPEKÇİK</translation>
+    </message>
+    <message>
+        <source>Best friend material,
+tail always wagging.</source>
+        <comment>svg/scanBtn-23.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Doğuştan en iyi arkadaş, kuyruğu hep sallanır.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>MIGHTY</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>KUDRETLİ</translation>
+    </message>
+    <message>
+        <source>DRAGON</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>EJDERHA</translation>
+    </message>
+    <message>
+        <source>Warm heart, fiery temper,
+legendary snacks.</source>
+        <comment>svg/scanBtn-24.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Sıcak kalp, ateşli mizaç, efsane atıştırmalıklar.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>CHILL</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>TEMBEL</translation>
+    </message>
+    <message>
+        <source>SLOTH</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>HAYVAN</translation>
+    </message>
+    <message>
+        <source>Never in a hurry, yet
+always on time for fun.</source>
+        <comment>svg/scanBtn-25.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Hiç acele etmez ama eğlenceye hep yetişir.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>MELLOW</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>SAKİN</translation>
+    </message>
+    <message>
+        <source>COW</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>İNEK</translation>
+    </message>
+    <message>
+        <source>Easygoing, friendly and
+udderly relaxed.</source>
+        <comment>svg/scanBtn-26.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Uysal, cana yakın ve möö-kemmel rahat.</translation>
+    </message>
+    <message>
+        <source>YOU ARE THE</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>RUH HAYVANIN:</translation>
+    </message>
+    <message>
+        <source>GRAND</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GÖRKEMLİ</translation>
+    </message>
+    <message>
+        <source>WALRUS</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>MORS</translation>
+    </message>
+    <message>
+        <source>A fancy moustache and
+an even bigger heart.</source>
+        <comment>svg/scanBtn-27.svg</comment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translation>Şık bir bıyık ve ondan da büyük bir kalp.</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <comment>svg/sexBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>GERİ</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <comment>svg/shareBtn.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>PAYLAŞ</translation>
+    </message>
+    <message>
+        <source>Which creature are you?</source>
+        <comment>svg/topBanner.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Sen hangi yaratıksın?</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <comment>svg/videoCont.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>Yüzünü buraya koy</translation>
+    </message>
+    <message>
+        <source>YES!</source>
+        <comment>svg/yes.svg</comment>
+        <extracomment>one line</extracomment>
+        <translation>EVET!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Lists the words of the artwork and the names a screen reader says of it, as lupdate reads
+messages from C++, so that one run of lupdate over src/ and this list makes every catalogue.
+
+    words.py ARTWORK OUT.cpp     ARTWORK is the artwork folder (artwork/)
+
+The words come from svg/texts.json (written by artwork/tools/make_artwork.py), each told apart by
+its frame (a card's "YOU ARE THE" takes the article of its creature in French), and the names from
+scene.json; the code's own words are found by lupdate in src/ itself.
+"""
+
+import json
+import os
+import sys
+
+
+def quoted(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n") + '"'
+
+
+def messages(artwork):
+    with open(os.path.join(artwork, "svg", "texts.json"), encoding="utf-8") as f:
+        texts = json.load(f)
+    with open(os.path.join(artwork, "scene.json"), encoding="utf-8") as f:
+        scene = json.load(f)
+    out = []
+    for frame in sorted(texts):
+        for run in texts[frame]["texts"]:
+            if run.get("translate", True):
+                lines = run["words"].count("\n") + 1
+                note = "up to %d lines, broken where the words allow" % lines if lines > 1 else "one line"
+                out.append(("artwork", run["words"], frame, note))
+    for name, symbol in sorted(scene["symbols"].items()):
+        for key in ("accessibleName", "accessibleDescription"):
+            if key in symbol:
+                out.append(("accessible", " ".join(symbol[key].split()), None, "%s, %s" % (name, key)))
+        for k, frame in enumerate(symbol.get("frames", [])):
+            if isinstance(frame, dict) and "accessibleName" in frame:
+                out.append(("accessible", " ".join(frame["accessibleName"].split()), None, "%s frame %d" % (name, k + 1)))
+    return out
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    lines = ["// Written by translations/words.py for lupdate; never compiled."]
+    for context, words, frame, note in messages(argv[1]):
+        lines.append("//: %s" % note)
+        if frame:
+            lines.append("QT_TRANSLATE_NOOP3(%s, %s, %s);" % (quoted(context), quoted(words), quoted(frame)))
+        else:
+            lines.append("QT_TRANSLATE_NOOP(%s, %s);" % (quoted(context), quoted(words)))
+    with open(argv[2], "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
