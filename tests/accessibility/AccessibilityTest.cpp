@@ -242,6 +242,21 @@ TEST_F(Accessibility, aMaleResultReadsAsItsCard)
     EXPECT_EQ(symbol->frameAccessibleNames[scene::MALE_RESULT_BASE + 1], BIG_BEAR);
 }
 
+// A screen reader on a German phone speaks the German the screen shows; the window keeps the app's name.
+TEST_F(Accessibility, aGermanDeviceHearsGermanNames)
+{
+    start([](host::HostOptions& options) { options.language = "de"; });
+    EXPECT_EQ(root()->text(QAccessible::Name), "scanbooth");
+    for (const char* name : { "scanbooth: Welches Wesen bist du?", "Mädchen", "Junge", "scanbooth bewerten" })
+        EXPECT_NE(find(name), nullptr) << name;
+    ASSERT_NE(find("Junge"), nullptr);
+    EXPECT_EQ(find("Junge")->text(QAccessible::Description), "Junge wählen und weiter zum Foto");
+    activate("Junge");
+    EXPECT_NE(find("Kamera"), nullptr);
+    EXPECT_NE(find("Foto wählen"), nullptr);
+    EXPECT_EQ(find("Male"), nullptr);
+}
+
 TEST_F(Accessibility, theRatePromptIsADialogWithItsTwoAnswers)
 {
     EXPECT_EQ(find("Yes!"), nullptr) << "hidden answers are not in the tree";
