@@ -21,9 +21,10 @@ sudo=""
 [ "$(id -u)" = 0 ] || sudo=sudo
 
 # What the root holds: the cross compiler, the amd64 Qt tools (moc, rcc) that QT_HOST_PATH points
-# at, the arm64 libraries the app links with, and the packaging tools for the arm64 package.
+# at and lrelease, the arm64 libraries the app links with, the Chinese face the tests draw with,
+# and the packaging tools for the arm64 package.
 HOST_PACKAGES="build-essential cmake ninja-build g++ g++-aarch64-linux-gnu pkg-config dpkg-dev fakeroot file
-debhelper help2man librsvg2-bin libwayland-bin wayland-protocols
+debhelper help2man librsvg2-bin libwayland-bin wayland-protocols python3 qt6-l10n-tools fonts-droid-fallback
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev"
 # The libraries are the Makefile's PACKAGES that the program and the tests link with; keep the two
 # lists in step.

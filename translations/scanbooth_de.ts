@@ -1077,4 +1077,50 @@ an even bigger heart.</source>
         <translation>JA!</translation>
     </message>
 </context>
+<context>
+    <name>desktop</name>
+    <message>
+        <source>scanbooth</source>
+        <extracomment>the app&apos;s name in the desktop entry: keep it as it is</extracomment>
+        <translation>scanbooth</translation>
+    </message>
+    <message>
+        <source>Face Scanner Game</source>
+        <extracomment>the desktop entry&apos;s GenericName</extracomment>
+        <translation>Gesichtsscanner-Spiel</translation>
+    </message>
+    <message>
+        <source>Scan a face with the camera or a photo and find out which creature it is</source>
+        <extracomment>the desktop entry&apos;s Comment</extracomment>
+        <translation>Scanne ein Gesicht mit der Kamera oder einem Foto und finde heraus, welches Wesen darin steckt</translation>
+    </message>
+    <message>
+        <source>scan;face;camera;photo;creature;fun;</source>
+        <extracomment>search words of the desktop entry: apart by semicolons, and one at the end</extracomment>
+        <translation>Scan;scannen;Gesicht;Kamera;Foto;Wesen;Tier;Spaß;</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Scan a face and find out which creature it is</source>
+        <extracomment>the software catalogue&apos;s summary</extracomment>
+        <translation>Scanne ein Gesicht und finde heraus, welches Wesen darin steckt</translation>
+    </message>
+    <message>
+        <source>A night-time face scanner booth for phones and tablets. Choose male or female, show a face to the live camera or pick a photo, and press scan: the scanner&apos;s net sweeps over the face to a hum and reveals one of twelve creatures.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>Eine nächtliche Gesichtsscanner-Kabine für Handys und Tablets. Wähle Mädchen oder Junge, zeig der Kamera ein Gesicht oder wähle ein Foto und drück auf Scannen: Das Netz des Scanners fährt summend über das Gesicht und enthüllt eines von zwölf Wesen.</translation>
+    </message>
+    <message>
+        <source>Share a screenshot of the result, scan again, or go back and choose again. The music is silent while the app is in the background.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>Teile ein Bildschirmfoto vom Ergebnis, scanne noch mal oder geh zurück und wähle neu. Die Musik schweigt, solange die App im Hintergrund ist.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s net over a face from the camera</source>
+        <extracomment>the software catalogue&apos;s caption</extracomment>
+        <translation>Das Netz des Scanners über einem Gesicht aus der Kamera</translation>
+    </message>
+</context>
 </TS>

@@ -1077,4 +1077,50 @@ an even bigger heart.</source>
         <translation>¡SÍ!</translation>
     </message>
 </context>
+<context>
+    <name>desktop</name>
+    <message>
+        <source>scanbooth</source>
+        <extracomment>the app&apos;s name in the desktop entry: keep it as it is</extracomment>
+        <translation>scanbooth</translation>
+    </message>
+    <message>
+        <source>Face Scanner Game</source>
+        <extracomment>the desktop entry&apos;s GenericName</extracomment>
+        <translation>Juego de escáner de caras</translation>
+    </message>
+    <message>
+        <source>Scan a face with the camera or a photo and find out which creature it is</source>
+        <extracomment>the desktop entry&apos;s Comment</extracomment>
+        <translation>Escanea una cara con la cámara o una foto y descubre qué criatura es</translation>
+    </message>
+    <message>
+        <source>scan;face;camera;photo;creature;fun;</source>
+        <extracomment>search words of the desktop entry: apart by semicolons, and one at the end</extracomment>
+        <translation>escanear;escáner;cara;cámara;foto;criatura;juego;diversión;</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Scan a face and find out which creature it is</source>
+        <extracomment>the software catalogue&apos;s summary</extracomment>
+        <translation>Escanea una cara y descubre qué criatura es</translation>
+    </message>
+    <message>
+        <source>A night-time face scanner booth for phones and tablets. Choose male or female, show a face to the live camera or pick a photo, and press scan: the scanner&apos;s net sweeps over the face to a hum and reveals one of twelve creatures.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>Una cabina nocturna de escaneo de caras para móviles y tabletas. Elige chica o chico, enseña una cara a la cámara o elige una foto, y pulsa escanear: la red del escáner recorre la cara con un zumbido y revela una de doce criaturas.</translation>
+    </message>
+    <message>
+        <source>Share a screenshot of the result, scan again, or go back and choose again. The music is silent while the app is in the background.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>Comparte una captura del resultado, escanea otra vez o vuelve atrás para elegir de nuevo. La música calla mientras la app está en segundo plano.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s net over a face from the camera</source>
+        <extracomment>the software catalogue&apos;s caption</extracomment>
+        <translation>La red del escáner sobre una cara de la cámara</translation>
+    </message>
+</context>
 </TS>

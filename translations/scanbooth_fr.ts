@@ -1077,4 +1077,50 @@ an even bigger heart.</source>
         <translation>OUI !</translation>
     </message>
 </context>
+<context>
+    <name>desktop</name>
+    <message>
+        <source>scanbooth</source>
+        <extracomment>the app&apos;s name in the desktop entry: keep it as it is</extracomment>
+        <translation>scanbooth</translation>
+    </message>
+    <message>
+        <source>Face Scanner Game</source>
+        <extracomment>the desktop entry&apos;s GenericName</extracomment>
+        <translation>Jeu de scanner de visages</translation>
+    </message>
+    <message>
+        <source>Scan a face with the camera or a photo and find out which creature it is</source>
+        <extracomment>the desktop entry&apos;s Comment</extracomment>
+        <translation>Scanne un visage avec la caméra ou une photo et découvre quelle créature il cache</translation>
+    </message>
+    <message>
+        <source>scan;face;camera;photo;creature;fun;</source>
+        <extracomment>search words of the desktop entry: apart by semicolons, and one at the end</extracomment>
+        <translation>scanner;scan;visage;caméra;photo;créature;jeu;rigolo;</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Scan a face and find out which creature it is</source>
+        <extracomment>the software catalogue&apos;s summary</extracomment>
+        <translation>Scanne un visage et découvre quelle créature il cache</translation>
+    </message>
+    <message>
+        <source>A night-time face scanner booth for phones and tablets. Choose male or female, show a face to the live camera or pick a photo, and press scan: the scanner&apos;s net sweeps over the face to a hum and reveals one of twelve creatures.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>Une cabine de scan de visages, version nocturne, pour téléphones et tablettes. Choisis fille ou garçon, montre un visage à la caméra ou choisis une photo, puis lance le scan : le filet du scanner balaie le visage en bourdonnant et révèle l’une des douze créatures.</translation>
+    </message>
+    <message>
+        <source>Share a screenshot of the result, scan again, or go back and choose again. The music is silent while the app is in the background.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>Partage une capture du résultat, rescanne, ou reviens en arrière pour choisir à nouveau. La musique se tait quand l’appli passe en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s net over a face from the camera</source>
+        <extracomment>the software catalogue&apos;s caption</extracomment>
+        <translation>Le filet du scanner sur un visage filmé par la caméra</translation>
+    </message>
+</context>
 </TS>

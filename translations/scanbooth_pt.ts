@@ -1077,4 +1077,50 @@ an even bigger heart.</source>
         <translation>SIM!</translation>
     </message>
 </context>
+<context>
+    <name>desktop</name>
+    <message>
+        <source>scanbooth</source>
+        <extracomment>the app&apos;s name in the desktop entry: keep it as it is</extracomment>
+        <translation>scanbooth</translation>
+    </message>
+    <message>
+        <source>Face Scanner Game</source>
+        <extracomment>the desktop entry&apos;s GenericName</extracomment>
+        <translation>Jogo de scanner de rostos</translation>
+    </message>
+    <message>
+        <source>Scan a face with the camera or a photo and find out which creature it is</source>
+        <extracomment>the desktop entry&apos;s Comment</extracomment>
+        <translation>Escaneie um rosto com a câmera ou uma foto e descubra que criatura ele é</translation>
+    </message>
+    <message>
+        <source>scan;face;camera;photo;creature;fun;</source>
+        <extracomment>search words of the desktop entry: apart by semicolons, and one at the end</extracomment>
+        <translation>escanear;scanner;rosto;câmera;foto;criatura;jogo;diversão;</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Scan a face and find out which creature it is</source>
+        <extracomment>the software catalogue&apos;s summary</extracomment>
+        <translation>Escaneie um rosto e descubra que criatura ele é</translation>
+    </message>
+    <message>
+        <source>A night-time face scanner booth for phones and tablets. Choose male or female, show a face to the live camera or pick a photo, and press scan: the scanner&apos;s net sweeps over the face to a hum and reveals one of twelve creatures.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>Uma cabine noturna de escanear rostos para celulares e tablets. Escolha menina ou menino, mostre um rosto para a câmera ou escolha uma foto e escaneie: a rede do scanner passa pelo rosto zumbindo e revela uma de doze criaturas.</translation>
+    </message>
+    <message>
+        <source>Share a screenshot of the result, scan again, or go back and choose again. The music is silent while the app is in the background.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>Compartilhe uma captura do resultado, escaneie de novo ou volte para escolher outra vez. A música fica em silêncio enquanto o app está em segundo plano.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s net over a face from the camera</source>
+        <extracomment>the software catalogue&apos;s caption</extracomment>
+        <translation>A rede do scanner sobre um rosto da câmera</translation>
+    </message>
+</context>
 </TS>

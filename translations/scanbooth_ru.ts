@@ -1077,4 +1077,50 @@ an even bigger heart.</source>
         <translation>ДА!</translation>
     </message>
 </context>
+<context>
+    <name>desktop</name>
+    <message>
+        <source>scanbooth</source>
+        <extracomment>the app&apos;s name in the desktop entry: keep it as it is</extracomment>
+        <translation>scanbooth</translation>
+    </message>
+    <message>
+        <source>Face Scanner Game</source>
+        <extracomment>the desktop entry&apos;s GenericName</extracomment>
+        <translation>Игра-сканер лиц</translation>
+    </message>
+    <message>
+        <source>Scan a face with the camera or a photo and find out which creature it is</source>
+        <extracomment>the desktop entry&apos;s Comment</extracomment>
+        <translation>Отсканируй лицо камерой или по фото и узнай, какое это существо</translation>
+    </message>
+    <message>
+        <source>scan;face;camera;photo;creature;fun;</source>
+        <extracomment>search words of the desktop entry: apart by semicolons, and one at the end</extracomment>
+        <translation>скан;сканер;лицо;камера;фото;существо;игра;веселье;</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Scan a face and find out which creature it is</source>
+        <extracomment>the software catalogue&apos;s summary</extracomment>
+        <translation>Отсканируй лицо и узнай, какое это существо</translation>
+    </message>
+    <message>
+        <source>A night-time face scanner booth for phones and tablets. Choose male or female, show a face to the live camera or pick a photo, and press scan: the scanner&apos;s net sweeps over the face to a hum and reveals one of twelve creatures.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>Ночная кабинка-сканер лиц для телефонов и планшетов. Выбери «девочка» или «мальчик», покажи лицо камере или выбери фото и нажми «скан»: сетка сканера с гулом пробегает по лицу и открывает одно из двенадцати существ.</translation>
+    </message>
+    <message>
+        <source>Share a screenshot of the result, scan again, or go back and choose again. The music is silent while the app is in the background.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>Поделись снимком результата, отсканируй ещё раз или вернись и выбери заново. Музыка молчит, пока приложение в фоне.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s net over a face from the camera</source>
+        <extracomment>the software catalogue&apos;s caption</extracomment>
+        <translation>Сетка сканера на лице с камеры</translation>
+    </message>
+</context>
 </TS>

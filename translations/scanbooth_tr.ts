@@ -1077,4 +1077,50 @@ an even bigger heart.</source>
         <translation>EVET!</translation>
     </message>
 </context>
+<context>
+    <name>desktop</name>
+    <message>
+        <source>scanbooth</source>
+        <extracomment>the app&apos;s name in the desktop entry: keep it as it is</extracomment>
+        <translation>scanbooth</translation>
+    </message>
+    <message>
+        <source>Face Scanner Game</source>
+        <extracomment>the desktop entry&apos;s GenericName</extracomment>
+        <translation>Yüz tarayıcı oyunu</translation>
+    </message>
+    <message>
+        <source>Scan a face with the camera or a photo and find out which creature it is</source>
+        <extracomment>the desktop entry&apos;s Comment</extracomment>
+        <translation>Kamerayla ya da bir fotoğrafla yüz tara, hangi yaratık olduğunu öğren</translation>
+    </message>
+    <message>
+        <source>scan;face;camera;photo;creature;fun;</source>
+        <extracomment>search words of the desktop entry: apart by semicolons, and one at the end</extracomment>
+        <translation>tara;tarayıcı;yüz;kamera;fotoğraf;yaratık;oyun;eğlence;</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Scan a face and find out which creature it is</source>
+        <extracomment>the software catalogue&apos;s summary</extracomment>
+        <translation>Bir yüz tara, hangi yaratık olduğunu öğren</translation>
+    </message>
+    <message>
+        <source>A night-time face scanner booth for phones and tablets. Choose male or female, show a face to the live camera or pick a photo, and press scan: the scanner&apos;s net sweeps over the face to a hum and reveals one of twelve creatures.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>Telefonlar ve tabletler için gece temalı bir yüz tarama kabini. Kız ya da erkek seç, kameraya bir yüz göster ya da bir fotoğraf seç ve tara: tarayıcının ağı vızıldayarak yüzün üzerinden geçer ve on iki yaratıktan birini ortaya çıkarır.</translation>
+    </message>
+    <message>
+        <source>Share a screenshot of the result, scan again, or go back and choose again. The music is silent while the app is in the background.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>Sonucun ekran görüntüsünü paylaş, yeniden tara ya da geri dönüp yeniden seç. Uygulama arka plandayken müzik susar.</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s net over a face from the camera</source>
+        <extracomment>the software catalogue&apos;s caption</extracomment>
+        <translation>Kameradaki bir yüzün üzerinde tarayıcının ağı</translation>
+    </message>
+</context>
 </TS>

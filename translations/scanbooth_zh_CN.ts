@@ -1077,4 +1077,50 @@ an even bigger heart.</source>
         <translation>好呀！</translation>
     </message>
 </context>
+<context>
+    <name>desktop</name>
+    <message>
+        <source>scanbooth</source>
+        <extracomment>the app&apos;s name in the desktop entry: keep it as it is</extracomment>
+        <translation>scanbooth</translation>
+    </message>
+    <message>
+        <source>Face Scanner Game</source>
+        <extracomment>the desktop entry&apos;s GenericName</extracomment>
+        <translation>人脸扫描游戏</translation>
+    </message>
+    <message>
+        <source>Scan a face with the camera or a photo and find out which creature it is</source>
+        <extracomment>the desktop entry&apos;s Comment</extracomment>
+        <translation>用摄像头或照片扫描一张脸，看看它是哪种小动物</translation>
+    </message>
+    <message>
+        <source>scan;face;camera;photo;creature;fun;</source>
+        <extracomment>search words of the desktop entry: apart by semicolons, and one at the end</extracomment>
+        <translation>扫描;人脸;脸;摄像头;照片;动物;游戏;好玩;</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Scan a face and find out which creature it is</source>
+        <extracomment>the software catalogue&apos;s summary</extracomment>
+        <translation>扫描一张脸，看看它是哪种小动物</translation>
+    </message>
+    <message>
+        <source>A night-time face scanner booth for phones and tablets. Choose male or female, show a face to the live camera or pick a photo, and press scan: the scanner&apos;s net sweeps over the face to a hum and reveals one of twelve creatures.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>一个适合手机和平板的夜间人脸扫描亭。选择男生或女生，把脸对准摄像头或选一张照片，然后按下扫描：扫描网伴着嗡嗡声扫过脸庞，揭晓十二种小动物中的一种。</translation>
+    </message>
+    <message>
+        <source>Share a screenshot of the result, scan again, or go back and choose again. The music is silent while the app is in the background.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>分享结果截图、再扫一次，或返回重新选择。应用在后台时音乐会静音。</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s net over a face from the camera</source>
+        <extracomment>the software catalogue&apos;s caption</extracomment>
+        <translation>摄像头画面中扫描网覆盖在一张脸上</translation>
+    </message>
+</context>
 </TS>

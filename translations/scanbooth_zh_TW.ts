@@ -1077,4 +1077,50 @@ an even bigger heart.</source>
         <translation>好啊！</translation>
     </message>
 </context>
+<context>
+    <name>desktop</name>
+    <message>
+        <source>scanbooth</source>
+        <extracomment>the app&apos;s name in the desktop entry: keep it as it is</extracomment>
+        <translation>scanbooth</translation>
+    </message>
+    <message>
+        <source>Face Scanner Game</source>
+        <extracomment>the desktop entry&apos;s GenericName</extracomment>
+        <translation>人臉掃描遊戲</translation>
+    </message>
+    <message>
+        <source>Scan a face with the camera or a photo and find out which creature it is</source>
+        <extracomment>the desktop entry&apos;s Comment</extracomment>
+        <translation>用相機或照片掃描一張臉，看看它是哪種小動物</translation>
+    </message>
+    <message>
+        <source>scan;face;camera;photo;creature;fun;</source>
+        <extracomment>search words of the desktop entry: apart by semicolons, and one at the end</extracomment>
+        <translation>掃描;人臉;臉;相機;照片;動物;遊戲;好玩;</translation>
+    </message>
+</context>
+<context>
+    <name>metainfo</name>
+    <message>
+        <source>Scan a face and find out which creature it is</source>
+        <extracomment>the software catalogue&apos;s summary</extracomment>
+        <translation>掃描一張臉，看看它是哪種小動物</translation>
+    </message>
+    <message>
+        <source>A night-time face scanner booth for phones and tablets. Choose male or female, show a face to the live camera or pick a photo, and press scan: the scanner&apos;s net sweeps over the face to a hum and reveals one of twelve creatures.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>一個適合手機和平板的夜間人臉掃描亭。選擇男生或女生，把臉對準相機或選一張照片，然後按下掃描：掃描網伴著嗡嗡聲掃過臉龐，揭曉十二種小動物中的一種。</translation>
+    </message>
+    <message>
+        <source>Share a screenshot of the result, scan again, or go back and choose again. The music is silent while the app is in the background.</source>
+        <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
+        <translation>分享結果截圖、再掃一次，或返回重新選擇。App 在背景時音樂會靜音。</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s net over a face from the camera</source>
+        <extracomment>the software catalogue&apos;s caption</extracomment>
+        <translation>相機畫面中掃描網覆蓋在一張臉上</translation>
+    </message>
+</context>
 </TS>

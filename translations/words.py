@@ -6,12 +6,24 @@ messages from C++, so that one run of lupdate over src/ and this list makes ever
 
 The words come from svg/texts.json (written by artwork/tools/make_artwork.py), each told apart by
 its frame (a card's "YOU ARE THE" takes the article of its creature in French), and the names from
-scene.json; the code's own words are found by lupdate in src/ itself.
+scene.json, and those of the desktop entry and the software catalogue's metainfo from packaging/
+(localise.py writes the translated files at build time); the code's own words are found by lupdate
+in src/ itself.
 """
 
 import json
 import os
 import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging"))
+import localise  # noqa: E402
+
+NOTES = {
+    "Name": "the app's name in the desktop entry: keep it as it is",
+    "Keywords": "search words of the desktop entry: apart by semicolons, and one at the end",
+    "p": "a paragraph of the software catalogue's description",
+}
 
 
 def quoted(text):
@@ -37,6 +49,13 @@ def messages(artwork):
         for k, frame in enumerate(symbol.get("frames", [])):
             if isinstance(frame, dict) and "accessibleName" in frame:
                 out.append(("accessible", " ".join(frame["accessibleName"].split()), None, "%s frame %d" % (name, k + 1)))
+    packaging = os.path.join(os.path.dirname(os.path.abspath(artwork)), "packaging")
+    desktop = os.path.join(packaging, "com.scanbooth.scanbooth.desktop")
+    metainfo = os.path.join(packaging, "com.scanbooth.scanbooth.metainfo.xml")
+    for key, value in localise.desktop_messages(desktop):
+        out.append(("desktop", value, None, NOTES.get(key, "the desktop entry's %s" % key)))
+    for key, value in localise.metainfo_messages(metainfo):
+        out.append(("metainfo", value, None, NOTES.get(key, "the software catalogue's %s" % key)))
     return out
 
 
