@@ -141,6 +141,30 @@ TEST_F(DisplayTree, aHandlerThatDiscardsItsElementEndsThePressSafely)
     EXPECT_EQ(d.after, 0);
 }
 
+TEST_F(DisplayTree, aHandlerThatDiscardsItsElementsParentSilencesThatParentButNotWhatIsAboveIt)
+{
+    // The press chain is collected before any handler runs; a child's handler that discards its
+    // parent (a press that changes screens from inside a control) leaves that parent, freed, in
+    // the chain. It must not hear the press, while the ancestors still there do.
+    Element* keeper = stage.addChild(boxElement("keeper", { 0, 0, 100, 100 }));
+    Element* doomed = keeper->addChild(boxElement("doomed", { 0, 0, 100, 100 }));
+    Element* control = doomed->addChild(boxElement("control", { 0, 0, 50, 50 }));
+    Recorder onKeeper, onDoomed;
+    struct Discarder {
+        Element* keeper;
+        Element* doomed;
+        void discardParent(const Press&) { keeper->removeChild(doomed); }
+    } d { keeper, doomed };
+    control->addPressHandler(&d, &Discarder::discardParent);
+    doomed->addPressHandler(&onDoomed, &Recorder::onPress);
+    keeper->addPressHandler(&onKeeper, &Recorder::onPress);
+
+    EXPECT_EQ(stage.press({ 10, 10 }), control);
+    EXPECT_TRUE(keeper->children().empty());
+    EXPECT_EQ(onDoomed.presses, 0);
+    EXPECT_EQ(onKeeper.presses, 1);
+}
+
 TEST_F(DisplayTree, boundsAreTheExtentOfWhatIsShownInTheParentsUnits)
 {
     auto area = std::make_unique<Element>("area");
