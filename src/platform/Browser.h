@@ -12,4 +12,9 @@ public:
     virtual void open(std::string_view address) = 0;
 };
 
+// A device that opens nothing.
+class NullBrowser final : public Browser {
+public:
+    void open(std::string_view) override { }
+};
 }

@@ -21,4 +21,12 @@ public:
     virtual void subscribeError(const void* owner, std::function<void()> handler) = 0;
     virtual void browseForImage() = 0;
 };
+
+// A device without a picker: browsing opens nothing, so no notice ever comes.
+class NoCameraRoll final : public CameraRoll {
+public:
+    void subscribeSelected(const void*, std::function<void(const PickedFile&)>) override { }
+    void subscribeError(const void*, std::function<void()>) override { }
+    void browseForImage() override { }
+};
 }

@@ -11,4 +11,9 @@ public:
     virtual void write(std::string_view line) = 0;
 };
 
+// A log that drops every line.
+class NullLog final : public DebugLog {
+public:
+    void write(std::string_view) override { }
+};
 }

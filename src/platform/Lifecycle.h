@@ -49,4 +49,10 @@ private:
     std::vector<std::function<void()>> _activate;
 };
 
+// A device whose app never leaves the foreground: no notice ever comes.
+class NoLifecycle final : public Lifecycle {
+public:
+    void subscribeDeactivate(std::function<void()>) override { }
+    void subscribeActivate(std::function<void()>) override { }
+};
 }

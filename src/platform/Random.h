@@ -40,4 +40,9 @@ private:
     size_t _next = 0;
 };
 
+// A source without chance: every answer is the lowest value asked for.
+class NullRandom final : public Random {
+public:
+    int uniformInt(int low, int high) override { return std::min(low, high); }
+};
 }

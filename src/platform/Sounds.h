@@ -54,4 +54,18 @@ public:
     virtual double volume() const = 0;
 };
 
+// A device without sound: every sound plays into an empty channel; the volume is kept, unheard.
+class NoSoundSystem final : public SoundSystem {
+public:
+    std::unique_ptr<Sound> makeSound(std::string_view) override { return std::make_unique<Silent>(); }
+    void setVolume(double volume) override { _volume = volume; }
+    double volume() const override { return _volume; }
+
+private:
+    class Silent final : public Sound {
+    public:
+        SoundChannel play(double, int) override { return {}; }
+    };
+    double _volume = 1;
+};
 }

@@ -41,4 +41,9 @@ public:
     virtual int64_t nowMs() const { return 0; }
 };
 
+// A device without timers: no callback ever runs, and its clock stands at 0.
+class NullTimers final : public Timers {
+public:
+    void start(int, std::function<void()>) override { }
+};
 }

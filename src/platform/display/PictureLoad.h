@@ -45,4 +45,15 @@ public:
     virtual std::unique_ptr<PictureLoad> makePictureLoad() = 0;
 };
 
+// A device that cannot load pictures: each load shows nothing, measures 0 by 0 and sends no notice.
+class NoPictureLoader final : public PictureLoader {
+public:
+    std::unique_ptr<PictureLoad> makePictureLoad() override { return std::make_unique<Blank>(); }
+
+private:
+    class Blank final : public PictureLoad {
+    public:
+        void load(const PickedFile&) override { }
+    };
+};
 }

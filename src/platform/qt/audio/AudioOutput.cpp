@@ -1,7 +1,7 @@
 #include "platform/qt/audio/AudioOutput.h"
 
 #include "platform/audio/Mixer.h"
-#include "platform/qt/audio/NullSoundOutput.h"
+#include "platform/qt/media/NullSoundOutput.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

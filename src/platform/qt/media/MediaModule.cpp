@@ -1,6 +1,6 @@
 #include "platform/qt/media/MediaModule.h"
 
-#include "platform/qt/audio/NullSoundOutput.h"
+#include "platform/qt/media/NullSoundOutput.h"
 
 #include <QCoreApplication>
 #include <QFile>

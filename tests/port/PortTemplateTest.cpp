@@ -1,0 +1,77 @@
+// The port template runs the app: both screens, their presses and the rate prompt, on nothing but
+// the null backends a port starts from.
+
+#include "PortApp.h"
+
+#include "platform/display/Clip.h"
+#include "platform/display/ElementPath.h"
+#include "platform/display/Stage.h"
+#include "scene/Catalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PortTemplate : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto started = port::PortApp::start();
+        ASSERT_TRUE(started) << started.error();
+        app = std::move(*started);
+    }
+
+    display::Element* element(const std::string& path) { return display::elementAtPath(app->main(), path); }
+    bool shown(const std::string& path)
+    {
+        display::Element* e = element(path);
+        return e && e->visible();
+    }
+    // Where a finger would press: the centre of what the element shows, through the stage's hit test.
+    void press(const std::string& path)
+    {
+        display::Element* e = element(path);
+        ASSERT_TRUE(e && e->visible()) << path;
+        const display::Rect r = e->transformTo(nullptr).mapRect(e->contentBounds());
+        app->stage().press({ r.x + r.w / 2, r.y + r.h / 2 });
+    }
+
+    std::unique_ptr<port::PortApp> app;
+};
+
+TEST_F(PortTemplate, toursBothScreensOnNothingButTheNulls)
+{
+    EXPECT_EQ(app->main().currentFrame(), scene::GENDER_SCREEN);
+    for (std::string_view name : scene::GENDER_ELEMENTS)
+        EXPECT_TRUE(element(std::string(name))) << name;
+
+    press("maleBtn");
+    ASSERT_EQ(app->main().currentFrame(), scene::PHOTO_SCREEN);
+    EXPECT_TRUE(app->main().sexM());
+    for (std::string_view name : scene::PHOTO_ELEMENTS)
+        EXPECT_TRUE(element(std::string(name))) << name;
+
+    // The picker of the null backends never opens; the camera's mode needs a camera there is not.
+    press("insertBtn");
+    EXPECT_TRUE(shown("insertBtn"));
+    press("makeBtn");
+    EXPECT_TRUE(shown("scanBtn"));
+    press("cameraBtn");
+    // No timer fires: the scan starts and waits at its first step.
+    press("scanBtn");
+    EXPECT_EQ(app->main().currentFrame(), scene::PHOTO_SCREEN);
+}
+
+TEST_F(PortTemplate, theRatePromptOpensAndClosesEitherWay)
+{
+    // On the first screen only: the prompt is raised over a new screen by a timer, and none fires.
+    for (const char* answer : { "no", "yes" }) {
+        press("feedback.feedbackButton");
+        EXPECT_TRUE(shown("feedback.feedbackMenu")) << answer;
+        press(std::string("feedback.feedbackMenu.") + answer);
+        EXPECT_FALSE(shown("feedback.feedbackMenu")) << answer;
+    }
+    EXPECT_EQ(app->main().currentFrame(), scene::GENDER_SCREEN);
+}
+
+}
