@@ -20,6 +20,16 @@ root=${SCANBOOTH_CHROOT:-$cache/chroot-$(. /etc/os-release && echo "${VERSION_CO
 sudo=""
 [ "$(id -u)" = 0 ] || sudo=sudo
 
+# Every clone on this machine shares the one root, and a run mounts its own clone at /src, so one
+# command uses the root at a time; the commands it starts itself (which inherit the mark) go on.
+if [ -z "${SCANBOOTH_CHROOT_HELD:-}" ]; then
+    case "${1:-}" in
+        ensure|run|binfmt|remove)
+            mkdir -p "$cache"
+            exec env SCANBOOTH_CHROOT_HELD=1 flock "$cache/chroot.lock" "$0" "$@" ;;
+    esac
+fi
+
 # What the root holds: the cross compiler, the amd64 Qt tools (moc, rcc) that QT_HOST_PATH points
 # at and lrelease, the arm64 libraries the app links with, the Chinese face the tests draw with,
 # and the packaging tools for the arm64 package.
