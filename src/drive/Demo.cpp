@@ -4,6 +4,7 @@
 #include "drive/FocusSheet.h"
 #include "drive/ScriptRunner.h"
 #include "host/Host.h"
+#include "host/Languages.h"
 #include "platform/display/Graphic.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
@@ -180,6 +181,42 @@ int writeArtworkSheet(const QString& out)
     return 0;
 }
 
+// The screens whose words a translation must fit, in every language side by side: a row per
+// language of the gender screen, the photo screen, a result and the rate prompt.
+int writeLanguageSheet(const QString& out)
+{
+    const std::string kept = catalogueInUse();
+    std::vector<Cell> cells;
+    for (std::string_view language : INTERFACE_LANGUAGES) {
+        useCatalogue(std::string(language));
+        scene::ArtworkLoad load = scene::loadArtwork(scene::builtInArtworkFiles());
+        if (!load) {
+            useCatalogue(kept);
+            std::cerr << "demo: " << load.error() << std::endl;
+            return 1;
+        }
+        const scene::Artwork& artwork = **load;
+        const std::string name(language);
+        const QRectF whole(0, 0, artwork.stageWidth, artwork.stageHeight);
+        cells.push_back({ screenCrop(artwork, scene::GENDER_SCREEN, whole, { "background1", scene::TOP_BANNER, scene::FEMALE_BTN, scene::MALE_BTN }, {}, 1),
+            name + ": gender screen" });
+        cells.push_back({ screenCrop(artwork, scene::PHOTO_SCREEN, whole, { "background2", "net2", scene::VIDEO_CONT, scene::MAKE_BTN, scene::INSERT_BTN }, {}, 1),
+            name + ": photo screen" });
+        cells.push_back({ screenCrop(artwork, scene::PHOTO_SCREEN, whole, { "background2", "net2", scene::SEX_BTN, scene::NEW_BTN, scene::SHARE_BTN },
+                              scene::SCAN_BTN, scene::FEMALE_RESULT_BASE + 2),
+            name + ": a result" });
+        if (std::optional<QRectF> menu = menuOnStage(artwork))
+            cells.push_back({ screenCrop(artwork, scene::GENDER_SCREEN, menu->adjusted(-20, -20, 20, 20), { "background1" }, scene::FEEDBACK, 1),
+                name + ": rate prompt" });
+    }
+    useCatalogue(kept);
+    if (!contactSheet(cells, 4, 300, 420).save(out + "/language-sheet.png", "PNG")) {
+        std::cerr << "demo: cannot write the language sheet" << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
 std::string samplePicture(const QString& folder)
 {
     // A picture of our own for the pick step, so the tour needs nothing from outside.
@@ -248,7 +285,9 @@ int runDemo(Host& host, const std::string& folder)
     }
     if (int status = writePictureAreaSheet(out))
         return status;
-    std::cout << "demo: " << shots.size() << " pictures, the contact sheet, the artwork sheet, the focus sheet and the picture area sheet written to " << QDir(out).absolutePath().toStdString() << std::endl;
+    if (int status = writeLanguageSheet(out))
+        return status;
+    std::cout << "demo: " << shots.size() << " pictures, the contact sheet, the artwork sheet, the focus sheet, the picture area sheet and the language sheet written to " << QDir(out).absolutePath().toStdString() << std::endl;
     return 0;
 }
 

@@ -48,10 +48,20 @@ std::string interfaceLanguage(std::string_view code)
     return known ? language : "en";
 }
 
+namespace {
+
+std::unique_ptr<QTranslator> installed;
+std::string installedLanguage = "en";
+
+}
+
+std::string catalogueInUse()
+{
+    return installedLanguage;
+}
+
 void useCatalogue(const std::string& language)
 {
-    static std::unique_ptr<QTranslator> installed;
-    static std::string installedLanguage = "en";
     if (language == installedLanguage)
         return;
     if (installed)

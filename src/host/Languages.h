@@ -18,5 +18,7 @@ std::string interfaceLanguage(std::string_view code);
 // Makes the catalogue of `language` (one of INTERFACE_LANGUAGES) the one every later translated
 // text comes from; English removes it. Safe to call again, with the same or another language.
 void useCatalogue(const std::string& language);
+// The language whose catalogue is in use ("en" when none is).
+std::string catalogueInUse();
 
 }

@@ -26,7 +26,7 @@ TEST(DemoSheets, theTourAndTheArtworkSheetAreWritten)
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     QStringList pictures = QDir(folder.path()).entryList({ "[0-9][0-9].png" }, QDir::Files, QDir::Name);
     EXPECT_FALSE(pictures.isEmpty()) << "the tour wrote no pictures";
-    pictures << "contact-sheet.png" << "artwork-sheet.png" << "focus-sheet.png" << "picture-area-sheet.png";
+    pictures << "contact-sheet.png" << "artwork-sheet.png" << "focus-sheet.png" << "picture-area-sheet.png" << "language-sheet.png";
     for (const QString& name : pictures)
         EXPECT_FALSE(QImage(folder.filePath(name)).isNull()) << name.toStdString() << " is missing or not a picture";
 }

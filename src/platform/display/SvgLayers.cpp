@@ -17,7 +17,11 @@ constexpr double FONT_PIXELS = 100;
 
 QFont fontOf(const TextRun& text)
 {
-    QFont font(QString::fromStdString(text.family));
+    QFont font;
+    QStringList families { QString::fromStdString(text.family) };
+    for (const char* fallback : FALLBACK_FAMILIES)
+        families << QString::fromLatin1(fallback);
+    font.setFamilies(families);
     font.setPixelSize(int(FONT_PIXELS));
     font.setBold(text.bold);
     return font;

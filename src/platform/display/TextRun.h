@@ -5,6 +5,11 @@
 
 namespace display {
 
+// The system's faces that draw what the artwork's bundled faces have no glyph for (Chinese), first
+// found first: the package depends on the first (fonts-droid-fallback), and a phone that has the
+// second draws with it instead. The program's font set-up must leave them reachable.
+inline constexpr const char* FALLBACK_FAMILIES[] = { "Noto Sans CJK SC", "Droid Sans Fallback" };
+
 // Words the artwork places on a frame, drawn through Qt's glyph cache where the SVG renderer would
 // put a <text> of the same attributes. The renderer fills every glyph's outline on every drawing,
 // about 10 us a glyph (the gender screen's two lines were half of its background's raster); through
