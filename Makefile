@@ -18,6 +18,9 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 # The real-camera tests: GStreamer for our own camera provider, and a private PipeWire session.
 PACKAGES += libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools \
 	pipewire pipewire-bin wireplumber gstreamer1.0-pipewire dbus-daemon
+# The phone shell's tests: its compositor in a window of the tests' own X server, and the tools
+# that turn its screen and read it.
+PACKAGES += phoc wlr-randr grim
 # Broken and odd pictures written by others, for the corpus tests. Their names vary between
 # releases, so one that a release lacks is left out and the tests that need it report skipped.
 CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goexif-dev \
@@ -28,7 +31,7 @@ CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goex
 DEB_PACKAGES := debootstrap debhelper dpkg-dev fakeroot help2man librsvg2-bin \
 	desktop-file-utils appstream lintian
 
-.PHONY: all deps deb-deps build run demo artwork translations test test-long test-sanitize fuzz bench deb test-arm64 deb-check clean-chroot clean
+.PHONY: all deps deb-deps build run demo artwork translations test test-phone test-long test-sanitize fuzz bench deb test-arm64 deb-check clean-chroot clean
 
 all: build
 
@@ -82,8 +85,13 @@ demo: build
 # backend now and then starts a stream that never delivers, which the backend's restart does not
 # always mend (src/platform/qt/cameras/QtCameras.h).
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|realcamera"
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|realcamera|phone"
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L realcamera --repeat until-pass:3
+
+# The real window on dense screens (X11, weston and phoc at scales 1 to 3) and on the phone shell:
+# servers of their own for every case, a minute or two in all, one at a time.
+test-phone: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L phone
 
 # The long runs: the soak and the big monkey.
 test-long: build

@@ -20,7 +20,8 @@ constexpr int SIMULATED_FPS = 30;
 
 int pictureDecodeBound(const HostOptions& options, int stageWidth, int stageHeight)
 {
-    double scale = std::min(double(options.width) / stageWidth, double(options.height) / stageHeight);
+    // The picture area's side in the screen's pixels, so a picture is as sharp as the screen shows.
+    double scale = std::min(double(options.width) / stageWidth, double(options.height) / stageHeight) * std::max(1.0, options.pixelRatio);
     return int(std::ceil(scene::PICTURE_AREA_SIDE * std::max(1.0, scale)));
 }
 

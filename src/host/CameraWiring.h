@@ -34,7 +34,7 @@ struct CameraWiring {
 platform::Result<CameraWiring> makeCameraWiring(const HostOptions& options, platform::Timers& timers, platform::Trace& trace, int stageWidth, int stageHeight);
 
 // The longest side, in pixels, a picked picture is decoded at: enough for the picture area at the
-// display's scale and never less than the area's own side in stage units, which a still is
+// display's scale in the screen's pixels (options.pixelRatio) and never less than the area's own side in stage units, which a still is
 // captured at.
 int pictureDecodeBound(const HostOptions& options, int stageWidth, int stageHeight);
 

@@ -37,6 +37,10 @@ namespace host {
 Host::Host(HostOptions options)
     : _options(std::move(options))
 {
+    // The window opens on the primary screen and keeps the display at its own surface's ratio from
+    // then on.
+    if (const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr)
+        _options.pixelRatio = screen->devicePixelRatio();
 }
 
 Host::~Host()
@@ -144,10 +148,9 @@ platform::Result<> Host::start()
 
 void Host::makeScene()
 {
-    // The window opens on the primary screen and keeps the ratio at its own surface's from then on;
-    // knowing it now lets the first screen's rasters be made at the right size before the window is.
-    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-    _stage = std::make_unique<display::Stage>(_options.width, _options.height, screen ? screen->devicePixelRatio() : 1.0);
+    // Known now, the ratio lets the first screen's rasters be made at the right size before the
+    // window is.
+    _stage = std::make_unique<display::Stage>(_options.width, _options.height, _options.pixelRatio);
     _interstitial = std::make_unique<sim::Interstitial>(_backends->untracedTimers(), [this] { _stage->markDirty(); });
     if (sim::SimAdService* ads = _backends->simulatedAds())
         ads->setPresenter([this](const std::string& tag) { _interstitial->present(tag); });

@@ -20,6 +20,10 @@ struct HostOptions {
     int width = 450; // the display's size in pixels
     int height = 800;
     bool sizeGiven = false; // false: the window follows the screen (full screen on a phone)
+    // Not read from the command line: the screen's pixels per logical pixel where the window opens,
+    // which the host takes from the primary screen, so that the first rasters and the picked
+    // pictures' decodes are made for it.
+    double pixelRatio = 1;
     bool virtualTime = false;
     std::optional<unsigned long long> seed;
     std::optional<std::string> language;

@@ -21,7 +21,7 @@ WestonServer::~WestonServer()
     stopChild(_server);
 }
 
-bool WestonServer::start(const XvfbServer& x, int width, int height, QString& why)
+bool WestonServer::start(const XvfbServer& x, int width, int height, int scale, QString& why)
 {
     const QString program = QStandardPaths::findExecutable("weston");
     if (program.isEmpty() || QStandardPaths::findExecutable("weston-screenshooter").isEmpty()) {
@@ -41,7 +41,8 @@ bool WestonServer::start(const XvfbServer& x, int width, int height, QString& wh
     _server.setStandardOutputFile(_runtime.filePath("weston.log"));
     _server.start(program, { "--backend=x11-backend.so", "--use-pixman", "--shell=kiosk-shell.so", "--no-config",
                                "--socket=" + SOCKET, "--width=" + QString::number(width),
-                               "--height=" + QString::number(height), "--idle-time=0", "--debug" });
+                               "--height=" + QString::number(height), "--scale=" + QString::number(scale), "--idle-time=0",
+                               "--debug" });
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < START_TIMEOUT_MS && _server.state() != QProcess::NotRunning) {

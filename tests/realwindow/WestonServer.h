@@ -16,8 +16,10 @@ class WestonServer {
 public:
     ~WestonServer();
 
-    // False with the reason when weston is missing or does not come up in time.
-    bool start(const XvfbServer& x, int width, int height, QString& why);
+    // False with the reason when weston is missing or does not come up in time. The output is
+    // `width` x `height` logical pixels at a whole `scale`.
+    bool start(const XvfbServer& x, int width, int height, QString& why) { return start(x, width, height, 1, why); }
+    bool start(const XvfbServer& x, int width, int height, int scale, QString& why);
     // The environment for a Qt program that should open its window on this compositor only.
     QProcessEnvironment clientEnvironment() const;
     // The class of weston's own window on the X server, which shows the output (it sets no plain
