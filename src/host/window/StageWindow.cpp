@@ -17,6 +17,7 @@
 #include <QTouchEvent>
 #include <QWindow>
 
+#include <string>
 #include <utility>
 
 namespace host {
@@ -164,8 +165,17 @@ void StageWindow::hideEvent(QHideEvent* event)
 void StageWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        reportShown();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    reportShown();
+    // As the window system reports it (on Wayland, the compositor's own configure), so a test can
+    // follow what the shell did to the window.
+    const Qt::WindowStates state = windowState();
+    const char* name = state & Qt::WindowMinimized ? "minimized"
+        : state & Qt::WindowFullScreen             ? "full-screen"
+        : state & Qt::WindowMaximized              ? "maximized"
+                                                   : "normal";
+    _host.trace().line(std::string("window.state ") + name);
 }
 
 bool StageWindow::eventFilter(QObject* watched, QEvent* event)
