@@ -4,7 +4,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QGlyphRun>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -46,6 +48,29 @@ QStringList broken(const QString& words, const QFontMetricsF& metrics, double wi
     lines << words.mid(start).trimmed();
     lines.removeAll(QString());
     return lines;
+}
+
+// Whether a line holds Chinese, which the bundled faces leave to the system's face.
+bool fallsBack(const QString& line)
+{
+    return std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+}
+
+// A bold line partly in a system face, which has no bold (the Chinese faces a phone has): that
+// face's glyphs are drawn twice, a little apart, as a bold of about the weight of the bundled
+// bold beside them; through the glyph cache either way.
+void drawEmboldened(QPainter& painter, const QFont& font, const QString& ownFamily, QPointF baseline, const QString& line)
+{
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    QTextLine laid = layout.createLine();
+    layout.endLayout();
+    const QPointF origin = baseline - QPointF(0, laid.ascent());
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        painter.drawGlyphRun(origin, run);
+        if (run.rawFont().familyName() != ownFamily)
+            painter.drawGlyphRun(origin + QPointF(FONT_PIXELS * 0.035, 0), run);
+    }
 }
 
 double widest(const QStringList& lines, const QFontMetricsF& metrics)
@@ -134,7 +159,11 @@ void SvgLayers::drawText(QPainter* painter, const QRectF& bounds, const TextRun&
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const double advance = metrics.horizontalAdvance(lines[k]);
         const double start = text.anchor == TextRun::Anchor::Start ? 0 : text.anchor == TextRun::Anchor::Middle ? -advance / 2 : -advance;
-        painter->drawText(QPointF(start, k * text.lineStep / scale), lines[k]);
+        const QPointF at(start, k * text.lineStep / scale);
+        if (text.bold && fallsBack(lines[k]))
+            drawEmboldened(*painter, font, QString::fromStdString(text.family), at, lines[k]);
+        else
+            painter->drawText(at, lines[k]);
     }
     painter->restore();
 }
