@@ -5,11 +5,14 @@
 #include "drive/ScriptRunner.h"
 #include "host/Host.h"
 #include "host/Languages.h"
+#include "platform/PrintableText.h"
 #include "platform/display/Graphic.h"
+#include "platform/qt/services/EncodedPicture.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -23,6 +26,12 @@
 namespace host {
 
 namespace {
+
+// A path by the system's own bytes for the name.
+std::string localPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 struct Step {
     const char* title;
@@ -174,8 +183,8 @@ int writeArtworkSheet(const QString& out)
         return 1;
     }
     const std::vector<Cell> cells = artworkCells(*(*load));
-    if (!contactSheet(cells, 6, 300, 230).save(out + "/artwork-sheet.png", "PNG")) {
-        std::cerr << "demo: cannot write the artwork sheet" << std::endl;
+    if (auto written = qtplatform::writePicture(localPath(out + "/artwork-sheet.png"), contactSheet(cells, 6, 300, 230)); !written) {
+        std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
         return 1;
     }
     return 0;
@@ -210,14 +219,14 @@ int writeLanguageSheet(const QString& out)
                 name + ": rate prompt" });
     }
     useCatalogue(kept);
-    if (!contactSheet(cells, 4, 300, 420).save(out + "/language-sheet.png", "PNG")) {
-        std::cerr << "demo: cannot write the language sheet" << std::endl;
+    if (auto written = qtplatform::writePicture(localPath(out + "/language-sheet.png"), contactSheet(cells, 4, 300, 420)); !written) {
+        std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
         return 1;
     }
     return 0;
 }
 
-std::string samplePicture(const QString& folder)
+platform::Result<std::string> samplePicture(const QString& folder)
 {
     // A picture of our own for the pick step, so the tour needs nothing from outside.
     QImage sample(800, 600, QImage::Format_RGB32);
@@ -237,9 +246,10 @@ std::string samplePicture(const QString& folder)
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(320, 300, 160, 110), 200 * 16, 140 * 16);
     painter.end();
-    QString path = folder + "/sample-picture.jpg";
-    sample.save(path, "JPEG", 90);
-    return path.toStdString();
+    const std::string path = localPath(folder + "/sample-picture.jpg");
+    if (auto written = qtplatform::writePicture(path, sample, "JPEG", 90); !written)
+        return platform::Failure { written.error() };
+    return path;
 }
 
 }
@@ -251,7 +261,12 @@ int runDemo(Host& host, const std::string& folder)
         std::cerr << "demo: cannot make the folder '" << folder << "'" << std::endl;
         return 1;
     }
-    const std::string sample = samplePicture(out);
+    const auto sampleWritten = samplePicture(out);
+    if (!sampleWritten) {
+        std::cerr << "demo: " << platform::printableText(sampleWritten.error()) << std::endl;
+        return 1;
+    }
+    const std::string& sample = *sampleWritten;
     std::ostringstream dumps;
     ScriptRunner runner(host, dumps);
     std::vector<Cell> shots;
@@ -269,18 +284,27 @@ int runDemo(Host& host, const std::string& folder)
         QImage shot = host.renderDisplay();
         char name[64];
         std::snprintf(name, sizeof name, "/%02zu.png", shots.size() + 1);
-        shot.save(out + name, "PNG");
+        if (auto written = qtplatform::writePicture(localPath(out + name), shot); !written) {
+            std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
+            return 1;
+        }
         shots.push_back({ shot, std::to_string(shots.size() + 1) + ". " + step.title });
     }
-    const QString sheet = out + "/contact-sheet.png";
-    contactSheet(shots, 4, 240, 240 * 16 / 9).save(sheet, "PNG");
+    if (auto written = qtplatform::writePicture(localPath(out + "/contact-sheet.png"), contactSheet(shots, 4, 240, 240 * 16 / 9)); !written) {
+        std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
+        return 1;
+    }
     if (int status = writeArtworkSheet(out))
         return status;
     std::vector<Cell> focus;
     for (FocusPicture& picture : focusPictures(host))
         focus.push_back({ std::move(picture.picture), std::move(picture.title) });
-    if (focus.empty() || !contactSheet(focus, 4, 240, 240 * 16 / 9).save(out + "/focus-sheet.png", "PNG")) {
-        std::cerr << "demo: cannot write the focus sheet" << std::endl;
+    if (focus.empty()) {
+        std::cerr << "demo: no focus pictures for the focus sheet" << std::endl;
+        return 1;
+    }
+    if (auto written = qtplatform::writePicture(localPath(out + "/focus-sheet.png"), contactSheet(focus, 4, 240, 240 * 16 / 9)); !written) {
+        std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
         return 1;
     }
     if (int status = writePictureAreaSheet(out))

@@ -1,9 +1,12 @@
 #include "drive/DemoPictureArea.h"
 
 #include "drive/PictureAreaCases.h"
+#include "platform/PrintableText.h"
+#include "platform/qt/services/EncodedPicture.h"
 #include "scene/Catalogue.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -54,8 +57,8 @@ int writePictureAreaSheet(const QString& out)
         painter.drawText(QRect(x, y + cell, cell, label), Qt::AlignCenter, cases[i].title);
     }
     painter.end();
-    if (!sheet.save(out + "/picture-area-sheet.png", "PNG")) {
-        std::cerr << "demo: cannot write the picture area sheet" << std::endl;
+    if (auto written = qtplatform::writePicture(QFile::encodeName(out + "/picture-area-sheet.png").toStdString(), sheet); !written) {
+        std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
         return 1;
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "drive/PictureAreaCases.h"
 
+#include "platform/qt/services/EncodedPicture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -63,8 +65,8 @@ platform::Result<QImage> shootPictureArea(const QString& program, const PictureA
     std::string script = "press femaleBtn\nwait 300\n";
     if (c.pictureWidth > 0) {
         const QString picture = dir.filePath("picture.png");
-        if (!pictureAreaPicture(c).save(picture, "PNG"))
-            return platform::Failure { "cannot write " + picture.toStdString() };
+        if (auto written = qtplatform::writePicture(QFile::encodeName(picture).toStdString(), pictureAreaPicture(c)); !written)
+            return platform::Failure { written.error() };
         script += "press insertBtn\npick " + picture.toStdString() + "\nwait 100\n";
     }
     const QString shot = dir.filePath("shot.png");

@@ -6,7 +6,8 @@
 #include "host/ScriptSource.h"
 #include "platform/PrintableText.h"
 #include "platform/display/Element.h"
-#include "platform/qt/services/WholeFile.h"
+#include "platform/files/FileWriter.h"
+#include "platform/qt/services/EncodedPicture.h"
 #include "platform/sim/ScriptedCameraRoll.h"
 
 #include <QImage>
@@ -135,18 +136,14 @@ Outcome pickCancelOrError(const Call& call)
 
 Outcome shot(const Call& call)
 {
-    // Written by the name's own bytes, which need not be UTF-8.
-    std::string detail;
-    const QImage display = call.host.renderDisplay();
-    auto writePng = [&](QIODevice& out) {
-        QImageWriter writer(&out, "PNG");
-        if (writer.write(display))
-            return true;
-        detail = writer.errorString().toStdString();
-        return false;
-    };
-    if (qtplatform::writeWholeFile(call.text, writePng, false, detail) != qtplatform::WholeFileResult::Written)
-        return failure("shot: cannot write '" + call.text + "': " + detail);
+    // Encoded whole before anything is written; written by the name's own bytes, which need not
+    // be UTF-8.
+    const auto png = qtplatform::encodePicture(call.host.renderDisplay());
+    if (!png)
+        return failure("shot: " + png.error());
+    const files::WriteResult written = files::writeFile(call.text, qtplatform::bytesOf(*png));
+    if (!written.written())
+        return failure("shot: " + written.error);
     return ScriptStep::Next;
 }
 

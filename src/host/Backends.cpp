@@ -68,16 +68,17 @@ platform::DeviceInfo& Backends::device()
 platform::Result<> Backends::makeOutputs(const HostOptions& options)
 {
     if (!options.tracePath.empty()) {
-        auto trace = std::make_unique<qtplatform::FileTrace>(options.tracePath);
-        if (!trace->ok())
-            return platform::Failure { "cannot write the trace file '" + options.tracePath + "'" };
-        _trace = std::move(trace);
+        auto file = qtplatform::StreamLog::open(options.tracePath);
+        if (!file)
+            return platform::Failure { "--trace: " + file.error() };
+        _trace = std::make_unique<qtplatform::FileTrace>(std::move(*file));
     } else {
         _trace = std::make_unique<platform::NullTrace>();
     }
-    _log = std::make_unique<qtplatform::StreamLog>(options.logPath);
-    if (!_log->ok())
-        return platform::Failure { "cannot write the log file '" + options.logPath + "'" };
+    auto log = qtplatform::StreamLog::open(options.logPath);
+    if (!log)
+        return platform::Failure { "--log: " + log.error() };
+    _log = std::move(*log);
     // A stereo mix, though every sound of the artwork is mono: sound servers size their buffers in
     // bytes, and a mono stream measured as twice the delay between a mute and its silence.
     _mixer = std::make_unique<audio::Mixer>(audio::Mixer::DEFAULT_SAMPLE_RATE, 2);

@@ -4,10 +4,12 @@
 #include "host/HelpText.h"
 #include "host/ScriptSource.h"
 #include "platform/Result.h"
+#include "platform/files/FileWriter.h"
 #include "platform/Size.h"
 #include "platform/sim/SimCameras.h"
 
 #include <charconv>
+#include <sys/stat.h>
 
 namespace host {
 
@@ -224,6 +226,22 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
     }
     chooseRunModeBackends(parsed.options);
     return parsed;
+}
+
+std::string refusedOutputs(const HostOptions& options)
+{
+    for (auto [name, path] : { std::pair { "--log", &options.logPath }, std::pair { "--trace", &options.tracePath } }) {
+        if (path->empty())
+            continue;
+        if (std::string refused = files::refusal(*path); !refused.empty())
+            return std::string(name) + ": " + refused;
+    }
+    if (!options.shareFolder.empty()) {
+        struct stat info {};
+        if (::stat(options.shareFolder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+            return "--share-dir: '" + options.shareFolder + "' is not a folder";
+    }
+    return {};
 }
 
 std::string helpText(std::string_view scriptCommands)

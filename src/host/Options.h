@@ -62,6 +62,12 @@ struct ParsedOptions {
 // runs on virtual time with seed 7 and, unless cameras are given, two simulated ones.
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 
+// Why a file the options name cannot be written as it is now, in one line, or empty: a --log or
+// --trace that is a symbolic link, a folder, a block device or a socket (FileWriter.h), a
+// --share-dir that is there but no folder. Looks at the file system; the program checks this
+// before it starts and the writes look again.
+std::string refusedOutputs(const HostOptions& options);
+
 // The text --help and --version print: the options from their table, then `scriptCommands` (the
 // script runner's own listing).
 std::string helpText(std::string_view scriptCommands);

@@ -32,8 +32,9 @@ std::optional<int> answerOptions(const host::ParsedOptions& parsed)
         std::cout << (parsed.action == host::OptionsAction::PrintHelp ? host::helpText(host::scriptHelp()) : host::versionText());
         return 0;
     }
-    if (!parsed.error.empty()) {
-        std::cerr << "scanbooth: " << platform::printableText(parsed.error) << std::endl;
+    std::string error = parsed.error.empty() ? host::refusedOutputs(parsed.options) : parsed.error;
+    if (!error.empty()) {
+        std::cerr << "scanbooth: " << platform::printableText(error) << std::endl;
         return 2;
     }
     return std::nullopt;

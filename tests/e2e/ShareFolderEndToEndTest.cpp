@@ -169,7 +169,7 @@ TEST(ShareFolderProgram, aFullDiskFailsEveryShareVisiblyAndLeavesNothing)
     ASSERT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
     EXPECT_EQ(QDir(shares).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList());
     EXPECT_EQ(readLines(trace).filter("share.failed write-failed").size(), 2);
-    EXPECT_EQ(readLines(log).filter(QRegularExpression("^share failed: cannot write .*/share-1\\.png: ")).size(), 2);
+    EXPECT_EQ(readLines(log).filter(QRegularExpression("^share failed: cannot write '.*/share-1\\.png': ")).size(), 2);
 }
 
 }

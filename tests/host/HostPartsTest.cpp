@@ -170,7 +170,7 @@ TEST(HostAssembly, makesTheBackendsTheOptionsName)
     host::Host untraceable(options);
     auto refused = untraceable.start();
     EXPECT_FALSE(refused);
-    EXPECT_EQ(refused.error(), "cannot write the trace file '/nonexistent-folder/trace.txt'");
+    EXPECT_EQ(refused.error(), "--trace: cannot write '/nonexistent-folder/trace.txt': No such file or directory");
 }
 
 TEST(HostAssembly, theSimulatedAdCoversTheAppAndTakesOnePress)

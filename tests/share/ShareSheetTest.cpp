@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using qtplatform::ShareSheet;
@@ -36,6 +38,7 @@ public:
     {
         qputenv("HOME", _home.path().toLocal8Bit());
         qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_PICTURES_DIR");
     }
     ~TemporaryHome() { qputenv("HOME", _saved); }
     QString path(const QString& name) const { return _home.filePath(name); }
@@ -118,6 +121,60 @@ TEST_F(Sheet, aPicturesFolderThatCannotBeMadeIsShownInTheSheetAndLogged)
     // Open saves first, so it fails the same way and opens nothing.
     sheet->openInViewer();
     EXPECT_TRUE(opened.empty());
+}
+
+// The folder the sheet saves into, by the freedesktop rules; the message names it, or says why
+// nothing was saved.
+TEST_F(Sheet, saveFollowsTheUserFolderRulesAndNeverMakesAMissingHome)
+{
+    struct Case {
+        const char* what;
+        const char* home; // below the test's home; "-" for no HOME at all
+        const char* pictures; // XDG_PICTURES_DIR; null for none, "@" stands for the test's home
+        const char* savedIn; // the folder, "@" for the test's home; null when nothing is saved
+        const char* says;
+    };
+    const Case cases[] = {
+        { "a relative XDG_PICTURES_DIR", "", "relative/pics", "@/Pictures", "Saved to @/Pictures/" },
+        { "an empty XDG_PICTURES_DIR", "", "", "@/Pictures", "Saved to @/Pictures/" },
+        { "an absolute XDG_PICTURES_DIR", "", "@/Bilder", "@/Bilder", "Saved to @/Bilder/" },
+        { "a home that does not exist", "/gone", nullptr, nullptr, "Not saved: the home folder '@/gone' does not exist, so there is no pictures folder." },
+        { "no home at all", "-", nullptr, nullptr, "Not saved: HOME is not set, so there is no pictures folder." },
+    };
+    const QString root = home.path("x").chopped(2);
+    const auto rooted = [&](const char* text) { return QString(text).replace("@", root); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString working = QDir::currentPath();
+        QTemporaryDir elsewhere;
+        QDir::setCurrent(elsewhere.path());
+        std::map<std::string, std::string> variables;
+        if (std::string(c.home) != "-")
+            variables["HOME"] = rooted("@").toStdString() + c.home;
+        if (c.pictures)
+            variables["XDG_PICTURES_DIR"] = rooted(c.pictures).toStdString();
+        qtplatform::ShareSheetServices services { lines, lines };
+        services.now = [] { return MOMENT; };
+        services.environment = [&variables](const char* name) -> const char* {
+            auto found = variables.find(name);
+            return found == variables.end() ? nullptr : found->second.c_str();
+        };
+        ShareSheet sheet({ "Share with ...", "Hey!", "https://example.invalid/app", picture() }, services, nullptr);
+        const QString saved = sheet.save();
+        EXPECT_TRUE(sheet.status().startsWith(rooted(c.says))) << sheet.status().toStdString();
+        if (c.savedIn) {
+            EXPECT_EQ(saved, rooted(c.savedIn) + "/scanbooth-20261224-013005.png");
+            EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_ARGB32_Premultiplied), picture());
+            QFile::remove(saved);
+        } else {
+            EXPECT_TRUE(saved.isEmpty());
+            EXPECT_TRUE(sheet.failed());
+            EXPECT_TRUE(lines.traced("sheet.failed no-pictures-folder"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(rooted("@/gone"))) << "a missing home was made";
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty()) << "written under the working folder";
+        QDir::setCurrent(working);
+    }
 }
 
 TEST_F(Sheet, copyPutsThePictureAndTheMessageWithTheLinkOnTheClipboard)

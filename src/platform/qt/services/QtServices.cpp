@@ -52,29 +52,33 @@ std::string QtDeviceInfo::manufacturer() const
     return QSysInfo::prettyProductName().toStdString();
 }
 
-StreamLog::StreamLog(const std::string& path)
+StreamLog::StreamLog()
+    : _file(files::OutputFile::standardError())
 {
-    if (path.empty()) {
-        _stream = stderr;
-        return;
-    }
-    _stream = std::fopen(path.c_str(), "w");
-    _owned = _stream != nullptr;
 }
 
-StreamLog::~StreamLog()
+StreamLog::StreamLog(files::OutputFile file)
+    : _file(std::move(file))
 {
-    if (_owned)
-        std::fclose(_stream);
 }
 
+platform::Result<std::unique_ptr<StreamLog>> StreamLog::open(const std::string& path)
+{
+    if (path.empty())
+        return std::make_unique<StreamLog>();
+    auto file = files::OutputFile::open(path);
+    if (!file)
+        return platform::Failure { file.error() };
+    return std::make_unique<StreamLog>(std::move(*file));
+}
+
+// The line and its end in one write, so lines of two writers into one pipe do not interleave.
 void StreamLog::write(std::string_view line)
 {
-    if (!_stream)
-        return;
-    std::fwrite(line.data(), 1, line.size(), _stream);
-    std::fputc('\n', _stream);
-    std::fflush(_stream);
+    std::string whole;
+    whole.reserve(line.size() + 1);
+    whole.append(line).push_back('\n');
+    _file.write(whole);
 }
 
 SystemRandom::SystemRandom()

@@ -4,15 +4,16 @@
 //   Timers      QTimer::singleShot on the main thread
 //   DeviceInfo  the system locale's language ("C" and POSIX count as "en"; Chinese with its
 //               region), the operating system's pretty name as the manufacturer text
-//   DebugLog    one line per write to a file or to standard error
+//   DebugLog    one line per write to a file or to standard error; the file opened by the file
+//               writer's rules (FileWriter.h): a file is replaced by a new one, a stream written into
 
 #include "platform/DebugLog.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Random.h"
 #include "platform/Timers.h"
 #include "platform/Trace.h"
+#include "platform/files/FileWriter.h"
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <random>
@@ -45,16 +46,15 @@ public:
 
 class StreamLog final : public platform::DebugLog {
 public:
-    // Writes to standard error when `path` is empty; answers false from ok() when the file cannot
-    // be opened.
-    explicit StreamLog(const std::string& path = {});
-    ~StreamLog() override;
-    bool ok() const { return _stream != nullptr; }
+    // Standard error.
+    StreamLog();
+    explicit StreamLog(files::OutputFile file);
+    // Standard error when `path` is empty, else the file; or the writer's one line on why not.
+    static platform::Result<std::unique_ptr<StreamLog>> open(const std::string& path);
     void write(std::string_view line) override;
 
 private:
-    FILE* _stream = nullptr;
-    bool _owned = false;
+    files::OutputFile _file;
 };
 
 // Seeded from the system's entropy source when no seed is given.
@@ -70,15 +70,14 @@ private:
 // Trace lines into a file, written as the debug log writes its lines.
 class FileTrace final : public platform::Trace {
 public:
-    explicit FileTrace(const std::string& path)
-        : _file(path)
+    explicit FileTrace(std::unique_ptr<StreamLog> file)
+        : _file(std::move(file))
     {
     }
-    bool ok() const { return _file.ok(); }
-    void line(std::string_view text) override { _file.write(text); }
+    void line(std::string_view text) override { _file->write(text); }
 
 private:
-    StreamLog _file;
+    std::unique_ptr<StreamLog> _file;
 };
 
 }

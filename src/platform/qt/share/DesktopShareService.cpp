@@ -1,15 +1,14 @@
 #include "platform/qt/share/DesktopShareService.h"
 
 #include "platform/display/Picture.h"
-#include "platform/qt/services/WholeFile.h"
+#include "platform/files/FileWriter.h"
+#include "platform/qt/services/EncodedPicture.h"
 
-#include <QIODevice>
 #include <QImage>
-#include <QImageWriter>
 
 #include <charconv>
 #include <filesystem>
-#include <functional>
+#include <cerrno>
 #include <limits>
 #include <system_error>
 
@@ -54,26 +53,25 @@ fs::path sharePath(const std::string& folder, uint64_t number, const char* exten
     return fs::path(folder) / ("share-" + std::to_string(number) + extension);
 }
 
-// Writes through a temporary file in the same folder that is renamed into place only when whole.
-// The name is looked at again just before the rename: a file or symlink that appeared there
-// meanwhile is left alone.
 enum class Saved { Written, NameTaken, CannotCreate, Failed };
 
-// Written by the name's own bytes: Qt's file classes would turn a folder name that is not UTF-8
-// into another name.
-Saved saveWhole(const fs::path& path, const std::function<bool(QIODevice&)>& write, std::string& detail)
+// Written whole or not at all, never over anything at the name (FileWriter.h), by the name's own
+// bytes: Qt's file classes would turn a folder name that is not UTF-8 into another name.
+Saved saveWhole(const fs::path& path, std::string_view bytes, std::string& detail)
 {
-    switch (qtplatform::writeWholeFile(path.string(), write, true, detail)) {
-    case qtplatform::WholeFileResult::Written:
+    const files::WriteResult written = files::writeFile(path.string(), bytes, files::Existing::Keep);
+    detail = written.error;
+    switch (written.status) {
+    case files::WriteStatus::Written:
         return Saved::Written;
-    case qtplatform::WholeFileResult::NameTaken:
+    case files::WriteStatus::NameTaken:
         return Saved::NameTaken;
-    case qtplatform::WholeFileResult::CannotCreate:
-        return Saved::CannotCreate;
-    case qtplatform::WholeFileResult::Failed:
+    case files::WriteStatus::Refused:
+    case files::WriteStatus::Failed:
         break;
     }
-    return Saved::Failed;
+    const bool forbidden = written.errorNumber == EACCES || written.errorNumber == EPERM || written.errorNumber == EROFS;
+    return forbidden ? Saved::CannotCreate : Saved::Failed;
 }
 
 std::string shareText(std::string_view message, std::string_view link, const platform::ShareOptions& options)
@@ -178,27 +176,24 @@ DesktopShareService::Outcome DesktopShareService::writeShare(uint64_t number, co
     if (taken(png) || taken(txt))
         return Outcome::NameTaken;
 
-    // The picture's own pixels, wrapped rather than copied; the writer converts as it encodes.
+    // The picture's own pixels, wrapped rather than copied; the encoder converts as it goes.
     const QImage image(reinterpret_cast<const uchar*>(screenshot.premultipliedData()), screenshot.width(), screenshot.height(),
         screenshot.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    const auto encoded = qtplatform::encodePicture(image);
+    if (!encoded) {
+        failure = { WRITE_FAILED, "cannot encode " + png.string() + ": " + encoded.error() };
+        return Outcome::Failed;
+    }
     std::string detail;
-    auto writePicture = [&](QIODevice& file) {
-        QImageWriter writer(&file, "PNG");
-        if (writer.write(image))
-            return true;
-        detail = writer.errorString().toStdString();
-        return false;
-    };
-    Saved saved = saveWhole(png, writePicture, detail);
+    Saved saved = saveWhole(png, qtplatform::bytesOf(*encoded), detail);
     if (saved == Saved::NameTaken)
         return Outcome::NameTaken;
     if (saved != Saved::Written) {
-        failure = { saved == Saved::CannotCreate ? NOT_WRITABLE : WRITE_FAILED, "cannot write " + png.string() + ": " + detail };
+        failure = { saved == Saved::CannotCreate ? NOT_WRITABLE : WRITE_FAILED, detail };
         return Outcome::Failed;
     }
 
-    auto writeText = [&](QIODevice& file) { return file.write(text.data(), qint64(text.size())) == qint64(text.size()); };
-    saved = saveWhole(txt, writeText, detail);
+    saved = saveWhole(txt, text, detail);
     if (saved == Saved::Written)
         return Outcome::Written;
     // The share is both files or neither: the picture just put in place goes again.
@@ -206,7 +201,7 @@ DesktopShareService::Outcome DesktopShareService::writeShare(uint64_t number, co
     fs::remove(png, ignored);
     if (saved == Saved::NameTaken)
         return Outcome::NameTaken;
-    failure = { WRITE_FAILED, "cannot write " + txt.string() + ": " + detail };
+    failure = { WRITE_FAILED, detail };
     return Outcome::Failed;
 }
 

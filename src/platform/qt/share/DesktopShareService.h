@@ -3,9 +3,9 @@
 // The desktop's stand-in for a share sheet when a folder is given (--share-dir): each share becomes
 // DIR/share-N.png (the screenshot) and DIR/share-N.txt (message, link, title and options).
 //   Supports  numbering after the highest share-N already in the folder, so a new run never
-//             overwrites an earlier one; each file written whole or not at all (a temporary file in
-//             the folder, renamed into place), so a kill or a full disk leaves no partial file under
-//             a final name; never writing through an existing file or symlink; a share that fails
+//             overwrites an earlier one; each file encoded first and written whole or not at all by
+//             the file writer (FileWriter.h), so a kill or a full disk leaves no partial file; never
+//             writing over or through anything at a share's name; a share that fails
 //             leaves neither file behind and says why in one debug-log line and one trace line,
 //             "share.failed REASON"
 //   Not       telling the app anything (it never asks), or sharing anywhere but the folder

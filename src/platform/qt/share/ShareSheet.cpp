@@ -1,23 +1,19 @@
 #include "platform/qt/share/ShareSheet.h"
 
 #include "platform/qt/services/PhoneLayout.h"
-#include "platform/qt/services/WholeFile.h"
+#include "platform/qt/share/PictureSave.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace qtplatform {
@@ -26,8 +22,6 @@ namespace {
 
 // The sheet's size as a dialog on a desktop.
 constexpr QSize DESKTOP_SHEET_SIZE(460, 640);
-// A second save in the same second gets -2, -3, ...; past this many the folder is in a strange state.
-constexpr int NAME_SUFFIXES = 1000;
 
 // The screenshot over a dark ground, as the app's own screen shows what nothing covers.
 QPixmap preview(const QImage& picture)
@@ -133,17 +127,6 @@ void ShareSheet::place(QWidget* window)
     setGeometry(dialogPlacement(window->geometry(), available, DESKTOP_SHEET_SIZE));
 }
 
-QString ShareSheet::picturesFolder()
-{
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return pictures.isEmpty() ? QDir::homePath() : pictures;
-}
-
-QString ShareSheet::fileNameAt(const QDateTime& moment)
-{
-    return "scanbooth-" + moment.toString("yyyyMMdd-HHmmss") + ".png";
-}
-
 QString ShareSheet::sharedText(const QString& message, const QString& link)
 {
     return message + "\n" + link;
@@ -151,33 +134,14 @@ QString ShareSheet::sharedText(const QString& message, const QString& link)
 
 QString ShareSheet::save()
 {
-    const QString folder = picturesFolder();
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-        fail(NO_PICTURES_FOLDER, tr("Not saved: the pictures folder %1 cannot be made.").arg(folder), "cannot make " + folder);
+    const PictureSaved saved = savePicture(_content.picture, _services.now(), _services.environment);
+    if (saved.failure) {
+        fail(saved.failure, saved.shown, QString::fromStdString(saved.detail));
         return {};
     }
-    const QString name = fileNameAt(_services.now());
-    auto writePicture = [this](QIODevice& file) { return QImageWriter(&file, "PNG").write(_content.picture); };
-    for (int suffix = 1; suffix <= NAME_SUFFIXES; ++suffix) {
-        const QString candidate = suffix == 1 ? name : name.chopped(4) + "-" + QString::number(suffix) + ".png";
-        const QString path = folder + "/" + candidate;
-        std::string detail;
-        switch (writeWholeFile(QFile::encodeName(path).toStdString(), writePicture, true, detail)) {
-        case WholeFileResult::Written:
-            say(tr("Saved to %1").arg(path));
-            _services.trace.line("sheet.saved " + path.toStdString());
-            return path;
-        case WholeFileResult::NameTaken:
-            continue;
-        case WholeFileResult::CannotCreate:
-        case WholeFileResult::Failed:
-            fail(NOT_SAVED, tr("Not saved: %1 cannot be written (%2).").arg(path, QString::fromStdString(detail)),
-                "cannot write " + path + ": " + QString::fromStdString(detail));
-            return {};
-        }
-    }
-    fail(NOT_SAVED, tr("Not saved: every name for it in %1 is taken.").arg(folder), "no free name in " + folder);
-    return {};
+    say(saved.shown);
+    _services.trace.line("sheet.saved " + QFile::encodeName(saved.path).toStdString());
+    return saved.path;
 }
 
 void ShareSheet::copy()

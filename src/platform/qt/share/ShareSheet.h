@@ -1,10 +1,9 @@
 #pragma once
 
 // The share sheet of the desktop and of Linux phones, which have none of their own.
-//   Supports  the share's title, its picture, message and link; Save (the picture as a PNG in the
-//             pictures folder, made when missing, home when the system names none, called
-//             scanbooth-YYYYMMDD-HHMMSS.png with -2, -3, ... when the name is taken; never over an
-//             existing file), Copy (the picture and the message with the link, both on the
+//   Supports  the share's title, its picture, message and link; Save (PictureSave.h: the picture as
+//             a PNG in the user's pictures folder, never over anything there, the message naming
+//             the folder used or saying why nothing was saved), Copy (the picture and the message with the link, both on the
 //             clipboard), Open (saves, then opens the picture in the default viewer), Cancel;
 //             filling a phone-sized window, a dialog centred over a larger one; not blocking the
 //             event loop; failures shown in the sheet itself and written to the debug log, with a
@@ -13,6 +12,7 @@
 
 #include "platform/DebugLog.h"
 #include "platform/Trace.h"
+#include "platform/files/UserFolders.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -41,6 +41,8 @@ struct ShareSheetServices {
     // Opens a saved picture in the system's viewer; false when nothing opened it. Empty: the
     // desktop's own default viewer.
     std::function<bool(const QUrl&)> open {};
+    // Where the pictures folder is looked up: the process's environment unless a test gives one.
+    files::Environment environment = files::systemEnvironment();
 };
 
 class ShareSheet final : public QDialog {
@@ -60,16 +62,10 @@ public:
     QString status() const;
     bool failed() const { return _failed; }
 
-    // Where saves go: the pictures folder, or home when the system names none. Not made here.
-    static QString picturesFolder();
-    // "scanbooth-20261224-013005.png" for that moment.
-    static QString fileNameAt(const QDateTime& moment);
     // The text that goes with the picture: the message, then the link on a line of its own.
     static QString sharedText(const QString& message, const QString& link);
 
-    // REASON words of "sheet.failed REASON".
-    static constexpr const char* NO_PICTURES_FOLDER = "no-pictures-folder";
-    static constexpr const char* NOT_SAVED = "not-saved";
+    // REASON words of "sheet.failed REASON", beside those of a save (PictureSave.h).
     static constexpr const char* NO_CLIPBOARD = "no-clipboard";
     static constexpr const char* NO_VIEWER = "no-viewer";
 

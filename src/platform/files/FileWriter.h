@@ -1,0 +1,92 @@
+#pragma once
+
+// The one writer of every file the program writes: screenshots, logs and traces, shares, saved
+// pictures, caches. Callers make their bytes first (encode the whole picture), then hand them
+// over; what sits at the path decides how they are written:
+//   absent, or a regular file   replaced whole. The bytes go into an unnamed file (O_TMPFILE) that
+//                               is linked into place once it is written and synced, so a reader or
+//                               a kill at any moment sees the earlier file or the whole new one and
+//                               never a part; a file system without unnamed files gets a named
+//                               temporary beside the path instead, renamed into place, and one that
+//                               a kill left behind is removed by the next write into that folder
+//   a FIFO or a character       written as a stream into what is there, never replaced
+//   device (/dev/null, a pipe,  (no create, no truncation)
+//   /dev/stdout even through
+//   its symbolic link)
+//   anything else               refused and left as it was: a symbolic link to anything but a
+//                               stream, a folder, a block device, a socket
+// A whole file is answered Written only once it and its folder have been synced. A replaced
+// file keeps its permission bits (set with fchmod); a new one gets 0644 less the umask, which the
+// writer never changes. Bytes are the path's own: names need not be UTF-8.
+//   Not  keeping a replaced file's owner, extended attributes or other hard links (they keep the
+//        earlier contents); replacing atomically on a file system that has neither unnamed files
+//        nor renames; a FIFO with no reader (opening it waits for one, as a shell's redirection
+//        does). A broken pipe fails the write instead of ending the program.
+
+#include "platform/Result.h"
+
+#include <string>
+#include <string_view>
+
+namespace files {
+
+// What a write does with something already at its path.
+enum class Existing {
+    Replace, // the rules above
+    Keep, // anything at all there (a file, a link, a FIFO) stays, and the answer is NameTaken
+};
+
+enum class WriteStatus { Written, NameTaken, Refused, Failed };
+
+struct WriteResult {
+    WriteStatus status = WriteStatus::Failed;
+    // One line that names the path, empty when written: "'out.png' is a symbolic link",
+    // "cannot write 'out.png': No space left on device".
+    std::string error;
+    // The system's error number of a failure (EACCES, ENOSPC, ...), for callers that tell them apart.
+    int errorNumber = 0;
+
+    bool written() const { return status == WriteStatus::Written; }
+};
+
+WriteResult writeFile(const std::string& path, std::string_view bytes, Existing existing = Existing::Replace);
+
+// Why writeFile(path, ..., Existing::Replace) would refuse the path as it is now, or empty. For
+// options checked before the program starts; the write itself looks again.
+std::string refusal(const std::string& path);
+
+// A file written a piece at a time while the program runs (a log, a trace): opened once by the
+// same rules, so a regular file is replaced at the start by a new, empty one (never truncated in
+// place: another name linked to it keeps its contents) that then grows; a stream is written
+// into. Pieces are not synced one by one.
+class OutputFile {
+public:
+    // Refused and failed opens answer the same lines as writeFile.
+    static platform::Result<OutputFile> open(const std::string& path);
+    // Standard error, which the program was given and does not open.
+    static OutputFile standardError();
+
+    OutputFile(OutputFile&& other) noexcept;
+    OutputFile& operator=(OutputFile&& other) noexcept;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
+
+    // Whole or false (a full disk, a closed pipe).
+    bool write(std::string_view bytes);
+
+private:
+    OutputFile(int fd, bool owned);
+
+    int _fd = -1;
+    bool _owned = false;
+};
+
+// Tests: whether unnamed files are tried at all, so the named temporary's way can be tried on a
+// file system that has them. On by default.
+void useUnnamedFiles(bool use);
+
+// The prefix of the named temporaries, which no other file in a folder should have.
+inline constexpr std::string_view TEMPORARY_PREFIX = ".scanbooth-partial-";
+
+}
