@@ -1,0 +1,243 @@
+// The real program on a phone's own shell: phoc at 720x1440 and a scale of 2, in a window of the
+// test's X server, as a phone runs it. The app opens full screen, sharp (the screen shows the
+// app's own drawing in its pixels) and known to the shell by its desktop file's id; it takes full
+// screen back after the picker and the share sheet, which the shell drops while they are over it;
+// turned on its side and back, it shows the whole stage with every control on the screen and
+// pressable. Presses come from the script, through the same hit test as a finger (touches are
+// QTest::touchEvent's, in the window tests: there is no uinput here); the dialogs are closed from
+// the keyboard, as a person would.
+
+#include "ChildProcess.h"
+#include "PhocServer.h"
+#include "PixelDifference.h"
+#include "ScriptedApp.h"
+#include "XDesktop.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonObject>
+#include <QPainter>
+#include <QRectF>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int SCREEN_W = 720; // the screen's pixels
+constexpr int SCREEN_H = 1440;
+constexpr double SCALE = 2;
+constexpr double STAGE_W = 640;
+constexpr double STAGE_H = 1136;
+constexpr int SETTLE_MS = 500;
+constexpr int WAIT_MS = 10000;
+constexpr const char* APP_ID = "com.scanbooth.scanbooth";
+
+QImage flat(const QImage& image)
+{
+    QImage out(image.size(), QImage::Format_RGB32);
+    out.fill(Qt::black);
+    QPainter painter(&out);
+    painter.drawImage(0, 0, image);
+    return out;
+}
+
+class PhoneShell : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const QString why = _x.start(QString("%1x%2").arg(SCREEN_W).arg(SCREEN_H)); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        if (QString why; !_phoc.start(_x.server(), SCREEN_W, SCREEN_H, SCALE, why))
+            GTEST_SKIP() << why.toStdString();
+    }
+
+    void startApp()
+    {
+        _app.start(_phoc.clientEnvironment(),
+            { "--camera", "back:640x480", "--seed", "5", "--virtual-time", "--picker", "dialog", "--share", "sheet" });
+        _state = _app.stateAfter(SETTLE_MS);
+    }
+
+    void TearDown() override { _app.quit(); }
+
+    // The last state the window system gave the window, as the app traces it.
+    QString windowState()
+    {
+        _app.trace().poll();
+        QString last;
+        for (const auto& line : _app.trace().lines()) {
+            if (line.text.startsWith("window.state "))
+                last = line.text.mid(13);
+        }
+        return last;
+    }
+
+    // Lets real time pass, the app running, until `done` or the deadline.
+    template<class Done>
+    bool waitFor(Done done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < WAIT_MS) {
+            _state = _app.stateAfter(0);
+            if (done())
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    void press(const char* path)
+    {
+        _app.write(QByteArray("press ") + path + "\nwait 500\n");
+        _state = _app.stateAfter(0);
+    }
+
+    // A dialog over the app, closed as a person with a keyboard would: a tap on it, then Escape.
+    void closeDialogFromTheKeyboard()
+    {
+        // Not --sync: the pointer may be there already from the last dialog, and would never move.
+        _x.xdotool({ "mousemove", QString::number(SCREEN_W / 2), "40", "click", "1" });
+        _x.xdotool({ "key", "Escape" });
+    }
+
+    // Full screen, and at the screen's whole size (the state comes before the new size does).
+    bool fullScreen() { return windowState() == "full-screen" && display() == QSizeF(360, 720); }
+
+    QSizeF display() const { return { _state["display"].toObject()["w"].toDouble(), _state["display"].toObject()["h"].toDouble() }; }
+
+    // Every shown control lies within the display, the stage fitted into it and centred.
+    void expectEveryControlOnTheScreen(const char* when)
+    {
+        const QSizeF size = display();
+        const double scale = std::min(size.width() / STAGE_W, size.height() / STAGE_H);
+        const QPointF origin((size.width() - STAGE_W * scale) / 2, (size.height() - STAGE_H * scale) / 2);
+        const QRectF screen(QPointF(0, 0), size);
+        int controls = 0;
+        const QJsonObject elements = _state["elements"].toObject();
+        for (auto it = elements.begin(); it != elements.end(); ++it) {
+            const QJsonObject e = it.value().toObject();
+            if (!(it.key().endsWith("Btn") || it.key().endsWith("Button")) || !e["shown"].toBool())
+                continue;
+            ++controls;
+            const QRectF onScreen(origin.x() + e["x"].toDouble() * scale, origin.y() + e["y"].toDouble() * scale, e["w"].toDouble() * scale,
+                e["h"].toDouble() * scale);
+            EXPECT_TRUE(screen.adjusted(-0.5, -0.5, 0.5, 0.5).contains(onScreen)) << it.key().toStdString() << " is off the screen " << when;
+        }
+        EXPECT_GE(controls, 3) << when;
+    }
+
+    // What the screen shows is the app's own drawing of the moment, in the screen's pixels. The
+    // compositor shows a new frame a moment after the app draws it: a few looks are allowed.
+    void expectScreenIsTheAppsDrawing(const char* what, QSize pixels)
+    {
+        double difference = 255;
+        for (int look = 0; look < 5 && difference > 1.0; ++look) {
+            const QString own = _app.filePath(QString(what) + "-shot.png");
+            _app.write(("shot " + own + "\n").toUtf8());
+            _state = _app.stateAfter(0);
+            QThread::msleep(SETTLE_MS);
+            _state = _app.stateAfter(0);
+            const QString screenPath = _app.filePath(QString(what) + "-screen.png");
+            QString why;
+            ASSERT_TRUE(_phoc.screenshot(screenPath, why)) << why.toStdString();
+            const QImage screen = flat(QImage(screenPath)), shot = flat(QImage(own));
+            ASSERT_EQ(screen.size(), pixels) << what;
+            ASSERT_EQ(shot.size(), pixels) << what << ": the app's shot is not in the screen's pixels";
+            difference = meanDifference(screen, shot);
+        }
+        std::printf("figures: %s: the screen is the app's own drawing within %.3f on average\n", what, difference);
+        EXPECT_LE(difference, 1.0) << what;
+    }
+
+    XDesktop _x;
+    PhocServer _phoc;
+    ScriptedApp _app;
+    QJsonObject _state;
+};
+
+TEST_F(PhoneShell, opensFullScreenSharpAndKnownByItsId)
+{
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return windowState() == "full-screen"; })) << "the window is " << windowState().toStdString();
+    EXPECT_EQ(display(), QSizeF(360, 720));
+    const QStringList ids = _phoc.appIds();
+    ASSERT_FALSE(ids.isEmpty()) << "phoc saw no window";
+    EXPECT_EQ(ids.first(), APP_ID);
+    expectScreenIsTheAppsDrawing("gender screen", { SCREEN_W, SCREEN_H });
+    expectEveryControlOnTheScreen("upright");
+}
+
+TEST_F(PhoneShell, takesFullScreenBackAfterThePickerAndTheSheet)
+{
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return windowState() == "full-screen"; }));
+    press("maleBtn");
+    const qsizetype windows = _phoc.appIds().size();
+    press("insertBtn");
+    ASSERT_TRUE(waitFor([&] { return _phoc.appIds().size() > windows; })) << "the picker did not open";
+    QThread::msleep(SETTLE_MS);
+    std::printf("figures: with the picker open the window is %s\n", qPrintable(windowState()));
+    closeDialogFromTheKeyboard();
+    EXPECT_TRUE(waitFor([&] { return fullScreen(); })) << "after the picker the window is " << windowState().toStdString();
+    expectScreenIsTheAppsDrawing("photo screen after the picker", { SCREEN_W, SCREEN_H });
+
+    // A scan to its result, and the share sheet over it.
+    press("makeBtn");
+    press("scanBtn");
+    _app.write("wait 21000\n");
+    ASSERT_TRUE(waitFor([&] { return _state["elements"].toObject()["shareBtn"].toObject()["shown"].toBool(); })) << "no result";
+    const qsizetype before = _phoc.appIds().size();
+    press("shareBtn");
+    // A sheet of its own is a new toplevel; one drawn in the app's window is not, and is given a
+    // moment to show.
+    QElapsedTimer sheet;
+    sheet.start();
+    while (_phoc.appIds().size() == before && sheet.elapsed() < 3000)
+        QThread::msleep(100);
+    QThread::msleep(SETTLE_MS);
+    std::printf("figures: the share sheet is %s; the window is %s\n",
+        _phoc.appIds().size() > before ? "a window of its own" : "in the app's window", qPrintable(windowState()));
+    closeDialogFromTheKeyboard();
+    QThread::msleep(SETTLE_MS);
+    EXPECT_TRUE(waitFor([&] { return fullScreen(); })) << "after the sheet the window is " << windowState().toStdString();
+    expectScreenIsTheAppsDrawing("result screen after the sheet", { SCREEN_W, SCREEN_H });
+}
+
+TEST_F(PhoneShell, turnedOnItsSideAndBackShowsEveryControl)
+{
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return windowState() == "full-screen"; }));
+    QString why;
+    ASSERT_TRUE(_phoc.randr({ "--transform", "90" }, why)) << why.toStdString();
+    ASSERT_TRUE(waitFor([&] { return display() == QSizeF(720, 360); })) << "turned, the display is " << display().width() << "x" << display().height();
+    EXPECT_EQ(windowState(), "full-screen");
+    expectEveryControlOnTheScreen("on its side");
+    expectScreenIsTheAppsDrawing("gender screen on its side", { SCREEN_H, SCREEN_W });
+    press("maleBtn");
+    EXPECT_EQ(_state["screen"].toInt(), 2) << "maleBtn did not take the press on its side";
+    expectEveryControlOnTheScreen("photo screen on its side");
+
+    ASSERT_TRUE(_phoc.randr({ "--transform", "normal" }, why)) << why.toStdString();
+    ASSERT_TRUE(waitFor([&] { return display() == QSizeF(360, 720); })) << "upright again, the display is " << display().width() << "x" << display().height();
+    EXPECT_EQ(windowState(), "full-screen");
+    expectEveryControlOnTheScreen("upright again");
+    expectScreenIsTheAppsDrawing("photo screen upright again", { SCREEN_W, SCREEN_H });
+}
+
+TEST_F(PhoneShell, startedOnItsSideFillsTheScreenWithTheWholeStage)
+{
+    QString why;
+    ASSERT_TRUE(_phoc.randr({ "--transform", "90" }, why)) << why.toStdString();
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return windowState() == "full-screen" && display() == QSizeF(720, 360); }))
+        << "the window is " << windowState().toStdString() << " at " << display().width() << "x" << display().height();
+    expectEveryControlOnTheScreen("started on its side");
+    expectScreenIsTheAppsDrawing("gender screen started on its side", { SCREEN_H, SCREEN_W });
+}
+
+}
