@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace corpus {
@@ -148,6 +149,83 @@ namespace {
         EXPECT_FALSE(reader.read(&image));
         EXPECT_GE(HeapMeter::largestRequest(), int64_t(MODEST_CLAIM));
     }
+    // About 99 MB of segments a JPEG may carry as many of as it likes (each at most 64 KiB), put
+    // right after its start: `first` opens the first of them, the rest is filler.
+    QByteArray jpegBehindSegments(const QByteArray& jpeg, unsigned char marker, const QByteArray& first = {})
+    {
+        constexpr int SEGMENT = 65533;
+        constexpr int64_t TOTAL = int64_t(99) << 20;
+        QByteArray out = jpeg.left(2);
+        out.reserve(qsizetype(TOTAL + jpeg.size() + SEGMENT));
+        for (int64_t held = 0; held < TOTAL; held += SEGMENT + 4) {
+            const QByteArray payload = (held == 0 ? first : QByteArray()) + QByteArray(SEGMENT - (held == 0 ? first.size() : 0), 'x');
+            out += char(0xFF);
+            out += char(marker);
+            out += char((payload.size() + 2) >> 8);
+            out += char((payload.size() + 2) & 0xFF);
+            out += payload;
+        }
+        return out + jpeg.mid(2);
+    }
+
+    // About 99 MB of text chunks of a megabyte each, after the PNG's header.
+    QByteArray pngBehindTexts(const QByteArray& png, const char* type, const QByteArray& keyword)
+    {
+        const qsizetype afterHeader = 8 + 12 + 13;
+        QByteArray out = png.left(afterHeader);
+        const QByteArray text = pictures::test::pngChunk(type, keyword + QByteArray(1 << 20, 'y'));
+        for (int i = 0; i < 99; ++i)
+            out += text;
+        return out + png.mid(afterHeader);
+    }
+
+    // Pictures that carry far more metadata than pixels are placed, and what their decode holds at
+    // its peak is the file's own bytes and not much more: comments, EXIF and texts are stepped
+    // over, never kept. The orientation is still found behind all of them.
+    TEST(ConstructedFiles, metadataHeavyPicturesArePlacedWithinTheBudget)
+    {
+        struct Heavy {
+            const char* name;
+            std::function<QByteArray()> make;
+            QSize shown; // the full size as the app places it
+        };
+        const QByteArray jpeg = pictures::test::encode(pictures::test::quadrants(64, 48), "jpeg");
+        const QByteArray png = pictures::test::encode(pictures::test::quadrants(64, 48), "png");
+        const Heavy files[] = {
+            { "comments.jpg", [&] { return jpegBehindSegments(jpeg, 0xFE); }, { 64, 48 } },
+            { "exif-filler.jpg", [&] { return jpegBehindSegments(jpeg, 0xE1, QByteArray("Exif\0\0", 6)); }, { 64, 48 } },
+            { "turned-behind-comments.jpg", [&] { return jpegBehindSegments(pictures::test::withExifOrientation(jpeg, 6), 0xFE); }, { 48, 64 } },
+            { "texts.png", [&] { return pngBehindTexts(png, "tEXt", QByteArray("Comment\0", 8)); }, { 64, 48 } },
+            { "international-texts.png", [&] { return pngBehindTexts(png, "iTXt", QByteArray("XML:com.adobe.xmp\0\0\0\0\0", 22)); }, { 64, 48 } },
+        };
+        QTemporaryDir folder;
+        qtplatform::QtPictureLoader loader;
+        for (const Heavy& heavy : files) {
+            SCOPED_TRACE(heavy.name);
+            const std::string path = writeFile(folder, heavy.name, heavy.make());
+            for (bool async : { false, true }) {
+                CorpusApp app(loader);
+                app.press("maleBtn");
+                app.press("insertBtn");
+                HeapMeter::restart();
+                app.cameraRoll.simulateSelect(path, async);
+                loader.waitForDecodes();
+                QCoreApplication::processEvents();
+                app.advance(10);
+                const qtplatform::QtPictureLoad* placed = app.placedPicture();
+                ASSERT_NE(placed, nullptr) << (app.pictures.latest() ? app.pictures.latest()->error() : "no load");
+                EXPECT_NEAR(placed->width() / placed->scaleX(), heavy.shown.width(), 1e-6);
+                EXPECT_NEAR(placed->height() / placed->scaleY(), heavy.shown.height(), 1e-6);
+                if (HeapMeter::available()) {
+                    std::printf("%s: the heap grew by %lld MB at its peak\n", heavy.name, static_cast<long long>(HeapMeter::peakGrowth() >> 20));
+                    EXPECT_LT(HeapMeter::peakGrowth(), int64_t(256) << 20) << "more than the decode budget";
+                    EXPECT_LT(HeapMeter::peakGrowth(), int64_t(120) << 20) << "more than the file and its pixels";
+                }
+            }
+            std::remove(path.c_str());
+        }
+    }
+
     // A new pick while a large photo decodes discards the earlier pick's element, which calls its
     // decode off: the worker stops within a row instead of finishing a picture nobody will see.
     TEST(ConstructedFiles, aNewPickCallsTheRunningDecodeOff)

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -224,6 +226,116 @@ namespace {
         return true;
     }
 
+    uint16_t twoBytes(const unsigned char* p, bool bigEndian) { return bigEndian ? uint16_t(p[0] << 8 | p[1]) : uint16_t(p[1] << 8 | p[0]); }
+
+    uint32_t fourBytes(const unsigned char* p, bool bigEndian)
+    {
+        return bigEndian ? uint32_t(twoBytes(p, true)) << 16 | twoBytes(p + 2, true) : uint32_t(twoBytes(p + 2, false)) << 16 | twoBytes(p, false);
+    }
+
+    // EXIF's orientation values 1 to 8 as Qt's readers turn them.
+    QImageIOHandler::Transformations orientationOf(uint16_t value)
+    {
+        using T = QImageIOHandler::Transformation;
+        switch (value) {
+        case 2:
+            return T::TransformationMirror;
+        case 3:
+            return T::TransformationRotate180;
+        case 4:
+            return T::TransformationFlip;
+        case 5:
+            return T::TransformationFlipAndRotate90;
+        case 6:
+            return T::TransformationRotate90;
+        case 7:
+            return T::TransformationMirrorAndRotate90;
+        case 8:
+            return T::TransformationRotate270;
+        default:
+            return T::TransformationNone;
+        }
+    }
+
+    // The orientation tag (0x0112) of the first directory of an EXIF segment's TIFF data; none
+    // when the segment is not EXIF or the tag is not there.
+    std::optional<QImageIOHandler::Transformations> exifOrientation(const unsigned char* data, size_t size)
+    {
+        constexpr unsigned char EXIF[] = { 'E', 'x', 'i', 'f', 0, 0 };
+        if (size < sizeof EXIF + 8 || std::memcmp(data, EXIF, sizeof EXIF) != 0)
+            return std::nullopt;
+        const unsigned char* tiff = data + sizeof EXIF;
+        const size_t length = size - sizeof EXIF;
+        const bool bigEndian = tiff[0] == 'M' && tiff[1] == 'M';
+        if (!bigEndian && !(tiff[0] == 'I' && tiff[1] == 'I'))
+            return std::nullopt;
+        const uint32_t directory = fourBytes(tiff + 4, bigEndian);
+        if (directory > length - 2)
+            return std::nullopt;
+        const uint16_t entries = twoBytes(tiff + directory, bigEndian);
+        for (uint32_t i = 0; i < entries; ++i) {
+            const uint64_t at = uint64_t(directory) + 2 + uint64_t(i) * 12;
+            if (at + 12 > length)
+                break;
+            if (twoBytes(tiff + at, bigEndian) == 0x0112 && twoBytes(tiff + at + 2, bigEndian) == 3)
+                return orientationOf(twoBytes(tiff + at + 8, bigEndian));
+        }
+        return QImageIOHandler::TransformationNone;
+    }
+
+    bool isFrameHeader(unsigned char marker)
+    {
+        return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    }
+
+}
+
+JpegHeader readJpegHeader(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const size_t size = size_t(bytes.size());
+    JpegHeader header;
+    bool orientationFound = false;
+    size_t at = 2; // after the start-of-image marker
+    while (true) {
+        while (at < size && data[at] == 0xFF && at + 1 < size && data[at + 1] == 0xFF)
+            ++at; // fill bytes
+        if (at + 2 > size || data[at] != 0xFF) {
+            header.error = "the JPEG ends before its first scan";
+            break;
+        }
+        const unsigned char marker = data[at + 1];
+        at += 2;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue; // markers without a segment
+        if (marker == 0xD9 || marker == 0xDA) {
+            // The end of the image, or the first scan: every marker that counts came before it.
+            if (!header.size.isValid())
+                header.error = "the picture states no size";
+            break;
+        }
+        if (at + 2 > size) {
+            header.error = "the JPEG ends before its first scan";
+            break;
+        }
+        const size_t length = twoBytes(data + at, true);
+        if (length < 2 || length > size - at) {
+            header.error = "a JPEG segment claims " + std::to_string(length) + " bytes, more than the file holds";
+            break;
+        }
+        const unsigned char* segment = data + at + 2;
+        const size_t segmentSize = length - 2;
+        if (isFrameHeader(marker) && !header.size.isValid() && segmentSize >= 5)
+            header.size = QSize(twoBytes(segment + 3, true), twoBytes(segment + 1, true));
+        if (marker == 0xE1 && !orientationFound) {
+            if (auto orientation = exifOrientation(segment, segmentSize)) {
+                header.transformation = *orientation;
+                orientationFound = true;
+            }
+        }
+        at += length;
+    }
+    return header;
 }
 
 StreamedPicture decodeJpeg(const StreamedDecode& request)

@@ -14,7 +14,23 @@
 
 #include "platform/pictures/StreamedDecode.h"
 
+#include <QImageIOHandler>
+#include <QSize>
+
+#include <string>
+
 namespace pictures {
+
+// What a JPEG's markers say before its first scan, read in place: nothing of the file is copied
+// or kept. A segment is at most 64 KiB, so the EXIF orientation costs no more than that to find
+// however many segments come before it; comments and every other segment are stepped over.
+struct JpegHeader {
+    QSize size; // of the first frame header
+    QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone; // of the first EXIF segment
+    std::string error; // empty when the markers lead to a frame header
+};
+
+JpegHeader readJpegHeader(const QByteArray& bytes);
 
 StreamedPicture decodeJpeg(const StreamedDecode& request);
 

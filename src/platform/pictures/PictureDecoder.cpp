@@ -184,6 +184,17 @@ namespace {
         return result;
     }
 
+    // The end of every decode: its failure, a call-off that came as it ended, or the pixels.
+    DecodedPicture finish(platform::Result<QImage> decoded, QSize stored, QImageIOHandler::Transformations transformation, const DecodeWatch& watch,
+        int maxSide)
+    {
+        if (!decoded)
+            return platform::Failure { decoded.error() };
+        if (const char* reason = watch.stopReason(); reason == DECODE_CANCELLED)
+            return platform::Failure { reason };
+        return finished(std::move(*decoded), stored, transformation, maxSide);
+    }
+
 }
 
 std::string pngStructureError(const QByteArray& bytes)
@@ -237,6 +248,31 @@ DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::a
             return platform::Failure { error };
     }
 
+    // The size and orientation of the formats with decoders of their own come from their headers,
+    // read in place: Qt's readers keep every comment, EXIF segment and text chunk they meet (a
+    // small photo behind 99 MB of them took 600 MB).
+    const int64_t memoryLeft = _budget.memoryBytes - bytes.size();
+    if (isJpeg(bytes) || isPng(bytes)) {
+        QSize stored;
+        QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
+        if (isJpeg(bytes)) {
+            const JpegHeader header = readJpegHeader(bytes);
+            if (!header.error.empty())
+                return platform::Failure { header.error };
+            stored = header.size;
+            transformation = header.transformation;
+        } else {
+            const PngHeader header = readPngHeader(bytes);
+            if (!header.error.empty())
+                return platform::Failure { header.error };
+            stored = header.size;
+        }
+        if (std::string error = sizeError(stored); !error.empty())
+            return platform::Failure { error };
+        platform::Result<QImage> decoded = decodeStreamed({ bytes, _maxDecodedSide, boundedSize, memoryLeft, watch }, transformation);
+        return finish(std::move(decoded), stored, transformation, watch, _maxDecodedSide);
+    }
+
     WatchedBuffer buffer(watch);
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -249,18 +285,14 @@ DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::a
     if (std::string error = sizeError(stored); !error.empty())
         return platform::Failure { error };
     const QImageIOHandler::Transformations transformation = reader.transformation();
-    const int64_t memoryLeft = _budget.memoryBytes - bytes.size();
-    // The orientation is applied after a streamed decode, so its reduced size is asked as stored.
-    // A whole decode holds the file's own bytes meanwhile, so a large file leaves less for its pixels.
+    // The orientation is applied after a streamed decode (still WebP), so its reduced size is asked
+    // as stored. A whole decode holds the file's own bytes meanwhile, so a large file leaves less
+    // for its pixels.
     platform::Result<QImage> decoded = hasOwnDecoder(bytes)
         ? decodeStreamed({ bytes, _maxDecodedSide, boundedSize, memoryLeft, watch }, transformation)
         : decodeWithReader(reader, buffer, stored, boundedSize(stored, _maxDecodedSide),
             std::min(int64_t(wholeDecodeLimitMb()) << 20, memoryLeft / WHOLE_DECODE_SHARE));
-    if (!decoded)
-        return platform::Failure { decoded.error() };
-    if (const char* reason = watch.stopReason(); reason == DECODE_CANCELLED)
-        return platform::Failure { reason };
-    return finished(std::move(*decoded), stored, transformation, _maxDecodedSide);
+    return finish(std::move(decoded), stored, transformation, watch, _maxDecodedSide);
 }
 
 }

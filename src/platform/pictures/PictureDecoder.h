@@ -8,7 +8,9 @@
 //             the rest whole and then reduced; a
 //             budget of memory and CPU time per decode (DecodeWatch.h), refused up front where the
 //             header tells what a decode needs, and stopped where the decoder can be stopped; a
-//             flag by which the app's thread calls a decode off
+//             flag by which the app's thread calls a decode off; the file's bytes counted in the
+//             budget while they are held; metadata never kept (a JPEG's and a PNG's header are read
+//             in place, their comments, EXIF beyond the orientation and texts stepped over)
 //   Refuses   anything that is not a regular file (PictureFile.h); empty, unrecognised or truncated
 //             files, whether cut short or declaring more pixels than their data hold; vector
 //             drawings (SVG), which are not photos and may take minutes to draw; sizes above

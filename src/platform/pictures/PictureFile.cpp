@@ -85,6 +85,9 @@ FileBytes readRegularFile(const std::string& path, int64_t maxBytes)
     };
     QByteArray bytes;
     const int64_t expected = std::max<int64_t>(0, info.st_size);
+    // Reserved first: a resize alone rounds the block up to the next power of two, and the bytes
+    // held count against the decode's budget.
+    bytes.reserve(qsizetype(std::min(expected, maxBytes) + 1));
     bytes.resize(qsizetype(std::min(expected, maxBytes) + 1));
     int64_t filled = 0;
     while (true) {

@@ -93,6 +93,12 @@ namespace {
         png_set_read_fn(job.png, &job, readBytes);
         png_set_user_limits(job.png, PictureDecoder::MAX_SIDE, PictureDecoder::MAX_SIDE);
         png_set_chunk_malloc_max(job.png, MAX_CHUNK_BYTES);
+        // Nothing but the pixels is used, so texts, profiles, suggested palettes, EXIF and unknown
+        // chunks are stepped over rather than kept: libpng holds every text it reads until the end.
+        static constexpr png_byte UNUSED_CHUNKS[] = { 't', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0', 'i', 'T', 'X', 't', '\0', 'i', 'C', 'C',
+            'P', '\0', 's', 'P', 'L', 'T', '\0', 'e', 'X', 'I', 'f', '\0' };
+        png_set_keep_unknown_chunks(job.png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+        png_set_keep_unknown_chunks(job.png, PNG_HANDLE_CHUNK_NEVER, UNUSED_CHUNKS, int(sizeof UNUSED_CHUNKS / 5));
         // Faults libpng would only warn about (too much image data, a damaged ancillary chunk's
         // checksum) may mean the picture is not the one taken: they end the decode.
         png_set_benign_errors(job.png, 0);
@@ -146,6 +152,21 @@ namespace {
         return true;
     }
 
+}
+
+PngHeader readPngHeader(const QByteArray& bytes)
+{
+    // The signature, then IHDR: its length, its type, the width and the height.
+    constexpr int IHDR_END = 8 + 4 + 4 + 8;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    if (bytes.size() < IHDR_END || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return { {}, "the picture states no size" };
+    const auto bigEndian = [data](int at) { return uint32_t(data[at]) << 24 | uint32_t(data[at + 1]) << 16 | uint32_t(data[at + 2]) << 8 | data[at + 3]; };
+    const uint32_t width = bigEndian(16);
+    const uint32_t height = bigEndian(20);
+    // Larger than a side may be either way; kept in range so the size says so.
+    const auto side = [](uint32_t value) { return int(std::min<uint32_t>(value, 0x7FFFFFFF)); };
+    return { QSize(side(width), side(height)), {} };
 }
 
 StreamedPicture decodePng(const StreamedDecode& request)

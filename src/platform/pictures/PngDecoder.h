@@ -9,13 +9,26 @@
 //   Refuses   anything libpng reports as an error, including the faults it would otherwise only
 //             warn about ("benign" errors such as too much image data); chunks that would need more
 //             than a few MB of memory
+//   Keeps     nothing but the pixels: texts, profiles, EXIF and unknown chunks are stepped over
 //   Not       gamma or colour-profile conversion (neither does Qt's reader), animation (APNG shows
 //             its default image), or enlarging
 
 #include "platform/pictures/StreamedDecode.h"
 
+#include <QSize>
+
+#include <string>
+
 namespace pictures {
 
 StreamedPicture decodePng(const StreamedDecode& request);
+
+// The size in the PNG's header (its first chunk), or why there is none; read in place. A PNG
+// carries no orientation Qt's readers apply.
+struct PngHeader {
+    QSize size;
+    std::string error;
+};
+PngHeader readPngHeader(const QByteArray& bytes);
 
 }
