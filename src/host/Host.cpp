@@ -56,7 +56,8 @@ Host::~Host()
 
 const std::optional<std::string>& Host::interstitialTag() const
 {
-    return _interstitial->shown();
+    static const std::optional<std::string> none;
+    return _interstitial ? _interstitial->shown() : none;
 }
 
 platform::Trace& Host::trace()
@@ -151,9 +152,11 @@ void Host::makeScene()
     // Known now, the ratio lets the first screen's rasters be made at the right size before the
     // window is.
     _stage = std::make_unique<display::Stage>(_options.width, _options.height, _options.pixelRatio);
-    _interstitial = std::make_unique<sim::Interstitial>(_backends->untracedTimers(), [this] { _stage->markDirty(); });
-    if (sim::SimAdService* ads = _backends->simulatedAds())
+    // The card belongs to the simulated ad service; a real one shows its own.
+    if (sim::SimAdService* ads = _backends->simulatedAds()) {
+        _interstitial = std::make_unique<sim::Interstitial>(_backends->untracedTimers(), [this] { _stage->markDirty(); });
         ads->setPresenter([this](const std::string& tag) { _interstitial->present(tag); });
+    }
 
     _builder = std::make_unique<scene::SceneBuilder>(*_artwork);
     share::registerAppClasses(*_builder, _backends->appClassServices());
@@ -197,7 +200,7 @@ void Host::pointerDown(double displayX, double displayY)
     // A press that comes before the sound device is open waits for it, so its sound is heard.
     _backends->startSoundOutput();
     // The interstitial covers the app and takes every press; one press dismisses it.
-    if (_interstitial->dismiss())
+    if (_interstitial && _interstitial->dismiss())
         return;
     _stage->press({ displayX, displayY });
 }
@@ -265,7 +268,8 @@ void Host::paintDisplay(QPainter& painter) const
         painter.drawImage(QPointF(0, 0), display::imageOf(_stage->frame()));
     else
         _stage->paintContent(painter);
-    _interstitial->draw(painter, _stage->displayWidth(), _stage->displayHeight());
+    if (_interstitial)
+        _interstitial->draw(painter, _stage->displayWidth(), _stage->displayHeight());
 }
 
 QImage Host::renderDisplay() const

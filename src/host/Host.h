@@ -103,7 +103,7 @@ private:
     HostOptions _options;
     std::unique_ptr<scene::Artwork> _artwork;
     std::unique_ptr<Backends> _backends;
-    std::unique_ptr<sim::Interstitial> _interstitial;
+    std::unique_ptr<sim::Interstitial> _interstitial; // with the simulated ad service only
     std::unique_ptr<scene::SceneBuilder> _builder;
     std::unique_ptr<display::Stage> _stage;
     app::Main* _main = nullptr;
