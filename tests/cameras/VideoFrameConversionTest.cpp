@@ -170,3 +170,73 @@ namespace {
 
 }
 }
+
+namespace qtplatform::test {
+namespace {
+
+    // Frames claiming sides no buffer here holds, each plane eight bytes: every claim is refused
+    // before anything is allocated or read. Under the sanitizer build a read past a buffer or a
+    // wrapped size is an error of its own.
+    TEST(VideoFrameConversion, refusesFramesClaimingMoreThanTheirBuffersHoldWhateverTheirWidth)
+    {
+        const PixelFormat formats[] = { PixelFormat::Format_BGRA8888, PixelFormat::Format_XRGB8888, PixelFormat::Format_YUYV,
+            PixelFormat::Format_UYVY, PixelFormat::Format_NV12, PixelFormat::Format_NV21, PixelFormat::Format_YUV420P,
+            PixelFormat::Format_YV12 };
+        const int widths[] = { 1 << 29, 1 << 30, 0x7FFFFFFF };
+        uchar bytes[3][8] = {};
+        for (PixelFormat format : formats) {
+            for (int width : widths) {
+                for (int height : { 1, 2, 0x7FFFFFFF }) {
+                    // Strides a backend might report: what fits the buffer, what the row needs as a
+                    // 32-bit product wraps to, and the whole row.
+                    const int64_t row = int64_t(width) * 4;
+                    for (int64_t stride : { int64_t(8), int64_t(int32_t(uint32_t(row))), row }) {
+                        SCOPED_TRACE(std::to_string(int(format)) + " " + std::to_string(width) + "x" + std::to_string(height) + " stride "
+                            + std::to_string(stride));
+                        MappedFrame frame { format, width, height, QVideoFrameFormat::ColorSpace_BT601, QVideoFrameFormat::ColorRange_Video, 3, {} };
+                        for (auto& plane : bytes)
+                            frame.planes[size_t(&plane - bytes)] = { plane, stride, 8 };
+                        EXPECT_FALSE(planesHold(frame));
+                        EXPECT_TRUE(convertMapped(frame).empty());
+                    }
+                }
+            }
+        }
+    }
+
+    // The other side of the same check: planes that hold exactly what the frame needs are
+    // converted, one byte less is refused.
+    TEST(VideoFrameConversion, convertsPlanesThatHoldExactlyWhatTheFrameNeeds)
+    {
+        struct Exact {
+            PixelFormat format;
+            int planes;
+            int64_t stride[3];
+            int64_t bytes[3]; // for a 5 by 3 frame
+        };
+        const Exact cases[] = {
+            { PixelFormat::Format_BGRA8888, 1, { 20, 0, 0 }, { 60, 0, 0 } },
+            { PixelFormat::Format_YUYV, 1, { 12, 0, 0 }, { 36, 0, 0 } },
+            { PixelFormat::Format_NV12, 2, { 5, 6, 0 }, { 15, 12, 0 } },
+            { PixelFormat::Format_YUV420P, 3, { 5, 3, 3 }, { 15, 6, 6 } },
+        };
+        std::vector<uchar> memory(64, 0x80);
+        for (const Exact& c : cases) {
+            SCOPED_TRACE(int(c.format));
+            MappedFrame frame { c.format, 5, 3, QVideoFrameFormat::ColorSpace_BT601, QVideoFrameFormat::ColorRange_Video, c.planes, {} };
+            for (int plane = 0; plane < c.planes; ++plane)
+                frame.planes[size_t(plane)] = { memory.data(), c.stride[plane], c.bytes[plane] };
+            const display::Picture picture = convertMapped(frame);
+            ASSERT_FALSE(picture.empty());
+            EXPECT_EQ(picture.width(), 5);
+            EXPECT_EQ(picture.height(), 3);
+            for (int plane = 0; plane < c.planes; ++plane) {
+                MappedFrame shorter = frame;
+                --shorter.planes[size_t(plane)].bytes;
+                EXPECT_TRUE(convertMapped(shorter).empty()) << "plane " << plane << " one byte short";
+            }
+        }
+    }
+
+}
+}

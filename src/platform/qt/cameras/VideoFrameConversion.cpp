@@ -23,10 +23,10 @@ namespace {
 
     // Cameras rarely say which colours they mean; an unnamed space is taken as BT.601, the one
     // webcams and phone sensors deliver at these sizes, and an unnamed range as limited.
-    YuvMatrix matrixOf(const QVideoFrameFormat& format)
+    YuvMatrix matrixOf(const MappedFrame& frame)
     {
-        const bool bt709 = format.colorSpace() == QVideoFrameFormat::ColorSpace_BT709;
-        const bool full = format.colorRange() == QVideoFrameFormat::ColorRange_Full;
+        const bool bt709 = frame.colorSpace == QVideoFrameFormat::ColorSpace_BT709;
+        const bool full = frame.colorRange == QVideoFrameFormat::ColorRange_Full;
         if (bt709)
             return full ? YuvMatrix { 256, 0, 403, 48, 120, 475 } : YuvMatrix { 298, 16, 459, 55, 136, 541 };
         return full ? YuvMatrix { 256, 0, 359, 88, 183, 454 } : YuvMatrix { 298, 16, 409, 100, 208, 516 };
@@ -102,10 +102,10 @@ namespace {
         return (a << 24) | (scale(r) << 16) | (scale(g) << 8) | scale(b);
     }
 
-    void convertPacked(const QVideoFrame& frame, const PackedLayout& l, uint32_t* out, int width, int height)
+    void convertPacked(const MappedFrame& frame, const PackedLayout& l, uint32_t* out, int width, int height)
     {
-        const uchar* bits = frame.bits(0);
-        const int stride = frame.bytesPerLine(0);
+        const uchar* bits = frame.planes[0].bits;
+        const int64_t stride = frame.planes[0].stride;
         for (int y = 0; y < height; ++y) {
             const uchar* row = bits + static_cast<ptrdiff_t>(y) * stride;
             uint32_t* dst = out + static_cast<size_t>(y) * width;
@@ -125,12 +125,12 @@ namespace {
     }
 
     // Two pixels in four bytes; `y0` is the offset of the first luma byte, `u` of the U byte.
-    void convertPacked422(const QVideoFrame& frame, const YuvMatrix& m, int y0, int u, uint32_t* out, int width, int height)
+    void convertPacked422(const MappedFrame& frame, const YuvMatrix& m, int y0, int u, uint32_t* out, int width, int height)
     {
         const int v = u + 2;
         const int y1 = y0 + 2;
-        const uchar* bits = frame.bits(0);
-        const int stride = frame.bytesPerLine(0);
+        const uchar* bits = frame.planes[0].bits;
+        const int64_t stride = frame.planes[0].stride;
         for (int y = 0; y < height; ++y) {
             const uchar* row = bits + static_cast<ptrdiff_t>(y) * stride;
             uint32_t* dst = out + static_cast<size_t>(y) * width;
@@ -146,14 +146,14 @@ namespace {
 
     // Full-size luma, chroma at half size both ways: interleaved in plane 1 (`interleaved`, U first
     // unless `vFirst`), or in planes 1 and 2 (swapped when `vFirst`).
-    void convert420(const QVideoFrame& frame, const YuvMatrix& m, bool interleaved, bool vFirst, uint32_t* out, int width, int height)
+    void convert420(const MappedFrame& frame, const YuvMatrix& m, bool interleaved, bool vFirst, uint32_t* out, int width, int height)
     {
-        const uchar* luma = frame.bits(0);
-        const int lumaStride = frame.bytesPerLine(0);
-        const uchar* chromaA = frame.bits(1);
-        const int strideA = frame.bytesPerLine(1);
-        const uchar* chromaB = interleaved ? chromaA : frame.bits(2);
-        const int strideB = interleaved ? strideA : frame.bytesPerLine(2);
+        const uchar* luma = frame.planes[0].bits;
+        const int64_t lumaStride = frame.planes[0].stride;
+        const uchar* chromaA = frame.planes[1].bits;
+        const int64_t strideA = frame.planes[1].stride;
+        const uchar* chromaB = interleaved ? chromaA : frame.planes[2].bits;
+        const int64_t strideB = interleaved ? strideA : frame.planes[2].stride;
         for (int y = 0; y < height; ++y) {
             const uchar* yRow = luma + static_cast<ptrdiff_t>(y) * lumaStride;
             const uchar* aRow = chromaA + static_cast<ptrdiff_t>(y / 2) * strideA;
@@ -176,36 +176,31 @@ namespace {
         }
     }
 
-    // Whether the mapped planes hold as many bytes as the format's rows need; a backend that maps
-    // less than it claims must not make the conversion read past the buffer.
-    bool planesHold(const QVideoFrame& frame, PixelFormat format, int width, int height)
+    // What one plane's rows need: the bytes of a row and the number of rows. In 64 bits, so no
+    // size a frame may claim (up to 2^31 - 1 a side) wraps past the check.
+    struct PlaneNeed {
+        int64_t rowBytes;
+        int64_t rows;
+    };
+
+    bool holds(const MappedFrame& frame, int plane, PlaneNeed need)
     {
-        const auto holds = [&](int plane, int rowBytes, int rows) {
-            if (plane >= frame.planeCount() || !frame.bits(plane))
-                return false;
-            const qint64 stride = frame.bytesPerLine(plane);
-            return stride >= rowBytes && stride * (rows - 1) + rowBytes <= frame.mappedBytes(plane);
-        };
-        const int halfWidth = (width + 1) / 2;
-        const int halfHeight = (height + 1) / 2;
-        switch (format) {
-        case PixelFormat::Format_YUYV:
-        case PixelFormat::Format_UYVY:
-            return holds(0, halfWidth * 4, height);
-        case PixelFormat::Format_NV12:
-        case PixelFormat::Format_NV21:
-            return holds(0, width, height) && holds(1, halfWidth * 2, halfHeight);
-        case PixelFormat::Format_YUV420P:
-        case PixelFormat::Format_YV12:
-            return holds(0, width, height) && holds(1, halfWidth, halfHeight) && holds(2, halfWidth, halfHeight);
-        default:
-            return holds(0, width * 4, height);
-        }
+        if (plane >= frame.planeCount || !frame.planes[size_t(plane)].bits)
+            return false;
+        const MappedPlane& p = frame.planes[size_t(plane)];
+        if (p.stride < need.rowBytes || p.bytes < 0)
+            return false;
+        // The last row begins (rows - 1) strides in and needs rowBytes more: checked without a
+        // product that could pass 63 bits.
+        if (need.rowBytes > p.bytes)
+            return false;
+        const int64_t room = p.bytes - need.rowBytes;
+        return need.rows - 1 <= room / p.stride;
     }
 
-    bool convertMapped(const QVideoFrame& frame, PixelFormat format, uint32_t* out, int width, int height)
+    bool convertInto(const MappedFrame& frame, PixelFormat format, uint32_t* out, int width, int height)
     {
-        const YuvMatrix m = matrixOf(frame.surfaceFormat());
+        const YuvMatrix m = matrixOf(frame);
         PackedLayout layout {};
         if (packedLayoutOf(format, layout)) {
             convertPacked(frame, layout, out, width, height);
@@ -256,25 +251,54 @@ bool convertibleFormat(QVideoFrameFormat::PixelFormat format)
     }
 }
 
+bool planesHold(const MappedFrame& frame)
+{
+    const int64_t width = frame.width;
+    const int64_t height = frame.height;
+    if (width < 1 || height < 1)
+        return false;
+    const int64_t halfWidth = (width + 1) / 2;
+    const int64_t halfHeight = (height + 1) / 2;
+    switch (frame.format) {
+    case PixelFormat::Format_YUYV:
+    case PixelFormat::Format_UYVY:
+        return holds(frame, 0, { halfWidth * 4, height });
+    case PixelFormat::Format_NV12:
+    case PixelFormat::Format_NV21:
+        return holds(frame, 0, { width, height }) && holds(frame, 1, { halfWidth * 2, halfHeight });
+    case PixelFormat::Format_YUV420P:
+    case PixelFormat::Format_YV12:
+        return holds(frame, 0, { width, height }) && holds(frame, 1, { halfWidth, halfHeight }) && holds(frame, 2, { halfWidth, halfHeight });
+    default:
+        return holds(frame, 0, { width * 4, height });
+    }
+}
+
+display::Picture convertMapped(const MappedFrame& frame)
+{
+    if (!convertibleFormat(frame.format) || !planesHold(frame))
+        return {};
+    display::Picture picture = display::Picture::unset(frame.width, frame.height);
+    if (uint32_t* out = picture.premultipliedData()) {
+        if (convertInto(frame, frame.format, out, frame.width, frame.height))
+            picture.keepOpaque();
+    }
+    return picture;
+}
+
 display::Picture convertFrame(const QVideoFrame& frame)
 {
-    const PixelFormat format = frame.pixelFormat();
-    const int width = frame.width();
-    const int height = frame.height();
-    if (!convertibleFormat(format) || width < 1 || height < 1)
+    if (!convertibleFormat(frame.pixelFormat()) || frame.width() < 1 || frame.height() < 1)
         return {};
     // The frame is a handle; mapping a copy leaves the caller's frame as it was.
     QVideoFrame mapped = frame;
     if (!mapped.map(QVideoFrame::ReadOnly))
         return {};
-    display::Picture picture;
-    if (planesHold(mapped, format, width, height)) {
-        picture = display::Picture::unset(width, height);
-        if (uint32_t* out = picture.premultipliedData()) {
-            if (convertMapped(mapped, format, out, width, height))
-                picture.keepOpaque();
-        }
-    }
+    MappedFrame planes { mapped.pixelFormat(), mapped.width(), mapped.height(), mapped.surfaceFormat().colorSpace(),
+        mapped.surfaceFormat().colorRange(), std::min(mapped.planeCount(), 3), {} };
+    for (int plane = 0; plane < planes.planeCount; ++plane)
+        planes.planes[size_t(plane)] = { mapped.bits(plane), mapped.bytesPerLine(plane), mapped.mappedBytes(plane) };
+    display::Picture picture = convertMapped(planes);
     mapped.unmap();
     return picture;
 }
