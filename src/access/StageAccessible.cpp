@@ -1,3 +1,10 @@
+// The accessibility layer, in order:
+//   helpers             the windows published, roles, a node's identity for the bridge, rectangles
+//   NodeAccessible      one node of the display as Qt's accessible interface (text, rect, press)
+//   WindowAccessible    the window as the root holding the nodes; the factory Qt asks
+//   StageAccessibility  reading the display again (refresh), announcing what came, went or
+//                       changed (retire, publish), presses, the keyboard and the focus ring
+
 #include "access/StageAccessible.h"
 
 #include "app/Main.h"

@@ -1,3 +1,10 @@
+// Main, in the order of its sections (each opens with a [SECTION] line):
+//   Start-up and sound    creation, the start on the display, the listeners, de- and activation
+//   Screens and presses   each screen's elements bound as it is built, the controls' handlers
+//   Photo sources         the cameras and their placement, the picker, the picture loads
+//   Scan and result       the still, the scan's steps, the result or the no-face frame
+//   Ads                   the cadence of counted presses and the two interstitials
+
 #include "app/Main.h"
 
 #include "BuildConfig.h"

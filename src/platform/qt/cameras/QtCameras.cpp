@@ -1,3 +1,11 @@
+// The real cameras, in order:
+//   helpers          capture modes of Qt's formats, the formats converted here, the one thread that
+//                    converts frames, the watch's intervals; a frame as a display picture
+//   QtCamera         opening a device, the mode choice (requestMode), attaching videos, the watch
+//                    that restarts a stalled stream, the hand-over of converted frames (deliver)
+//   listing          the inputs Qt lists, matched with where the camera stack says they face
+//   QtCameras        the list read again at each step, cameras by index, the default camera
+
 #include "platform/qt/cameras/QtCameras.h"
 
 #include "platform/display/VideoElement.h"
