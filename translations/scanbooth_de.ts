@@ -39,16 +39,8 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Not saved: the pictures folder %1 cannot be made.</source>
-        <translation>Nicht gespeichert: Der Bilderordner %1 lässt sich nicht anlegen.</translation>
-    </message>
-    <message>
         <source>Saved to %1</source>
         <translation>Gespeichert unter %1</translation>
-    </message>
-    <message>
-        <source>Not saved: %1 cannot be written (%2).</source>
-        <translation>Nicht gespeichert: %1 lässt sich nicht schreiben (%2).</translation>
     </message>
     <message>
         <source>Not saved: every name for it in %1 is taken.</source>
@@ -69,6 +61,22 @@
     <message>
         <source>Saved to %1, but no viewer opened it.</source>
         <translation>Gespeichert unter %1, aber kein Bildbetrachter hat es geöffnet.</translation>
+    </message>
+    <message>
+        <source>Not saved: the picture cannot be made into a PNG.</source>
+        <translation>Nicht gespeichert: Aus dem Bild lässt sich kein PNG machen.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>Nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be used (%2).</source>
+        <translation>Nicht gespeichert: Der Bilderordner %1 ist nicht nutzbar (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved in %1: %2.</source>
+        <translation>Nicht gespeichert in %1: %2.</translation>
     </message>
 </context>
 <context>

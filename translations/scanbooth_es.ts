@@ -39,16 +39,8 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Not saved: the pictures folder %1 cannot be made.</source>
-        <translation>No guardado: no se puede crear la carpeta de imágenes %1.</translation>
-    </message>
-    <message>
         <source>Saved to %1</source>
         <translation>Guardado en %1</translation>
-    </message>
-    <message>
-        <source>Not saved: %1 cannot be written (%2).</source>
-        <translation>No guardado: no se puede escribir %1 (%2).</translation>
     </message>
     <message>
         <source>Not saved: every name for it in %1 is taken.</source>
@@ -69,6 +61,22 @@
     <message>
         <source>Saved to %1, but no viewer opened it.</source>
         <translation>Guardado en %1, pero ningún visor lo abrió.</translation>
+    </message>
+    <message>
+        <source>Not saved: the picture cannot be made into a PNG.</source>
+        <translation>No guardado: no se puede convertir la imagen en PNG.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>No guardado: %1.</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be used (%2).</source>
+        <translation>No guardado: no se puede usar la carpeta de imágenes %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved in %1: %2.</source>
+        <translation>No guardado en %1: %2.</translation>
     </message>
 </context>
 <context>

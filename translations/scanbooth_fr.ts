@@ -39,16 +39,8 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Not saved: the pictures folder %1 cannot be made.</source>
-        <translation>Pas enregistré : impossible de créer le dossier d’images %1.</translation>
-    </message>
-    <message>
         <source>Saved to %1</source>
         <translation>Enregistré dans %1</translation>
-    </message>
-    <message>
-        <source>Not saved: %1 cannot be written (%2).</source>
-        <translation>Pas enregistré : impossible d’écrire %1 (%2).</translation>
     </message>
     <message>
         <source>Not saved: every name for it in %1 is taken.</source>
@@ -69,6 +61,22 @@
     <message>
         <source>Saved to %1, but no viewer opened it.</source>
         <translation>Enregistré dans %1, mais aucune visionneuse ne l’a ouvert.</translation>
+    </message>
+    <message>
+        <source>Not saved: the picture cannot be made into a PNG.</source>
+        <translation>Pas enregistré : impossible d’en faire un PNG.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>Pas enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be used (%2).</source>
+        <translation>Pas enregistré : le dossier d’images %1 est inutilisable (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved in %1: %2.</source>
+        <translation>Pas enregistré dans %1 : %2.</translation>
     </message>
 </context>
 <context>

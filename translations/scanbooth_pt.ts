@@ -39,16 +39,8 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Not saved: the pictures folder %1 cannot be made.</source>
-        <translation>Não salvo: não dá para criar a pasta de imagens %1.</translation>
-    </message>
-    <message>
         <source>Saved to %1</source>
         <translation>Salvo em %1</translation>
-    </message>
-    <message>
-        <source>Not saved: %1 cannot be written (%2).</source>
-        <translation>Não salvo: não dá para gravar %1 (%2).</translation>
     </message>
     <message>
         <source>Not saved: every name for it in %1 is taken.</source>
@@ -69,6 +61,22 @@
     <message>
         <source>Saved to %1, but no viewer opened it.</source>
         <translation>Salvo em %1, mas nenhum visualizador abriu.</translation>
+    </message>
+    <message>
+        <source>Not saved: the picture cannot be made into a PNG.</source>
+        <translation>Não salvo: não dá para transformar a imagem em PNG.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>Não salvo: %1.</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be used (%2).</source>
+        <translation>Não salvo: não dá para usar a pasta de imagens %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved in %1: %2.</source>
+        <translation>Não salvo em %1: %2.</translation>
     </message>
 </context>
 <context>

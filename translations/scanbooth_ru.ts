@@ -39,16 +39,8 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Not saved: the pictures folder %1 cannot be made.</source>
-        <translation>Не сохранено: не удаётся создать папку картинок %1.</translation>
-    </message>
-    <message>
         <source>Saved to %1</source>
         <translation>Сохранено в %1</translation>
-    </message>
-    <message>
-        <source>Not saved: %1 cannot be written (%2).</source>
-        <translation>Не сохранено: не удаётся записать %1 (%2).</translation>
     </message>
     <message>
         <source>Not saved: every name for it in %1 is taken.</source>
@@ -69,6 +61,22 @@
     <message>
         <source>Saved to %1, but no viewer opened it.</source>
         <translation>Сохранено в %1, но ни один просмотрщик его не открыл.</translation>
+    </message>
+    <message>
+        <source>Not saved: the picture cannot be made into a PNG.</source>
+        <translation>Не сохранено: из картинки не получается PNG.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>Не сохранено: %1.</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be used (%2).</source>
+        <translation>Не сохранено: папку картинок %1 нельзя использовать (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved in %1: %2.</source>
+        <translation>Не сохранено в %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -39,16 +39,8 @@
         <translation>Vazgeç</translation>
     </message>
     <message>
-        <source>Not saved: the pictures folder %1 cannot be made.</source>
-        <translation>Kaydedilmedi: %1 resim klasörü oluşturulamıyor.</translation>
-    </message>
-    <message>
         <source>Saved to %1</source>
         <translation>%1 konumuna kaydedildi</translation>
-    </message>
-    <message>
-        <source>Not saved: %1 cannot be written (%2).</source>
-        <translation>Kaydedilmedi: %1 yazılamıyor (%2).</translation>
     </message>
     <message>
         <source>Not saved: every name for it in %1 is taken.</source>
@@ -69,6 +61,22 @@
     <message>
         <source>Saved to %1, but no viewer opened it.</source>
         <translation>%1 konumuna kaydedildi ama hiçbir görüntüleyici açmadı.</translation>
+    </message>
+    <message>
+        <source>Not saved: the picture cannot be made into a PNG.</source>
+        <translation>Kaydedilmedi: resim PNG’ye dönüştürülemiyor.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>Kaydedilmedi: %1.</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be used (%2).</source>
+        <translation>Kaydedilmedi: %1 resim klasörü kullanılamıyor (%2).</translation>
+    </message>
+    <message>
+        <source>Not saved in %1: %2.</source>
+        <translation>%1 içine kaydedilmedi: %2.</translation>
     </message>
 </context>
 <context>

@@ -39,16 +39,8 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Not saved: the pictures folder %1 cannot be made.</source>
-        <translation>未保存：无法创建图片文件夹 %1。</translation>
-    </message>
-    <message>
         <source>Saved to %1</source>
         <translation>已保存到 %1</translation>
-    </message>
-    <message>
-        <source>Not saved: %1 cannot be written (%2).</source>
-        <translation>未保存：无法写入 %1（%2）。</translation>
     </message>
     <message>
         <source>Not saved: every name for it in %1 is taken.</source>
@@ -69,6 +61,22 @@
     <message>
         <source>Saved to %1, but no viewer opened it.</source>
         <translation>已保存到 %1，但没有查看器能打开它。</translation>
+    </message>
+    <message>
+        <source>Not saved: the picture cannot be made into a PNG.</source>
+        <translation>未保存：无法把图片转成 PNG。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>未保存：%1。</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be used (%2).</source>
+        <translation>未保存：无法使用图片文件夹 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Not saved in %1: %2.</source>
+        <translation>未保存到 %1：%2。</translation>
     </message>
 </context>
 <context>

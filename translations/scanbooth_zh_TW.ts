@@ -39,16 +39,8 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Not saved: the pictures folder %1 cannot be made.</source>
-        <translation>未儲存：無法建立圖片資料夾 %1。</translation>
-    </message>
-    <message>
         <source>Saved to %1</source>
         <translation>已儲存到 %1</translation>
-    </message>
-    <message>
-        <source>Not saved: %1 cannot be written (%2).</source>
-        <translation>未儲存：無法寫入 %1（%2）。</translation>
     </message>
     <message>
         <source>Not saved: every name for it in %1 is taken.</source>
@@ -69,6 +61,22 @@
     <message>
         <source>Saved to %1, but no viewer opened it.</source>
         <translation>已儲存到 %1，但沒有檢視器能開啟它。</translation>
+    </message>
+    <message>
+        <source>Not saved: the picture cannot be made into a PNG.</source>
+        <translation>未儲存：無法把圖片轉成 PNG。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1.</source>
+        <translation>未儲存：%1。</translation>
+    </message>
+    <message>
+        <source>Not saved: the pictures folder %1 cannot be used (%2).</source>
+        <translation>未儲存：無法使用圖片資料夾 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Not saved in %1: %2.</source>
+        <translation>未儲存到 %1：%2。</translation>
     </message>
 </context>
 <context>

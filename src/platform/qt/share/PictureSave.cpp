@@ -13,7 +13,8 @@ namespace {
     // A second save in the same second gets -2, -3, ...; past this many the folder is in a strange state.
     constexpr int NAME_SUFFIXES = 1000;
 
-    QString tr(const char* text) { return QCoreApplication::translate("qtplatform::ShareSheet", text); }
+    // The words the sheet shows, from the catalogue under the sheet's own context.
+    QString shown(const char* text) { return QCoreApplication::translate("ShareSheet", text); }
 
     QString local(const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); }
 
@@ -33,13 +34,13 @@ PictureSaved savePicture(const QImage& picture, const QDateTime& moment, const f
 {
     const auto png = encodePicture(picture);
     if (!png)
-        return notSaved(NOT_SAVED, {}, tr("Not saved: the picture cannot be made into a PNG."), png.error());
+        return notSaved(NOT_SAVED, {}, shown(QT_TRANSLATE_NOOP("ShareSheet", "Not saved: the picture cannot be made into a PNG.")), png.error());
     const auto pictures = files::picturesFolder(environment);
     if (!pictures)
-        return notSaved(NO_PICTURES_FOLDER, {}, tr("Not saved: %1.").arg(local(pictures.error())), pictures.error());
+        return notSaved(NO_PICTURES_FOLDER, {}, shown(QT_TRANSLATE_NOOP("ShareSheet", "Not saved: %1.")).arg(local(pictures.error())), pictures.error());
     const QString folder = local(*pictures);
     if (auto made = files::makeFolder(*pictures); !made)
-        return notSaved(NO_PICTURES_FOLDER, folder, tr("Not saved: the pictures folder %1 cannot be used (%2).").arg(folder, local(made.error())),
+        return notSaved(NO_PICTURES_FOLDER, folder, shown(QT_TRANSLATE_NOOP("ShareSheet", "Not saved: the pictures folder %1 cannot be used (%2).")).arg(folder, local(made.error())),
             made.error());
 
     const QString name = pictureFileNameAt(moment);
@@ -50,11 +51,11 @@ PictureSaved savePicture(const QImage& picture, const QDateTime& moment, const f
         if (written.status == files::WriteStatus::NameTaken)
             continue;
         if (!written.written())
-            return notSaved(NOT_SAVED, folder, tr("Not saved in %1: %2.").arg(folder, local(written.error)), written.error);
+            return notSaved(NOT_SAVED, folder, shown(QT_TRANSLATE_NOOP("ShareSheet", "Not saved in %1: %2.")).arg(folder, local(written.error)), written.error);
         const QString saved = local(path);
-        return { saved, folder, nullptr, tr("Saved to %1").arg(saved), {} };
+        return { saved, folder, nullptr, shown(QT_TRANSLATE_NOOP("ShareSheet", "Saved to %1")).arg(saved), {} };
     }
-    return notSaved(NOT_SAVED, folder, tr("Not saved: every name for it in %1 is taken.").arg(folder), "no free name in " + *pictures);
+    return notSaved(NOT_SAVED, folder, shown(QT_TRANSLATE_NOOP("ShareSheet", "Not saved: every name for it in %1 is taken.")).arg(folder), "no free name in " + *pictures);
 }
 
 }
