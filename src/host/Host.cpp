@@ -10,12 +10,14 @@
 #include "platform/display/ElementPath.h"
 #include "platform/display/PictureImage.h"
 #include "platform/display/Stage.h"
+#include "platform/qt/services/FontConfiguration.h"
 #include "platform/sim/Interstitial.h"
 #include "platform/sim/SimAdService.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
 #include "scene/FirstFrame.h"
 #include "scene/SceneBuilder.h"
+#include "share/ShareMessages.h"
 
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -79,13 +81,28 @@ platform::Result<> Host::loadArtwork()
     return platform::Done {};
 }
 
-platform::Result<> Host::loadFonts()
-{
+namespace {
+
     // Qt keeps an application font for the rest of the process and can read it in place: a face
     // compiled into the program is handed over where it lies, any other is kept here as long, and
     // each only once, however many hosts a process makes.
+    std::vector<std::string_view>& registeredFaces()
+    {
+        static std::vector<std::string_view> registered;
+        return registered;
+    }
+
+    bool addToQt(std::string_view face)
+    {
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(face.data(), qsizetype(face.size()))) >= 0;
+    }
+
+}
+
+platform::Result<> Host::loadFonts()
+{
     static std::vector<std::unique_ptr<const std::string>> kept;
-    static std::vector<std::string_view> registered;
+    std::vector<std::string_view>& registered = registeredFaces();
     for (scene::FileBytes& font : _artwork->fonts) {
         if (std::find(registered.begin(), registered.end(), font.view()) != registered.end())
             continue;
@@ -94,12 +111,27 @@ platform::Result<> Host::loadFonts()
             kept.push_back(std::make_unique<const std::string>(std::move(font).take()));
             bytes = *kept.back();
         }
-        if (QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()))) < 0)
+        if (!addToQt(bytes))
             return platform::Failure { "artwork: a bundled font cannot be read" };
         registered.push_back(bytes);
     }
     _artwork->fonts.clear();
     return platform::Done {};
+}
+
+void Host::addSystemFacesWhereNeeded()
+{
+    // The bundled faces hold Latin, Greek and Cyrillic letters. Where the device's language, or
+    // its share message, needs others (Chinese, say), the system's faces go behind them; the
+    // bundled faces are added again after, so they stay ahead of the system's of the same names.
+    const std::string language = _backends->device().languageCode();
+    const std::string_view message = share::shareMessage(language);
+    if (qtplatform::applicationFontsShow(language, QString::fromUtf8(message.data(), qsizetype(message.size()))))
+        return;
+    if (!qtplatform::addSystemFaces())
+        return;
+    for (std::string_view face : registeredFaces())
+        addToQt(face);
 }
 
 platform::Result<> Host::prepareSounds()
@@ -135,6 +167,7 @@ platform::Result<> Host::start()
     fontsListed.wait();
     if (auto fonts = loadFonts(); !fonts)
         return fonts;
+    addSystemFacesWhereNeeded();
     makeScene();
     // The first screen's rasters are made on other threads while the window is made; only what the
     // screen shows, since a hidden prompt's rasters kept the drawing threads from the shown ones.

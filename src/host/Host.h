@@ -96,6 +96,7 @@ public:
 private:
     platform::Result<> loadArtwork();
     platform::Result<> loadFonts();
+    void addSystemFacesWhereNeeded();
     platform::Result<> prepareSounds();
     void makeScene();
     void layoutMainClip();

@@ -8,6 +8,7 @@
 #include "host/window/StageWindow.h"
 #include "platform/PrintableText.h"
 #include "platform/qt/services/DrawingThreads.h"
+#include "platform/qt/services/FontConfiguration.h"
 #include "platform/qt/services/XdgPortal.h"
 #include "platform/qt/shell/ApplicationBus.h"
 #include "platform/qt/shell/DesktopIdentity.h"
@@ -122,6 +123,8 @@ int main(int argc, char** argv)
     qtplatform::preferPortalPlatformTheme();
     qtplatform::nameSoundStream("scanbooth", config::APP_ID);
     Launch launch { qtplatform::LaunchToken::takeFromEnvironment() };
+    // Before the application object: the system's fonts are listed only if a text needs them.
+    qtplatform::useOwnFontConfiguration();
     QApplication application(argc, argv);
     QApplication::setApplicationName("scanbooth");
     qtplatform::announceDesktopIdentity(application, config::APP_ID);

@@ -1,0 +1,97 @@
+// The share sheet shows every character of its texts in each language of the share message, with
+// the program's own font configuration: the bundled faces alone where they hold the language's
+// letters, the system's behind them where they do not.
+
+#include "host/Host.h"
+#include "platform/qt/services/FontConfiguration.h"
+#include "platform/qt/share/ShareSheet.h"
+#include "share/ShareMessages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Lines final : public platform::Trace, public platform::DebugLog {
+    void line(std::string_view) override { }
+    void write(std::string_view) override { }
+};
+
+// How many characters of `text` come out as the missing-glyph box in `font`, its fallbacks included.
+int missingGlyphs(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    int missing = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (quint32 glyph : run.glyphIndexes())
+            missing += glyph == 0;
+    }
+    return missing;
+}
+
+struct LanguageCase {
+    const char* language;
+    bool systemFaces; // whether the system's faces are needed after the languages above
+};
+
+// In this order: each case runs in the process the ones above it left, and the system's faces,
+// once added, stay.
+const LanguageCase LANGUAGES[] = {
+    { "en", false }, { "fr", false }, { "es", false }, { "ru", false }, { "tr", false }, { "pt", false }, { "de", false },
+    { "zh-CN", true }, { "zh-TW", true },
+};
+
+TEST(ShareSheetFonts, everyCharacterOfTheSheetShowsInEachLanguageOfTheMessage)
+{
+    Lines lines;
+    for (const LanguageCase& c : LANGUAGES) {
+        SCOPED_TRACE(c.language);
+        host::HostOptions options;
+        options.virtualTime = true;
+        options.language = c.language;
+        options.cameraBackend = host::CameraBackend::Simulated;
+        options.noCameras = true;
+        options.picker = host::PickerBackend::Scripted;
+        options.browser = host::BrowserBackend::Recording;
+        options.share = host::ShareBackend::Traced;
+        host::Host host(options);
+        ASSERT_TRUE(host.start());
+        EXPECT_EQ(qtplatform::systemFacesAdded(), c.systemFaces);
+
+        const std::string_view message = share::shareMessage(c.language);
+        QImage picture(48, 80, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        qtplatform::ShareSheet sheet({ "Share with ...", QString::fromUtf8(message.data(), qsizetype(message.size())), "https://example.invalid/app", picture },
+            { lines, lines }, nullptr);
+        int texts = 0;
+        for (const QLabel* label : sheet.findChildren<QLabel*>()) {
+            EXPECT_EQ(missingGlyphs(label->text(), label->font()), 0) << label->text().toStdString();
+            texts += !label->text().isEmpty();
+        }
+        for (const QAbstractButton* button : sheet.findChildren<QAbstractButton*>())
+            EXPECT_EQ(missingGlyphs(button->text(), button->font()), 0) << button->text().toStdString();
+        EXPECT_GE(texts, 3); // the title, the message and the link at least
+    }
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does, before the application object.
+    qtplatform::useOwnFontConfiguration();
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
