@@ -309,6 +309,8 @@ int runDemo(Host& host, const std::string& folder)
     }
     if (int status = writePictureAreaSheet(out))
         return status;
+    // Its Chinese rows need the system's faces, which the tour's own language may not have asked for.
+    host.addSystemFaces();
     if (int status = writeLanguageSheet(out))
         return status;
     std::cout << "demo: " << shots.size() << " pictures, the contact sheet, the artwork sheet, the focus sheet, the picture area sheet and the language sheet written to " << QDir(out).absolutePath().toStdString() << std::endl;

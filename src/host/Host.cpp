@@ -11,6 +11,7 @@
 #include "platform/display/PictureImage.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/services/FontConfiguration.h"
+#include "platform/qt/services/RasterCache.h"
 #include "platform/sim/Interstitial.h"
 #include "platform/sim/SimAdService.h"
 #include "scene/Artwork.h"
@@ -48,6 +49,8 @@ Host::Host(HostOptions options)
 Host::~Host()
 {
     _afterFirstFrame.reset();
+    if (_rasterWriter.joinable())
+        _rasterWriter.join();
     // The sound stops first, while the app is whole: closing an audio device runs the event loop
     // once more, and the app's timers may fire in it.
     if (_backends)
@@ -126,8 +129,12 @@ void Host::addSystemFacesWhereNeeded()
     // bundled faces are added again after, so they stay ahead of the system's of the same names.
     const std::string language = _backends->device().languageCode();
     const std::string_view message = share::shareMessage(language);
-    if (qtplatform::applicationFontsShow(language, QString::fromUtf8(message.data(), qsizetype(message.size()))))
-        return;
+    if (!qtplatform::applicationFontsShow(language, QString::fromUtf8(message.data(), qsizetype(message.size()))))
+        addSystemFaces();
+}
+
+void Host::addSystemFaces()
+{
     if (!qtplatform::addSystemFaces())
         return;
     for (std::string_view face : registeredFaces())
@@ -169,6 +176,10 @@ platform::Result<> Host::start()
         return fonts;
     addSystemFacesWhereNeeded();
     makeScene();
+    if (_options.rasterCache) {
+        if (std::optional<std::string> folder = qtplatform::RasterCache::defaultFolder())
+            _rasterCache = std::make_unique<qtplatform::RasterCache>(*folder, qtplatform::RasterCache::programBuild());
+    }
     // The first screen's rasters are made on other threads while the window is made; only what the
     // screen shows, since a hidden prompt's rasters kept the drawing threads from the shown ones.
     scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN,
@@ -176,7 +187,7 @@ platform::Result<> Host::start()
         [this](const std::string& path) {
             const display::Element* element = elementAtPath(path);
             return !element || element->visible();
-        });
+        }, _rasterCache.get());
     return platform::Done {};
 }
 
@@ -221,6 +232,9 @@ void Host::frameDrawn()
 {
     if (std::exchange(_framesDrawn, true))
         return;
+    // The rasters the first frame had to make are written meanwhile, on a thread of their own.
+    if (_rasterCache)
+        _rasterWriter = std::thread([cache = _rasterCache.get()] { cache->writeSaved(); });
     // After the frame is on screen, not inside its paint; on a timer rather than a queued call,
     // so that a quit already asked for (as after the first frame of a start-up measurement) ends
     // the program first.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 class QImage;
 class QObject;
@@ -24,6 +25,9 @@ class Stage;
 }
 namespace platform {
 class Trace;
+}
+namespace qtplatform {
+class RasterCache;
 }
 namespace scene {
 struct Artwork;
@@ -91,6 +95,10 @@ public:
     const audio::MixerSoundSystem& sounds() const;
     std::optional<int64_t> virtualNow() const;
 
+    // Puts the system's faces behind the bundled ones, for texts in every language at once (the
+    // tour's language sheet). Before anything more is drawn: Qt's glyph caches are emptied.
+    void addSystemFaces();
+
     display::Element* elementAtPath(const std::string& path) const;
 
 private:
@@ -110,6 +118,8 @@ private:
     app::Main* _main = nullptr;
     bool _framesDrawn = false;
     std::unique_ptr<QObject> _afterFirstFrame; // the work put off, gone with the host
+    std::unique_ptr<qtplatform::RasterCache> _rasterCache; // none when the options leave it out
+    std::thread _rasterWriter; // writes the rasters the first frame made, once it is drawn
 };
 
 }

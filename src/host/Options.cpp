@@ -184,6 +184,7 @@ void chooseRunModeBackends(HostOptions& o)
         if (!o.browserGiven)
             o.browser = BrowserBackend::Recording;
     }
+    o.rasterCache = o.scriptPath.empty() && o.demoFolder.empty();
     if (o.demoFolder.empty())
         return;
     // The tour is the same on every machine: virtual time, a fixed seed, simulated devices.

@@ -45,6 +45,10 @@ struct HostOptions {
     bool shareGiven = false; // by --share or --share-dir, which a script or the tour then leave alone
     std::string shareFolder; // where ShareBackend::Folder writes
     bool exitAfterFirstFrame = false; // for start-up measurements: quit once the window has drawn
+    // The first screen's rasters kept in the user's cache folder between runs (RasterCache). The
+    // program's options turn it on unless a script or the tour runs, whose pictures and timings
+    // must not hang on an earlier run.
+    bool rasterCache = false;
 };
 
 // What the program does with what it was given: run, or answer --help or --version and end.

@@ -5,6 +5,10 @@
 #include <functional>
 #include <string>
 
+namespace display {
+class RasterStore;
+}
+
 namespace scene {
 
 // Whether the instance at a dot path of instance names from the main clip ("feedback.feedbackMenu")
@@ -15,7 +19,9 @@ using InstanceShown = std::function<bool(const std::string& path)>;
 // at `scale` (the main clip's scale on the display) on a screen of `pixelRatio` pixels per display
 // unit, so that the first frame waits for the slowest of them rather than for all of them in turn.
 // Frames under a turned instance, and instances that `shown` says are hidden (with all they hold),
-// are left to be made when drawn.
-void prepareFirstFrame(const Artwork& artwork, int frame, double scale, double pixelRatio, const InstanceShown& shown = {});
+// are left to be made when drawn. With a `store`, rasters that it keeps are read from it instead
+// of made, and those made are given to it.
+void prepareFirstFrame(const Artwork& artwork, int frame, double scale, double pixelRatio, const InstanceShown& shown = {},
+    display::RasterStore* store = nullptr);
 
 }

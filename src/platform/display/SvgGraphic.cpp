@@ -2,6 +2,7 @@
 
 #include "platform/display/DevicePixels.h"
 #include "platform/display/DrawingThread.h"
+#include "platform/display/RasterStore.h"
 #include "platform/display/SvgLayers.h"
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <optional>
 #include <utility>
@@ -78,6 +80,33 @@ RootCheck checkRoot(const QByteArray& bytes)
     return result;
 }
 
+// FNV-1a: what names a frame's kept raster needs to tell frames apart, not to resist anyone.
+struct ContentHash {
+    uint64_t value = 0xCBF29CE484222325ULL;
+    void add(const void* data, size_t size)
+    {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            value = (value ^ bytes[i]) * 0x100000001B3ULL;
+    }
+    void add(const std::string& text)
+    {
+        add(uint64_t(text.size()));
+        add(text.data(), text.size());
+    }
+    void add(const QByteArray& bytes)
+    {
+        add(uint64_t(bytes.size()));
+        add(bytes.constData(), size_t(bytes.size()));
+    }
+    template<class T>
+    void add(const T& number)
+    {
+        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
+        add(&number, sizeof(number));
+    }
+};
+
 }
 
 // Two rasters are kept: the picture area is drawn at the screen's scale in every frame and at its
@@ -114,7 +143,13 @@ struct SvgGraphic::Impl {
 
     // The parsed document, parsed on first use; null when it does not parse.
     SvgLayers* document() const;
+    QSize pixelsAt(double scaleX, double scaleY) const;
     Raster render(double scaleX, double scaleY) const;
+    // What the frame shows, for a kept raster's key; none once the document was parsed (its
+    // bytes are gone then), when the frame is drawn anew instead.
+    std::optional<uint64_t> contentHash() const;
+    // The raster from `store` when it keeps this one; else made, and given to it.
+    Raster renderThrough(RasterStore& store, double scaleX, double scaleY, double pixelRatio) const;
     void settle() const;
     const QImage& rasterAt(double scaleX, double scaleY) const;
 };
@@ -128,9 +163,51 @@ void SvgGraphic::Impl::settle() const
     rasters[0] = std::move(made);
 }
 
+QSize SvgGraphic::Impl::pixelsAt(double scaleX, double scaleY) const
+{
+    return QSize(std::max(1, int(std::ceil(rect.w * scaleX))), std::max(1, int(std::ceil(rect.h * scaleY))));
+}
+
+std::optional<uint64_t> SvgGraphic::Impl::contentHash() const
+{
+    if (renderer || parseFailed)
+        return std::nullopt;
+    ContentHash hash;
+    hash.add(source);
+    hash.add(over);
+    hash.add(rect.x);
+    hash.add(rect.y);
+    for (const TextRun& text : texts) {
+        hash.add(text.words);
+        hash.add(text.family);
+        for (double number : { text.x, text.y, text.size, text.lineStep, text.room })
+            hash.add(number);
+        hash.add(text.bold);
+        hash.add(text.anchor);
+        hash.add(text.fill);
+        hash.add(text.maxLines);
+    }
+    return hash.value;
+}
+
+SvgGraphic::Impl::Raster SvgGraphic::Impl::renderThrough(RasterStore& store, double scaleX, double scaleY, double pixelRatio) const
+{
+    const std::optional<uint64_t> content = contentHash();
+    if (!content)
+        return render(scaleX, scaleY);
+    const QSize pixels = pixelsAt(scaleX, scaleY);
+    const RasterKey key { *content, pixels.width(), pixels.height(), pixelRatio };
+    QImage kept = store.load(key);
+    if (!kept.isNull() && kept.size() == pixels)
+        return { std::move(kept), scaleX, scaleY };
+    Raster made = render(scaleX, scaleY);
+    store.save(key, made.image);
+    return made;
+}
+
 SvgGraphic::Impl::Raster SvgGraphic::Impl::render(double scaleX, double scaleY) const
 {
-    QSize pixels(std::max(1, int(std::ceil(rect.w * scaleX))), std::max(1, int(std::ceil(rect.h * scaleY))));
+    const QSize pixels = pixelsAt(scaleX, scaleY);
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter raster(&image);
@@ -213,7 +290,7 @@ bool SvgGraphic::parses() const
     return _impl->document() != nullptr;
 }
 
-void SvgGraphic::prepareAt(double scaleX, double scaleY) const
+void SvgGraphic::prepareAt(double scaleX, double scaleY, RasterStore* store, double pixelRatio) const
 {
     _impl->settle();
     for (const Impl::Raster& raster : _impl->rasters) {
@@ -221,7 +298,9 @@ void SvgGraphic::prepareAt(double scaleX, double scaleY) const
             return;
     }
     const Impl* impl = _impl.get();
-    _impl->pending = onDrawingThread([impl, scaleX, scaleY] { return impl->render(scaleX, scaleY); });
+    _impl->pending = onDrawingThread([impl, scaleX, scaleY, store, pixelRatio] {
+        return store ? impl->renderThrough(*store, scaleX, scaleY, pixelRatio) : impl->render(scaleX, scaleY);
+    });
 }
 
 void SvgGraphic::draw(QPainter& painter) const

@@ -11,6 +11,8 @@
 
 namespace display {
 
+class RasterStore;
+
 // One artwork frame drawn from SVG, placed at an offset in its element's units: the document, its
 // words drawn over it through the glyph cache, and the shapes that lie over the words.
 // Parsing the vector art is most of what loading the artwork costs, and most frames are not shown
@@ -37,7 +39,9 @@ public:
     // or nearly, when the frame is first drawn; that draw waits for it. Anything else done with the
     // graphic meanwhile waits for it too. The scale is from the frame's units to the pixels of the
     // surface, the screen's density included (a unit at scale 1 on a window at scale 2 is 2).
-    void prepareAt(double scaleX, double scaleY) const;
+    // With a `store`, the raster is taken from it when it holds this one, and given to it when it
+    // had to be made; `pixelRatio` is the screen's, which the key names.
+    void prepareAt(double scaleX, double scaleY, RasterStore* store = nullptr, double pixelRatio = 1) const;
 
 private:
     struct Impl;

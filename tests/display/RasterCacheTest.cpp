@@ -1,0 +1,199 @@
+// The first screen's rasters kept on disk: a raster comes back as it was written, and any file
+// that is not the whole raster of this key and build is no raster at all; a frame drawn through a
+// store uses what it keeps and gives it what it makes.
+
+#include "platform/display/Picture.h"
+#include "platform/display/RasterStore.h"
+#include "platform/display/Render.h"
+#include "platform/display/SvgGraphic.h"
+#include "platform/qt/services/RasterCache.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace {
+
+using display::RasterKey;
+using qtplatform::RasterCache;
+
+constexpr uint64_t BUILD = 1;
+const RasterKey KEY { 0x1234, 40, 30, 2 };
+
+QImage gradient(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba(x * 6, y * 8, 90, 255));
+    return image;
+}
+
+void rewrite(const std::string& path, const std::function<void(QByteArray&)>& change)
+{
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    change(bytes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+struct SpoilCase {
+    const char* what;
+    std::function<void(RasterCache& cache, const std::string& folder)> spoil;
+    uint64_t readingBuild = BUILD;
+};
+
+const SpoilCase SPOIL_CASES[] = {
+    { "nothing spoilt", [](RasterCache&, const std::string&) { }, BUILD },
+    { "the file is missing", [](RasterCache& cache, const std::string&) { std::filesystem::remove(cache.pathOf(KEY)); } },
+    { "the file is a byte short", [](RasterCache& cache, const std::string&) { rewrite(cache.pathOf(KEY), [](QByteArray& b) { b.chop(1); }); } },
+    { "the file is empty", [](RasterCache& cache, const std::string&) { rewrite(cache.pathOf(KEY), [](QByteArray& b) { b.clear(); }); } },
+    { "the file is a byte long", [](RasterCache& cache, const std::string&) { rewrite(cache.pathOf(KEY), [](QByteArray& b) { b.append('x'); }); } },
+    { "a pixel is changed", [](RasterCache& cache, const std::string&) { rewrite(cache.pathOf(KEY), [](QByteArray& b) { b[b.size() / 2] ^= 0x40; }); } },
+    { "the header is changed", [](RasterCache& cache, const std::string&) { rewrite(cache.pathOf(KEY), [](QByteArray& b) { b[1] = 'X'; }); } },
+    { "the file holds another artwork's raster", [](RasterCache& cache, const std::string&) {
+         RasterKey other = KEY;
+         other.artwork = 0x9999;
+         cache.save(other, gradient(KEY.width, KEY.height).mirrored());
+         cache.writeSaved();
+         std::filesystem::rename(cache.pathOf(other), cache.pathOf(KEY));
+     } },
+    { "another build wrote it", [](RasterCache&, const std::string&) { }, BUILD + 1 },
+    { "a link stands at its name", [](RasterCache& cache, const std::string& folder) {
+         std::filesystem::rename(cache.pathOf(KEY), folder + "/elsewhere");
+         std::filesystem::create_symlink(folder + "/elsewhere", cache.pathOf(KEY));
+     } },
+    { "a folder stands at its name", [](RasterCache& cache, const std::string&) {
+         std::filesystem::remove(cache.pathOf(KEY));
+         std::filesystem::create_directory(cache.pathOf(KEY));
+     } },
+};
+
+TEST(RasterCache, givesBackOnlyTheWholeRasterOfItsKeyAndBuild)
+{
+    for (const SpoilCase& c : SPOIL_CASES) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        const std::string folder = home.filePath("scanbooth").toStdString();
+        RasterCache cache(folder, BUILD);
+        const QImage raster = gradient(KEY.width, KEY.height);
+        cache.save(KEY, raster);
+        ASSERT_EQ(cache.writeSaved(), 1);
+        c.spoil(cache, folder);
+
+        RasterCache reader(folder, c.readingBuild);
+        const QImage loaded = reader.load(KEY);
+        const bool trusted = std::string(c.what) == "nothing spoilt";
+        EXPECT_EQ(!loaded.isNull(), trusted);
+        if (trusted)
+            EXPECT_EQ(loaded, raster);
+        // Of another pixel size or ratio there is nothing, however whole the file.
+        EXPECT_TRUE(reader.load({ KEY.artwork, KEY.width + 1, KEY.height, KEY.pixelRatio }).isNull());
+        EXPECT_TRUE(reader.load({ KEY.artwork, KEY.width, KEY.height, 1 }).isNull());
+
+        // What a spoilt file held is made again and written over it; a link or a folder at its
+        // name is left as it is, and still nothing is read through it.
+        const bool leftAlone = std::string(c.what) == "a folder stands at its name" || std::string(c.what) == "a link stands at its name";
+        reader.save(KEY, raster);
+        reader.writeSaved();
+        EXPECT_EQ(reader.load(KEY).isNull(), leftAlone);
+        if (!leftAlone)
+            EXPECT_EQ(reader.load(KEY), raster);
+    }
+}
+
+TEST(RasterCache, keepsTheFolderWithinItsLimitLettingTheLongestUnusedGo)
+{
+    QTemporaryDir home;
+    const std::string folder = home.filePath("scanbooth").toStdString();
+    const int64_t oneFile = 48 + 40 * 30 * 4;
+    RasterCache cache(folder, BUILD, 2 * oneFile);
+    for (uint64_t artwork : { 1, 2 }) {
+        cache.save({ artwork, 40, 30, 1 }, gradient(40, 30));
+        cache.writeSaved();
+    }
+    // The first is used again, so the second is the one used longest ago when a third comes.
+    std::filesystem::last_write_time(cache.pathOf({ 2, 40, 30, 1 }), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_FALSE(cache.load({ 1, 40, 30, 1 }).isNull());
+    cache.save({ 3, 40, 30, 1 }, gradient(40, 30));
+    cache.writeSaved();
+    EXPECT_FALSE(cache.load({ 1, 40, 30, 1 }).isNull());
+    EXPECT_TRUE(cache.load({ 2, 40, 30, 1 }).isNull());
+    EXPECT_FALSE(cache.load({ 3, 40, 30, 1 }).isNull());
+    // One larger than the whole limit is never written.
+    cache.save({ 4, 80, 60, 1 }, gradient(80, 60));
+    EXPECT_EQ(cache.writeSaved(), 0);
+}
+
+// A store in memory that counts what it is asked, and can hand back a raster of its own choosing.
+struct MemoryStore final : display::RasterStore {
+    QImage load(const RasterKey& key) override
+    {
+        ++loads;
+        auto it = kept.find(key.artwork);
+        return it != kept.end() && it->second.width() == key.width ? it->second : QImage();
+    }
+    void save(const RasterKey& key, const QImage& image) override
+    {
+        ++saves;
+        kept[key.artwork] = image;
+        lastKey = key;
+    }
+    std::map<uint64_t, QImage> kept;
+    RasterKey lastKey;
+    int loads = 0, saves = 0;
+};
+
+constexpr char SVG[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><circle cx="20" cy="15" r="12" fill="#3366cc"/></svg>)";
+
+display::Picture drawn(const std::shared_ptr<display::SvgGraphic>& graphic)
+{
+    display::Element element;
+    element.setGraphic(graphic);
+    display::Picture out(40, 30, 0xFFFFFFFF);
+    display::drawInto(out, element);
+    return out;
+}
+
+TEST(RasterStore, aFirstFrameIsMadeOnceAndThenTakenFromTheStoreAsItKeptIt)
+{
+    MemoryStore store;
+    auto plain = *display::SvgGraphic::fromData(SVG, {});
+    auto first = *display::SvgGraphic::fromData(SVG, {});
+    first->prepareAt(1, 1, &store, 1);
+    const display::Picture made = drawn(first);
+    EXPECT_EQ(store.saves, 1);
+    EXPECT_EQ(store.lastKey.width, 40);
+    EXPECT_EQ(store.lastKey.height, 30);
+    const display::Picture reference = drawn(plain);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(made.pixel(x, y), reference.pixel(x, y)) << x << "," << y;
+
+    // The next run's frame of the same artwork shows what the store gives it, and makes nothing.
+    QImage red(40, 30, QImage::Format_ARGB32_Premultiplied);
+    red.fill(qRgba(255, 0, 0, 255));
+    store.kept[store.lastKey.artwork] = red;
+    auto again = *display::SvgGraphic::fromData(SVG, {});
+    again->prepareAt(1, 1, &store, 1);
+    EXPECT_EQ(drawn(again).pixel(20, 15), 0xFFFF0000u);
+    EXPECT_EQ(store.saves, 1);
+
+    // Other artwork has another key.
+    auto other = *display::SvgGraphic::fromData(std::string(SVG).replace(std::string(SVG).find("3366cc"), 6, "cc6633"), {});
+    other->prepareAt(1, 1, &store, 1);
+    EXPECT_NE(drawn(other).pixel(20, 15), 0xFFFF0000u);
+    EXPECT_EQ(store.saves, 2);
+}
+
+}
