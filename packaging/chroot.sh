@@ -40,7 +40,8 @@ qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev"
 # lists in step.
 ARM64_PACKAGES="qt6-base-dev:arm64 qt6-svg-dev:arm64 qt6-multimedia-dev:arm64 libgl-dev:arm64
 libgtest-dev:arm64 libjpeg62-turbo-dev:arm64 libpng-dev:arm64 libwebp-dev:arm64 libxcb1-dev:arm64 libglib2.0-dev:arm64 libwayland-dev:arm64 qt6-base-private-dev:arm64 libqt6svg6:arm64
-qt6-image-formats-plugins:arm64 qt6-wayland:arm64 qt6-qpa-plugins:arm64"
+qt6-image-formats-plugins:arm64 qt6-wayland:arm64 qt6-qpa-plugins:arm64
+libgstreamer1.0-dev:arm64 libgstreamer-plugins-base1.0-dev:arm64 libyuv-dev:arm64"
 # qemu 7.2 in the release cannot start a child process of an arm64 program (clone with the pidfd
 # flag fails), so the emulator comes from the release's backports.
 BACKPORTS_PACKAGES="qemu-user qemu-user-static"

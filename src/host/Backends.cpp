@@ -110,6 +110,7 @@ void Backends::makeDevices(const HostOptions& options)
     _lifecycle = std::make_unique<platform::FedLifecycle>();
     _lifecycleFeed = std::make_unique<QObject>();
     _foreground = std::make_unique<Foreground>([this](bool inForeground) {
+        setCamerasForeground(inForeground);
         if (inForeground)
             _lifecycle->notifyActivate();
         else
@@ -142,6 +143,12 @@ void Backends::makeDevices(const HostOptions& options)
     else
         _share = std::make_unique<qtplatform::DesktopShareService>(options.share == ShareBackend::Folder ? options.shareFolder : std::string(),
             _device->languageCode(), *_trace, *_log);
+}
+
+void Backends::setCamerasForeground(bool inForeground)
+{
+    if (_cameras)
+        _cameras->setForeground(inForeground);
 }
 
 platform::Result<> Backends::makePhotoSources(const HostOptions& options, int stageWidth, int stageHeight)

@@ -57,6 +57,9 @@ public:
     platform::FedLifecycle& lifecycle() { return *_lifecycle; }
     // Whether the app is in the foreground; feeds the lifecycle with each change.
     Foreground& foreground() { return *_foreground; }
+    // The app went into the background or came back, as the window system or a script says: the
+    // real cameras stop streaming there (Cameras::setForeground).
+    void setCamerasForeground(bool inForeground);
     platform::DeviceInfo& device();
     // Null unless the picker is scripted.
     sim::ScriptedCameraRoll* scriptedCameraRoll() { return _scriptedRoll; }

@@ -275,11 +275,13 @@ void Host::pressAtStage(double stageX, double stageY)
 
 void Host::activate()
 {
+    _backends->setCamerasForeground(true);
     _backends->lifecycle().notifyActivate();
 }
 
 void Host::deactivate()
 {
+    _backends->setCamerasForeground(false);
     _backends->lifecycle().notifyDeactivate();
 }
 

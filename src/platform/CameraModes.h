@@ -1,10 +1,7 @@
 #pragma once
 
-// What every camera backend does alike: choosing the native mode for a request, the trace line of
-// that choice, and feeding one frame to every live video attached to a camera.
-
-#include "platform/display/Element.h"
-#include "platform/display/VideoElement.h"
+// What every camera backend does alike: choosing the native mode for a request and the trace line
+// of that choice. Feeding the videos is the display's (display/VideoFanOut.h).
 
 #include <algorithm>
 #include <cmath>
@@ -69,50 +66,5 @@ inline std::string modeTraceLine(int requestedWidth, int requestedHeight, int wi
     return "camera.mode " + std::to_string(requestedWidth) + "x" + std::to_string(requestedHeight) + " -> "
         + std::to_string(width) + "x" + std::to_string(height);
 }
-
-// The live videos one camera feeds. A video is held weakly: once discarded it is dropped on the
-// next look, and feeding never touches it again.
-class VideoFanOut {
-public:
-    // Adds the video unless it is there already.
-    void attach(display::VideoElement& video)
-    {
-        const bool known = std::any_of(_videos.begin(), _videos.end(), [&](const auto& ref) { return ref == &video; });
-        if (!known)
-            _videos.emplace_back(&video);
-    }
-
-    // Drops discarded videos and answers whether any is left.
-    bool anyLive()
-    {
-        std::erase_if(_videos, [](const auto& ref) { return !ref; });
-        return !_videos.empty();
-    }
-
-    // Hands the frame to every live video, with its copy turned by `degrees` where one was made
-    // (VideoElement::setFrame). A video's frame handler could discard another video, so each is
-    // looked up again as it is fed.
-    void feed(const display::Picture& frame, const display::Picture& turnedCopy = {}, int degrees = 0)
-    {
-        const auto videos = _videos;
-        for (const auto& ref : videos) {
-            if (display::VideoElement* video = ref.get())
-                video->setFrame(frame, turnedCopy, degrees);
-        }
-    }
-
-    // The turn the first live video last drew its frame with (VideoElement::lastTurn), 0 for none.
-    int lastTurn()
-    {
-        for (const auto& ref : _videos) {
-            if (display::VideoElement* video = ref.get())
-                return video->lastTurn();
-        }
-        return 0;
-    }
-
-private:
-    std::vector<display::ElementRef<display::VideoElement>> _videos;
-};
 
 }

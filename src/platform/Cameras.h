@@ -35,6 +35,10 @@ public:
     virtual Camera* cameraAt(int index) = 0;
     // Null when the device has no camera.
     virtual Camera* defaultCamera() = 0;
+    // The app went into the background or came back. A phone takes its cameras from apps in the
+    // background, so a real camera stops streaming there and resumes on return; the app's logic
+    // never calls this, and sees nothing of it. Nothing by default.
+    virtual void setForeground(bool inForeground) { (void)inForeground; }
 };
 
 // A device without cameras.

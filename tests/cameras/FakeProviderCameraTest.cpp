@@ -1,24 +1,22 @@
-// The real camera backend (Qt Multimedia on GStreamer) on cameras of our own device provider: live
-// test patterns that Qt lists and streams like any camera, with no device node. The provider is
-// loaded through GST_PLUGIN_PATH, set here before Qt's multimedia backend starts.
+// The real camera backend (our own GStreamer pipelines) on cameras of our own device provider:
+// live test patterns that the device monitor lists and streams like any camera, with no device
+// node. The provider is loaded through GST_PLUGIN_PATH, set here before GStreamer starts.
 
 #include "CameraProgram.h"
 #include "EventLoop.h"
 
+#include "platform/display/Stage.h"
 #include "platform/display/VideoElement.h"
-#include "platform/qt/cameras/QtCameras.h"
+#include "platform/qt/cameras/GstCameras.h"
 
-#include <QCameraDevice>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QGuiApplication>
-#include <QMediaDevices>
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QVideoFrame>
-#include <QVideoSink>
 
+#include <gst/gst.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,8 +27,13 @@ namespace {
 const QString YUYV_MODES = "video/x-raw,format=YUY2,width=640,height=480,framerate=30/1;"
                            "video/x-raw,format=YUY2,width=1280,height=720,framerate=30/1;"
                            "video/x-raw,format=YUY2,width=320,height=240,framerate=30/1";
-// A phone's two cameras, the front one listed first, as a phone's camera stack lists them.
-const QString CAMERAS = "Fake Front|front|" + YUYV_MODES + "#Fake Rear|back|" + YUYV_MODES;
+const QString SIDEWAYS_MODE = "video/x-raw,format=YUY2,width=480,height=640,framerate=30/1";
+// A phone's two cameras, the front one listed first, as a phone's camera stack lists them; after
+// them three back cameras whose sensors are mounted turned, which the app's camera step never
+// reaches (the first back camera wins).
+const QString CAMERAS = "Fake Front|front|" + YUYV_MODES + "#Fake Rear|back|" + YUYV_MODES + "#Turned 90|back|" + SIDEWAYS_MODE
+    + "|90#Turned 180|back|" + YUYV_MODES + "|180#Turned 270|back|" + SIDEWAYS_MODE + "|270";
+constexpr int CAMERA_COUNT = 5;
 
 QString pluginDirectory()
 {
@@ -50,11 +53,8 @@ QProcessEnvironment providerEnvironment(const QString& registryFile)
     environment.insert("GST_PLUGIN_PATH", pluginDirectory());
     environment.insert("GST_REGISTRY", registryFile);
     environment.insert("SCANBOOTH_FAKE_CAMERAS", CAMERAS);
-    // The machine's other providers stay out: one that cannot reach its server (PipeWire, the sound
-    // server) makes the whole device monitor fail to start, and Qt then lists every camera anew on
-    // each question.
+    // The machine's other providers stay out: no webcam of the machine's, no sound server.
     environment.insert("GST_PLUGIN_FEATURE_RANK", "pipewiredeviceprovider:NONE,pulsedeviceprovider:NONE,v4l2deviceprovider:NONE");
-    environment.insert("QT_MEDIA_BACKEND", "gstreamer");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     return environment;
 }
@@ -62,6 +62,10 @@ QProcessEnvironment providerEnvironment(const QString& registryFile)
 class RecordingTrace final : public platform::Trace {
 public:
     void line(std::string_view text) override { lines.emplace_back(text); }
+    int count(std::string_view prefix) const
+    {
+        return int(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    }
     std::vector<std::string> lines;
 };
 
@@ -73,70 +77,62 @@ protected:
     {
         if (!pluginBuilt())
             GTEST_SKIP() << "the fake camera provider was not built: GStreamer's development files were missing";
-        QStringList names;
-        for (const QCameraDevice& input : QMediaDevices::videoInputs())
-            names << input.description() + "/" + input.id();
-        ASSERT_EQ(cameras.count(), 2) << "Qt lists other cameras than the fake provider's: " << names.join(", ").toStdString();
+        ASSERT_EQ(cameras.count(), CAMERA_COUNT) << "the device monitor lists other cameras than the fake provider's";
     }
+
+    void TearDown() override { qtplatform::GstCamera::finishStateChanges(); }
+
+    qtplatform::GstCamera* camera(int index) { return dynamic_cast<qtplatform::GstCamera*>(cameras.cameraAt(index)); }
 
     RecordingTrace trace;
-    qtplatform::QtCameras cameras { trace };
+    qtplatform::GstCameras cameras { trace };
 };
 
-TEST_F(FakeProviderCameras, areListedWithTheirFormats)
+TEST_F(FakeProviderCameras, areListedInOrderFacingWhereTheCameraStackSays)
 {
-    const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
-    ASSERT_EQ(inputs.size(), 2);
-    EXPECT_EQ(inputs[0].description(), "Fake Front");
-    EXPECT_EQ(inputs[1].description(), "Fake Rear");
-    for (const QCameraDevice& input : inputs) {
-        ASSERT_EQ(input.videoFormats().size(), 3) << input.description().toStdString();
-        for (const QCameraFormat& format : input.videoFormats()) {
-            EXPECT_EQ(format.pixelFormat(), QVideoFrameFormat::Format_YUYV);
-            EXPECT_EQ(format.maxFrameRate(), 30);
-        }
-    }
-}
-
-// Qt reports no position for these; the camera stack's location property says where each faces.
-TEST_F(FakeProviderCameras, faceWhereTheCameraStackSays)
-{
-    ASSERT_NE(cameras.cameraAt(0), nullptr);
-    ASSERT_NE(cameras.cameraAt(1), nullptr);
-    EXPECT_EQ(cameras.cameraAt(0)->position(), platform::CameraPosition::Front);
-    EXPECT_EQ(cameras.cameraAt(1)->position(), platform::CameraPosition::Back);
+    EXPECT_EQ(trace.lines.back(), "camera.list front back back back back");
+    ASSERT_NE(camera(0), nullptr);
+    EXPECT_EQ(camera(0)->name(), "Fake Front");
+    EXPECT_EQ(camera(0)->position(), platform::CameraPosition::Front);
+    EXPECT_EQ(camera(1)->name(), "Fake Rear");
+    EXPECT_EQ(camera(1)->position(), platform::CameraPosition::Back);
+    EXPECT_EQ(cameras.defaultCamera(), camera(0)) << "no source is marked default, so the first is";
+    // The same cameras at the next step.
+    qtplatform::GstCamera* rear = camera(1);
+    ASSERT_EQ(cameras.count(), CAMERA_COUNT);
+    EXPECT_EQ(camera(1), rear);
 }
 
 TEST_F(FakeProviderCameras, takeTheModeClosestToTheAppsRequest)
 {
-    platform::Camera* camera = cameras.cameraAt(1);
-    ASSERT_NE(camera, nullptr);
-    camera->requestMode(580, 434, 30, true);
-    EXPECT_EQ(camera->captureWidth(), 640);
-    EXPECT_EQ(camera->captureHeight(), 480);
+    platform::Camera* rear = camera(1);
+    ASSERT_NE(rear, nullptr);
+    rear->requestMode(580, 434, 30, true);
+    EXPECT_EQ(rear->captureWidth(), 640);
+    EXPECT_EQ(rear->captureHeight(), 480);
     EXPECT_EQ(trace.lines.back(), "camera.mode 580x434 -> 640x480");
+    rear->requestMode(1200, 700, 30, true);
+    EXPECT_EQ(trace.lines.back(), "camera.mode 1200x700 -> 1280x720");
 }
 
-TEST_F(FakeProviderCameras, deliverMovingFramesAtTheCamerasRate)
+// Off the stage a video is drawn at its own size, at its own turn; placed on the stage, smaller and
+// turned, the frames come prepared for that: turned, and scaled to the pixels it covers.
+TEST_F(FakeProviderCameras, deliverMovingFramesPreparedForTheirVideo)
 {
-    auto* camera = dynamic_cast<qtplatform::QtCamera*>(cameras.cameraAt(1));
-    ASSERT_NE(camera, nullptr);
-    camera->requestMode(580, 434, 30, true);
-    // The stream's own timestamps tell its rate, whatever the load on this machine.
-    std::vector<qint64> starts;
-    QObject context;
-    QObject::connect(camera->sink(), &QVideoSink::videoFrameChanged, &context,
-        [&](const QVideoFrame& frame) { starts.push_back(frame.startTime()); }, Qt::DirectConnection);
-    display::VideoElement video(640, 480);
-    camera->attach(video);
-    ASSERT_TRUE(spinUntil([&] { return video.framesReceived() >= 30; }))
-        << video.framesReceived() << " frames shown of " << starts.size() << " the sink had";
-    const display::Picture first = video.frame();
-    ASSERT_TRUE(spinUntil([&] { return video.frame().premultipliedData() != first.premultipliedData(); }));
+    qtplatform::GstCamera* rear = camera(1);
+    ASSERT_NE(rear, nullptr);
+    rear->requestMode(580, 434, 30, true);
+    auto owned = std::make_unique<display::VideoElement>(640, 480);
+    display::VideoElement& video = *owned;
+    rear->attach(video);
+    ASSERT_TRUE(spinUntil([&] { return video.framesReceived() >= 3; })) << video.framesReceived() << " frames";
     EXPECT_EQ(video.frame().width(), 640);
     EXPECT_EQ(video.frame().height(), 480);
+    EXPECT_EQ(video.frameTurn(), 0);
     EXPECT_TRUE(video.frame().knownOpaque());
-
+    EXPECT_EQ(trace.count("camera.frame 640x480"), 1);
+    const display::Picture first = video.frame();
+    ASSERT_TRUE(spinUntil([&] { return video.frame().premultipliedData() != first.premultipliedData(); }));
     int differing = 0;
     for (int y = 0; y < 480; y += 4) {
         for (int x = 0; x < 640; x += 4)
@@ -144,45 +140,105 @@ TEST_F(FakeProviderCameras, deliverMovingFramesAtTheCamerasRate)
     }
     EXPECT_GT(differing, 0) << "two frames of a moving pattern are the same";
 
-    QObject::disconnect(camera->sink(), nullptr, &context, nullptr);
-    ASSERT_GE(starts.size(), 10u);
-    std::vector<qint64> gaps;
-    for (size_t i = 1; i < starts.size(); ++i)
-        gaps.push_back(starts[i] - starts[i - 1]);
-    std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
-    // A frame a slow consumer missed leaves one wider gap; the typical gap is the camera's own.
-    EXPECT_NEAR(double(gaps[gaps.size() / 2]), 1e6 / 30, 1500);
+    display::Stage stage(400, 400);
+    display::Element* area = stage.addChild(std::make_unique<display::Element>());
+    area->setScale(0.5, 0.5);
+    video.setRotation(90);
+    video.setPosition(480, 0);
+    area->addChild(std::move(owned));
+    ASSERT_TRUE(spinUntil([&] { return video.frame().width() == 240 && video.frame().height() == 320; }))
+        << video.frame().width() << "x" << video.frame().height();
+    EXPECT_EQ(video.frameTurn(), 90);
+    EXPECT_EQ(trace.count("camera.frame"), 1) << "one start, one first frame";
 }
 
 TEST_F(FakeProviderCameras, stopOnceNoVideoShowsThem)
 {
-    auto* camera = dynamic_cast<qtplatform::QtCamera*>(cameras.cameraAt(0));
-    ASSERT_NE(camera, nullptr);
+    qtplatform::GstCamera* front = camera(0);
+    ASSERT_NE(front, nullptr);
     auto video = std::make_unique<display::VideoElement>(640, 480);
-    camera->attach(*video);
-    // Several frames: the stream runs (Qt 6.4 can stall a stream after its first frame on a busy
-    // machine until it is restarted, and stopping it then can hang its teardown).
+    front->attach(*video);
     ASSERT_TRUE(spinUntil([&] { return video->framesReceived() >= 5; }));
-    EXPECT_TRUE(camera->streaming());
+    EXPECT_TRUE(front->streaming());
     video.reset();
-    EXPECT_TRUE(spinUntil([&] { return !camera->streaming(); })) << "the camera was not given back";
+    EXPECT_TRUE(spinUntil([&] { return !front->streaming(); })) << "the camera was not given back";
 }
 
-// Qt 6.4's GStreamer renderer waits a second for the main thread when a stream starts, then gives
-// up on that stream for good. A busy main thread at that moment must not leave the camera dark: the
-// watchdog restarts the quiet stream with a sink set afresh. The fixture's cameras are new objects
-// for devices that earlier tests streamed from.
-TEST_F(FakeProviderCameras, recoverFromAMainThreadBusyAsTheyStart)
+// The stream converts its frames whatever the main thread does: busy when the stream starts (a
+// first screen drawn on a slow phone) and for a while after, it finds frames waiting once free.
+TEST_F(FakeProviderCameras, streamOnThroughABusyMainThread)
 {
-    auto* camera = dynamic_cast<qtplatform::QtCamera*>(cameras.cameraAt(1));
-    ASSERT_NE(camera, nullptr);
+    qtplatform::GstCamera* rear = camera(1);
+    ASSERT_NE(rear, nullptr);
     display::VideoElement video(640, 480);
-    camera->attach(video);
-    // The stream's start due (the camera starts once its screen could be drawn)...
-    spinUntil([] { return false; }, 150);
-    // ...and the main thread busy past Qt's wait: a first screen being drawn on a slow phone.
-    QThread::msleep(2500);
+    rear->attach(video);
+    QThread::msleep(1500);
+    EXPECT_GT(rear->framesConverted(), 5) << "the stream waited for the main thread";
     EXPECT_TRUE(spinUntil([&] { return video.framesReceived() >= 10; })) << video.framesReceived() << " frames";
+}
+
+// In the background the pipeline stops (a phone takes the camera from background apps); back in
+// the foreground the same camera resumes for the same video, with a first frame of its own.
+TEST_F(FakeProviderCameras, stopInTheBackgroundAndResumeOnReturn)
+{
+    qtplatform::GstCamera* rear = camera(1);
+    ASSERT_NE(rear, nullptr);
+    display::VideoElement video(640, 480);
+    rear->attach(video);
+    ASSERT_TRUE(spinUntil([&] { return video.framesReceived() >= 3; }));
+    cameras.setForeground(false);
+    EXPECT_FALSE(rear->streaming());
+    ASSERT_TRUE(qtplatform::GstCamera::finishStateChanges());
+    const int64_t converted = rear->framesConverted();
+    spinUntil([] { return false; }, 300);
+    EXPECT_EQ(rear->framesConverted(), converted) << "frames came in the background";
+    const int shown = video.framesReceived();
+    cameras.setForeground(true);
+    EXPECT_TRUE(rear->streaming());
+    EXPECT_TRUE(spinUntil([&] { return video.framesReceived() >= shown + 3; }));
+    EXPECT_EQ(trace.count("camera.frame"), 2);
+}
+
+// How many columns of the picture's top half show one colour all the way down, of those looked at:
+// the test pattern's bars are upright, so an upright picture has them all so, a turned one few.
+double uprightColumns(const display::Picture& picture)
+{
+    int upright = 0, looked = 0;
+    for (int x = 4; x < picture.width(); x += 8) {
+        ++looked;
+        const uint32_t top = picture.pixel(x, picture.height() / 10);
+        const uint32_t middle = picture.pixel(x, picture.height() / 2);
+        int worst = 0;
+        for (int shift : { 0, 8, 16 })
+            worst = std::max(worst, std::abs(int(top >> shift & 0xFF) - int(middle >> shift & 0xFF)));
+        upright += worst <= 24;
+    }
+    return double(upright) / looked;
+}
+
+// A sensor mounted turned delivers the scene turned back; the camera turns it upright before the
+// app's own turn, and its capture size is the upright picture's.
+TEST_F(FakeProviderCameras, showTheSceneUprightOnAnySensor)
+{
+    const std::pair<int, int> mounted[] = { { 1, 0 }, { 2, 90 }, { 3, 180 }, { 4, 270 } };
+    for (const auto& [index, rotation] : mounted) {
+        SCOPED_TRACE(rotation);
+        qtplatform::GstCamera* turned = camera(index);
+        ASSERT_NE(turned, nullptr);
+        EXPECT_EQ(turned->mountingRotation(), rotation);
+        turned->requestMode(580, 434, 30, true);
+        EXPECT_EQ(turned->captureWidth(), 640);
+        EXPECT_EQ(turned->captureHeight(), 480);
+        auto video = std::make_unique<display::VideoElement>(640, 480);
+        turned->attach(*video);
+        ASSERT_TRUE(spinUntil([&] { return video->framesReceived() >= 2; }));
+        ASSERT_EQ(video->frame().width(), 640);
+        ASSERT_EQ(video->frame().height(), 480);
+        EXPECT_EQ(video->frameTurn(), rotation);
+        EXPECT_GT(uprightColumns(video->frame()), 0.9);
+        video.reset();
+        EXPECT_TRUE(spinUntil([&] { return !turned->streaming(); }));
+    }
 }
 
 // The real program, without --camera, on these cameras.
@@ -260,17 +316,16 @@ TEST_F(FakeProviderProgram, switchesToTheFrontCameraAndBack)
 
 int main(int argc, char** argv)
 {
-    // The provider must be in place before Qt's multimedia backend first looks for cameras.
+    // The provider must be in place before GStreamer first looks for cameras.
     QTemporaryDir registry;
     const QProcessEnvironment environment = providerEnvironment(registry.filePath("registry.bin"));
-    for (const char* name : { "GST_PLUGIN_PATH", "GST_REGISTRY", "SCANBOOTH_FAKE_CAMERAS", "GST_PLUGIN_FEATURE_RANK", "QT_MEDIA_BACKEND" })
+    for (const char* name : { "GST_PLUGIN_PATH", "GST_REGISTRY", "SCANBOOTH_FAKE_CAMERAS", "GST_PLUGIN_FEATURE_RANK" })
         qputenv(name, environment.value(name).toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     // Build this process's registry now: each case runs in a process of its own, and a program
-    // started by the first case would otherwise scan every plugin on its main thread as its camera
-    // starts.
-    QMediaDevices::videoInputs();
+    // started by the first case would otherwise scan every plugin as its camera starts.
+    gst_init(nullptr, nullptr);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 using namespace display;
 
 namespace {
@@ -487,44 +490,116 @@ TEST(TurnedVideo, looksAsTheFrameDrawnTurned)
     }
 }
 
-// A camera may hand the frame over with its turned copy made on another thread: the video draws
-// that copy at its turn (here a copy marked where the element's own turn would differ) and turns
-// the frame itself at any other; lastTurn() says which turn the last drawing needed.
-TEST(TurnedVideo, drawsTheCopyItWasGivenAtItsTurn)
+// A camera that prepares its frames for the video's placement (turned and scaled to the pixels the
+// video covers) hands them over ready: drawn where they were prepared for, they land pixel for
+// pixel, the same as the plain frame turned there; placed otherwise they are still shown right,
+// stretched. A drawing that needs more pixels than the prepared frame has (a still at the stage's
+// units of a video shown smaller) draws the frame at the camera's own size where it can be had.
+TEST(PreparedVideo, landsAsThePlainFrameWould)
 {
     struct Case {
-        double rotation, x, y; // placed so that the video covers the top left of the stage
-        int degrees; // the turn the drawing needs
-        int givenDegrees; // the copy handed over
-        bool copyDrawn;
+        const char* name;
+        double rotation, scale, x, y; // placed so that the video covers the top left of the stage
+        int preparedTurn; // the turn the camera prepared the frame for
+        double preparedScale; // and the scale
+        bool withFullSize;
+        int tolerance; // against the plain frame placed so
+        int fullSizeCalls;
     };
     const Case cases[] = {
-        { 90, 30, 0, 90, 90, true },
-        { -90, 0, 40, 270, 270, true },
-        { 180, 40, 30, 180, 180, true },
-        { 90, 30, 0, 90, 270, false },
-        { 0, 0, 0, 0, 90, false },
+        { "as prepared, turned", 90, 1, 30, 0, 90, 1, false, 0, 0 },
+        { "as prepared, anticlockwise", -90, 1, 0, 40, 270, 1, false, 0, 0 },
+        { "as prepared, upside down", 180, 1, 40, 30, 180, 1, false, 0, 0 },
+        { "as prepared, upright", 0, 1, 0, 0, 0, 1, false, 0, 0 },
+        { "as prepared, shrunk", 90, 0.5, 15, 0, 90, 0.5, true, 60, 0 },
+        { "placed at another turn", 90, 1, 30, 0, 270, 1, false, 2, 0 },
+        { "drawn larger, from the full size", 90, 1, 30, 0, 90, 0.5, true, 0, 1 },
+        { "drawn larger, without", 90, 1, 30, 0, 90, 0.5, false, 255, 0 },
     };
     const Picture frame = gradientFrame(40, 30);
     for (const Case& c : cases) {
-        Picture copy = VideoElement::turned(frame, c.givenDegrees);
-        ASSERT_FALSE(copy.empty());
-        copy.premultipliedData()[0] = 0xFFFF00FFu;
-        copy.keepOpaque();
+        SCOPED_TRACE(c.name);
+        const auto place = [&](VideoElement& video) {
+            video.setRotation(c.rotation);
+            video.setScale(c.scale, c.scale);
+            video.setPosition(c.x, c.y);
+        };
+        Stage plainStage(80, 80);
+        auto* plain = plainStage.addChild(std::make_unique<VideoElement>(40, 30));
+        plain->setFrame(frame);
+        place(*plain);
+        Picture expected(80, 80, 0xFF000000);
+        drawInto(expected, plainStage);
+
         Stage stage(80, 80);
         auto* video = stage.addChild(std::make_unique<VideoElement>(40, 30));
-        video->setFrame(frame, copy, c.givenDegrees);
-        video->setRotation(c.rotation);
-        video->setPosition(c.x, c.y);
+        place(*video);
+        const Picture turned = c.preparedTurn ? VideoElement::turned(frame, c.preparedTurn) : frame;
+        const QImage scaled = QImage(reinterpret_cast<const uchar*>(turned.premultipliedData()), turned.width(), turned.height(),
+            turned.width() * 4, QImage::Format_RGB32)
+                                  .scaled(int(turned.width() * c.preparedScale), int(turned.height() * c.preparedScale), Qt::IgnoreAspectRatio,
+                                      Qt::SmoothTransformation);
+        Picture prepared = Picture::unset(scaled.width(), scaled.height());
+        for (int y = 0; y < scaled.height(); ++y)
+            std::memcpy(prepared.premultipliedData() + size_t(y) * scaled.width(), scaled.constScanLine(y), size_t(scaled.width()) * 4);
+        prepared.keepOpaque();
+        int calls = 0;
+        std::function<Picture()> fullSize;
+        if (c.withFullSize)
+            fullSize = [&] { return ++calls, turned; };
+        video->setPreparedFrame(prepared, c.preparedTurn, fullSize);
         Picture drawn(80, 80, 0xFF000000);
         drawInto(drawn, stage);
-        EXPECT_EQ(video->lastTurn(), c.degrees) << c.rotation;
-        bool marked = false;
-        for (int y = 0; y < 40; ++y) {
-            for (int x = 0; x < 40; ++x)
-                marked = marked || drawn.pixel(x, y) == 0xFFFF00FFu;
+        drawInto(drawn, stage);
+        int worst = 0;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                const uint32_t a = drawn.pixel(x, y), b = expected.pixel(x, y);
+                for (int shift : { 0, 8, 16 })
+                    worst = std::max(worst, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+            }
         }
-        EXPECT_EQ(marked, c.copyDrawn) << "turned " << c.rotation << ", copy turned " << c.givenDegrees;
+        if (c.tolerance == 255) {
+            EXPECT_GT(worst, 0) << "a shrunk frame drawn larger is not the frame itself";
+        } else {
+            EXPECT_LE(worst, c.tolerance);
+        }
+        EXPECT_EQ(calls, c.fullSizeCalls) << "the full size is made once a frame, and only for a drawing that needs it";
+        EXPECT_EQ(video->frameTurn(), c.preparedTurn);
+    }
+}
+
+// How the video is placed is read from the tree, not from its last drawing: the turn to the stage
+// and the pixels its turned picture covers there, at the device's pixel ratio.
+TEST(PreparedVideo, placementIsReadFromTheTree)
+{
+    struct Case {
+        double rotation, parentScale, ratio;
+        VideoElement::Placement expected;
+    };
+    const Case cases[] = {
+        { 90, 1, 1, { 90, 30, 40 } },
+        { -90, 1, 1, { 270, 30, 40 } },
+        { 0, 1, 1, { 0, 40, 30 } },
+        { 180, 1, 1, { 180, 40, 30 } },
+        { 90, 0.5, 1, { 90, 15, 20 } },
+        { 90, 0.5, 3, { 90, 45, 60 } },
+        { 89.6, 1, 1, { 90, 30, 40 } },
+    };
+    for (const Case& c : cases) {
+        Stage stage(200, 200);
+        Element* parent = stage.addChild(std::make_unique<Element>());
+        parent->setScale(c.parentScale, c.parentScale);
+        auto video = std::make_unique<VideoElement>(40, 30);
+        video->setRotation(c.rotation);
+        EXPECT_EQ(video->placement(c.ratio).turn, c.expected.turn) << "off the stage, its own turn";
+        auto* placed = parent->addChild(std::move(video));
+        const VideoElement::Placement got = placed->placement(c.ratio);
+        EXPECT_EQ(got.turn, c.expected.turn) << c.rotation;
+        if (c.rotation != 89.6) {
+            EXPECT_EQ(got.width, c.expected.width) << c.rotation << " at " << c.parentScale;
+            EXPECT_EQ(got.height, c.expected.height) << c.rotation << " at " << c.parentScale;
+        }
     }
 }
 

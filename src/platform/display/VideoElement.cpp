@@ -8,16 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace display {
 
 struct VideoElement::Turned {
     int degrees = 0;
     bool current = false; // whether the image holds the current frame
-    QImage image; // a buffer of its own, or the given copy's pixels, read only
-    Picture given; // the current frame's copy turned by givenDegrees, as it was handed over
-    int givenDegrees = 0;
-    bool showsGiven = false; // whether the image reads the given copy's pixels
+    QImage image; // a buffer of its own, reused from frame to frame
 };
 
 namespace {
@@ -77,6 +75,26 @@ void turn(const uint32_t* in, int w, int h, int degrees, uint32_t* out)
     }
 }
 
+// The stretch of a picture turned clockwise by `turn` over a `w` x `h` video: from the picture's
+// pixels to the video's own units.
+QTransform pixelsToVideo(const Picture& picture, int turn, int w, int h)
+{
+    const bool quarter = turn == 90 || turn == 270;
+    const double turnedW = quarter ? h : w, turnedH = quarter ? w : h;
+    const QTransform videoToTurned = QImage::trueMatrix(QTransform().rotate(turn), w, h);
+    return QTransform::fromScale(turnedW / picture.width(), turnedH / picture.height()) * videoToTurned.inverted();
+}
+
+// How many of the surface's pixels one of the picture's pixels spans, along its longer side.
+double spanOf(const QTransform& t)
+{
+    return std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+}
+
+// A prepared frame is made at the size the video covers, cut to whole pixels; only a drawing that
+// stretches it further than that (a still, at the stage's own units) asks for the full size.
+constexpr double FULL_SIZE_SPAN = 1.1;
+
 }
 
 class VideoElement::VideoGraphic final : public Graphic {
@@ -96,6 +114,10 @@ public:
             painter.fillRect(target, Qt::black);
             return;
         }
+        if (_owner._prepared) {
+            drawPrepared(painter);
+            return;
+        }
         // From the frame's pixels to the painter's units (stretched to the element, then placed),
         // and on to the surface's pixels, which on a dense screen are more than its units.
         const QTransform toWorld = QTransform::fromScale(double(_owner._width) / frame.width(), double(_owner._height) / frame.height())
@@ -104,7 +126,6 @@ public:
         const QTransform toDevice = toWorld * QTransform::fromScale(surfaceDensity, surfaceDensity);
         if (!upright(toDevice) && drawTurned(painter, toWorld, surfaceDensity))
             return;
-        _owner._lastTurn = 0;
         // A frame that lands pixel for pixel needs no smoothing, and drawing it without is cheaper.
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel(toDevice));
@@ -113,6 +134,30 @@ public:
     }
 
 private:
+    // A prepared frame placed as it was prepared for lands pixel for pixel; placed otherwise (a
+    // still, a video moved since) it is stretched there, from the camera's own size where the
+    // prepared one has too few pixels.
+    void drawPrepared(QPainter& painter) const
+    {
+        const int w = _owner._width, h = _owner._height, turn = _owner._frameTurn;
+        const qreal surfaceDensity = painter.device() ? painter.device()->devicePixelRatio() : 1;
+        const QTransform density = QTransform::fromScale(surfaceDensity, surfaceDensity);
+        const Picture* picture = &_owner._frame;
+        QTransform toWorld = pixelsToVideo(*picture, turn, w, h) * painter.worldTransform();
+        if (spanOf(toWorld * density) > FULL_SIZE_SPAN && _owner._fullSize) {
+            if (const Picture& full = _owner.fullSizeFrame(); !full.empty()) {
+                picture = &full;
+                toWorld = pixelsToVideo(full, turn, w, h) * painter.worldTransform();
+            }
+        }
+        const QTransform toDevice = toWorld * density;
+        painter.save();
+        painter.setWorldTransform(toWorld);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !(upright(toDevice) && pixelForPixel(toDevice)));
+        painter.drawImage(QPointF(0, 0), frameImageOf(*picture));
+        painter.restore();
+    }
+
     // Draws the frame turned by a quarter turn as its turned copy drawn upright; false when the
     // transform is not a quarter turn with a scale.
     bool drawTurned(QPainter& painter, const QTransform& toWorld, qreal surfaceDensity) const
@@ -154,22 +199,15 @@ const QImage& VideoElement::turnedFrame(int degrees) const
     if (!_turned)
         _turned = std::make_unique<Turned>();
     Turned& turned = *_turned;
-    _lastTurn = degrees;
     if (!turned.current || turned.degrees != degrees) {
-        if (!turned.given.empty() && turned.givenDegrees == degrees) {
-            turned.image = frameImageOf(turned.given);
-            turned.showsGiven = true;
-        } else {
-            const int w = _frame.width(), h = _frame.height();
-            const QSize size = degrees == 180 ? QSize(w, h) : QSize(h, w);
-            // The buffer of the last frame's copy is reused: a fresh one a frame would cost as much in
-            // page faults as the turn itself.
-            if (turned.showsGiven || turned.image.size() != size || turned.image.format() != formatOf(_frame) || !turned.image.isDetached())
-                turned.image = QImage(size, formatOf(_frame));
-            turned.showsGiven = false;
-            // An exact turn: every pixel moves, none is resampled.
-            turn(_frame.premultipliedData(), w, h, degrees, reinterpret_cast<uint32_t*>(turned.image.bits()));
-        }
+        const int w = _frame.width(), h = _frame.height();
+        const QSize size = degrees == 180 ? QSize(w, h) : QSize(h, w);
+        // The buffer of the last frame's copy is reused: a fresh one a frame would cost as much in
+        // page faults as the turn itself.
+        if (turned.image.size() != size || turned.image.format() != formatOf(_frame) || !turned.image.isDetached())
+            turned.image = QImage(size, formatOf(_frame));
+        // An exact turn: every pixel moves, none is resampled.
+        turn(_frame.premultipliedData(), w, h, degrees, reinterpret_cast<uint32_t*>(turned.image.bits()));
         turned.degrees = degrees;
         turned.current = true;
     }
@@ -189,9 +227,24 @@ platform::Size VideoElement::shownPixelSize() const
     return { int(std::lround(_width * across)), int(std::lround(_height * down)) };
 }
 
-bool VideoElement::hasTurnedCopy(int degrees) const
+const Picture& VideoElement::fullSizeFrame() const
 {
-    return _turned && !_turned->given.empty() && _turned->givenDegrees == degrees;
+    if (_fullSizeFrame.empty() && _fullSize)
+        _fullSizeFrame = _fullSize();
+    return _fullSizeFrame;
+}
+
+VideoElement::Placement VideoElement::placement() const
+{
+    const Transform toStage = transformTo(nullptr);
+    const Stage* display = stage();
+    const double pixelRatio = display ? display->pixelRatio() : 1;
+    const double degrees = std::atan2(toStage.b, toStage.a) * 180 / std::numbers::pi;
+    const int turn = ((static_cast<int>(std::lround(degrees / 90)) % 4 + 4) % 4) * 90;
+    const Rect covered = toStage.mapRect({ 0, 0, double(_width), double(_height) });
+    const double ratio = pixelRatio > 0 ? pixelRatio : 1;
+    const auto pixels = [ratio](double units) { return std::max(1, static_cast<int>(std::lround(units * ratio))); };
+    return { turn, pixels(covered.w), pixels(covered.h) };
 }
 
 Picture VideoElement::turned(const Picture& frame, int degrees)
@@ -211,29 +264,26 @@ Picture VideoElement::turned(const Picture& frame, int degrees)
 
 void VideoElement::setFrame(Picture frame)
 {
-    setFrame(std::move(frame), {}, 0);
+    _frame = std::move(frame);
+    _frameTurn = 0;
+    _prepared = false;
+    _fullSize = {};
+    _fullSizeFrame = {};
+    if (_turned)
+        _turned->current = false;
+    ++_framesReceived;
+    graphicChanged();
 }
 
-void VideoElement::setFrame(Picture frame, Picture turnedCopy, int degrees)
+void VideoElement::setPreparedFrame(Picture prepared, int turn, std::function<Picture()> fullSize)
 {
-    _frame = std::move(frame);
-    if (_turned) {
+    _frame = std::move(prepared);
+    _frameTurn = turn == 90 || turn == 180 || turn == 270 ? turn : 0;
+    _prepared = true;
+    _fullSize = std::move(fullSize);
+    _fullSizeFrame = {};
+    if (_turned)
         _turned->current = false;
-        // An image that reads the last copy's pixels goes with them.
-        if (_turned->showsGiven)
-            _turned->image = QImage();
-        _turned->showsGiven = false;
-        _turned->given = {};
-    }
-    const bool fits = !turnedCopy.empty() && !_frame.empty() && turnedCopy.knownOpaque() == _frame.knownOpaque()
-        && (degrees == 180 ? turnedCopy.width() == _frame.width() && turnedCopy.height() == _frame.height()
-                           : (degrees == 90 || degrees == 270) && turnedCopy.width() == _frame.height() && turnedCopy.height() == _frame.width());
-    if (fits) {
-        if (!_turned)
-            _turned = std::make_unique<Turned>();
-        _turned->given = std::move(turnedCopy);
-        _turned->givenDegrees = degrees;
-    }
     ++_framesReceived;
     graphicChanged();
 }

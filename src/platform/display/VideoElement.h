@@ -4,6 +4,7 @@
 #include "platform/display/Element.h"
 #include "platform/display/Picture.h"
 
+#include <functional>
 #include <memory>
 
 class QImage;
@@ -14,11 +15,11 @@ namespace display {
 // delivered, stretched to that size. Before the first frame it shows black.
 //
 // A video is usually shown turned by a quarter turn (a phone's camera is mounted sideways).
-// Resampling a turned picture is several times dearer than resampling an upright one, so each frame
-// is turned once, exactly, pixel for pixel, the first time it is drawn turned, and that copy is
-// then drawn upright: the same samples, and a still at scale 1 becomes a plain copy. A camera that
-// makes its frames on another thread can make that copy there too (turned(), at lastTurn()) and
-// hand it over with the frame, so the main thread does not copy the frame at all.
+// Resampling a turned picture is several times dearer than resampling an upright one, so a plain
+// frame is turned once, exactly, pixel for pixel, the first time it is drawn turned, and that copy
+// is then drawn upright. A camera that makes its frames on another thread does better: it asks the
+// video how it is placed (placement()) and hands over a prepared frame, already turned and scaled
+// to the device pixels it covers, which is drawn as it is.
 class VideoElement : public Element {
 public:
     VideoElement(int width, int height, std::string name = {});
@@ -32,34 +33,50 @@ public:
     // this size, in the element's own orientation, has them drawn pixel for pixel. Zero off the
     // display; it changes when the window is resized or moves to a screen of another density.
     platform::Size shownPixelSize() const;
+    // An upright frame of any size, stretched to the video.
     void setFrame(Picture frame);
-    // The frame with its copy turned clockwise by `degrees` (90, 180 or 270) made already: a drawing
-    // at that turn draws the copy. An empty copy, or one of another turn, is made afresh as needed.
-    void setFrame(Picture frame, Picture turnedCopy, int degrees);
+    // A frame prepared for the video's placement: the camera's picture turned clockwise by `turn`
+    // degrees (0, 90, 180 or 270) and scaled to `prepared`'s size, which covers the whole video.
+    // `fullSize`, where given, makes the same frame at the camera's own size on demand, for a
+    // drawing that needs more pixels than the prepared frame has (a still at full resolution).
+    void setPreparedFrame(Picture prepared, int turn, std::function<Picture()> fullSize = {});
+    // The frame as it was handed over (prepared or plain) and the turn it came with.
     const Picture& frame() const { return _frame; }
+    int frameTurn() const { return _frameTurn; }
     int framesReceived() const { return _framesReceived; }
 
-    // The quarter turn the last drawing of a frame needed (90, 180 or 270), 0 when it was drawn
-    // upright or not yet drawn.
-    int lastTurn() const { return _lastTurn; }
-    // Whether the current frame came with its copy turned by `degrees`, so drawing it at that turn
-    // copies nothing.
-    bool hasTurnedCopy(int degrees) const;
+    // How the video lands on the display, read from its place in the tree: the quarter turn from its
+    // own axes to the display's (0, 90, 180 or 270; the nearest where it is not a quarter turn), and
+    // the size in the screen's pixels (units times the display's pixel ratio) that its turned
+    // picture covers there. Off the display: its own turn and its own size turned so.
+    struct Placement {
+        int turn = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement placement() const;
+
     // `frame` turned clockwise by `degrees` (90, 180 or 270), exactly; on any thread.
     static Picture turned(const Picture& frame, int degrees);
 
 private:
     class VideoGraphic;
-    // The current frame turned by `degrees` (a quarter turn), made on first use.
+    // The current plain frame turned by `degrees` (a quarter turn), made on first use.
     const QImage& turnedFrame(int degrees) const;
+    // The prepared frame at the camera's own size, made on first use.
+    const Picture& fullSizeFrame() const;
 
     struct Turned;
     int _width;
     int _height;
     Picture _frame;
+    int _frameTurn = 0;
+    bool _prepared = false;
+    std::function<Picture()> _fullSize;
+    mutable Picture _fullSizeFrame;
     int _framesReceived = 0;
-    mutable std::unique_ptr<Turned> _turned; // the current frame turned, once made
-    mutable int _lastTurn = 0;
+    mutable std::unique_ptr<Turned> _turned; // the current plain frame turned, once made
 };
 
 }

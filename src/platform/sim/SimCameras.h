@@ -11,6 +11,7 @@
 //               that appear while the app runs
 
 #include "platform/CameraModes.h"
+#include "platform/display/VideoFanOut.h"
 #include "platform/Cameras.h"
 #include "platform/Result.h"
 #include "platform/Timers.h"
@@ -100,7 +101,7 @@ private:
     platform::CameraPosition _position;
     std::vector<CameraMode> _modes;
     CameraMode _mode;
-    platform::VideoFanOut _videos;
+    display::VideoFanOut _videos;
     std::unique_ptr<TestPattern> _pattern; // made for the current mode on the first frame
     int64_t _framesDelivered = 0;
     bool _stalled = false;

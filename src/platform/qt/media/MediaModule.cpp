@@ -104,4 +104,10 @@ platform::Camera* ModuleCameras::defaultCamera()
     return cameras().defaultCamera();
 }
 
+void ModuleCameras::setForeground(bool inForeground)
+{
+    if (_cameras)
+        _cameras->setForeground(inForeground);
+}
+
 }

@@ -32,6 +32,8 @@ public:
     int count() const override;
     platform::Camera* cameraAt(int index) override;
     platform::Camera* defaultCamera() override;
+    // Passed on once the module is open; before, no camera streams that could be stopped.
+    void setForeground(bool inForeground) override;
 
 private:
     platform::Cameras& cameras() const;

@@ -2,7 +2,7 @@
 // Built only into the module (see CMakeLists.txt), never into the program.
 
 #include "platform/qt/audio/AudioOutput.h"
-#include "platform/qt/cameras/QtCameras.h"
+#include "platform/qt/cameras/GstCameras.h"
 #include "platform/qt/media/MediaBackend.h"
 
 namespace {
@@ -16,7 +16,7 @@ public:
 
     std::unique_ptr<platform::Cameras> makeCameras(platform::Trace& trace) override
     {
-        return std::make_unique<qtplatform::QtCameras>(trace);
+        return std::make_unique<qtplatform::GstCameras>(trace);
     }
 };
 

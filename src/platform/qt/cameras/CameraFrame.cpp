@@ -1,0 +1,363 @@
+#include "platform/qt/cameras/CameraFrame.h"
+
+#include <libyuv/convert.h>
+#include <libyuv/convert_argb.h>
+#include <libyuv/planar_functions.h>
+#include <libyuv/rotate.h>
+#include <libyuv/rotate_argb.h>
+#include <libyuv/scale.h>
+#include <libyuv/scale_argb.h>
+
+#include <utility>
+#include <vector>
+
+namespace qtplatform {
+namespace {
+
+    constexpr int MAX_SIDE = 16384;
+
+    struct Plane {
+        uint64_t rowBytes;
+        uint64_t rows;
+    };
+
+    bool isYuv(FrameFormat format)
+    {
+        switch (format) {
+        case FrameFormat::YUYV:
+        case FrameFormat::UYVY:
+        case FrameFormat::NV12:
+        case FrameFormat::NV21:
+        case FrameFormat::I420:
+        case FrameFormat::YV12:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool hasAlpha(FrameFormat format)
+    {
+        return format == FrameFormat::BGRA || format == FrameFormat::RGBA || format == FrameFormat::ARGB || format == FrameFormat::ABGR;
+    }
+
+    // The bytes each plane's rows need and how many rows it has.
+    std::array<Plane, 3> planesOf(FrameFormat format, uint64_t w, uint64_t h)
+    {
+        const uint64_t cw = (w + 1) / 2, chh = (h + 1) / 2;
+        switch (format) {
+        case FrameFormat::YUYV:
+        case FrameFormat::UYVY:
+            return { Plane { cw * 4, h } };
+        case FrameFormat::NV12:
+        case FrameFormat::NV21:
+            return { Plane { w, h }, Plane { cw * 2, chh } };
+        case FrameFormat::I420:
+        case FrameFormat::YV12:
+            return { Plane { w, h }, Plane { cw, chh }, Plane { cw, chh } };
+        default:
+            return { Plane { w * 4, h } };
+        }
+    }
+
+    // The calling thread's work buffers, kept from frame to frame: fresh ones every frame would
+    // cost as much in page faults as the conversion itself.
+    struct WorkBuffers {
+        std::vector<uint8_t> a;
+        std::vector<uint8_t> b;
+        std::vector<uint8_t> c;
+    };
+
+    WorkBuffers& workBuffers()
+    {
+        thread_local WorkBuffers buffers;
+        return buffers;
+    }
+
+    uint8_t* sized(std::vector<uint8_t>& buffer, size_t bytes)
+    {
+        if (buffer.size() < bytes)
+            buffer.resize(bytes);
+        return buffer.data();
+    }
+
+    // A planar picture, 4:2:0 or 4:2:2 (the packed formats' own subsampling, kept so their colours
+    // stay as sharp as the camera gave them), in a work buffer or in the frame itself.
+    struct Planar {
+        const uint8_t* y = nullptr;
+        const uint8_t* u = nullptr;
+        const uint8_t* v = nullptr;
+        int strideY = 0;
+        int strideU = 0;
+        int strideV = 0;
+        int width = 0;
+        int height = 0;
+        bool fullHeightChroma = false; // 4:2:2
+    };
+
+    Planar planarIn(std::vector<uint8_t>& buffer, int w, int h, bool fullHeightChroma)
+    {
+        const int cw = (w + 1) / 2, ch = fullHeightChroma ? h : (h + 1) / 2;
+        const size_t luma = size_t(w) * size_t(h), chroma = size_t(cw) * size_t(ch);
+        uint8_t* base = sized(buffer, luma + 2 * chroma);
+        return { base, base + luma, base + luma + chroma, w, cw, cw, w, h, fullHeightChroma };
+    }
+
+    uint8_t* writable(const uint8_t* plane)
+    {
+        return const_cast<uint8_t*>(plane);
+    }
+
+    // The frame as planar pixels at its own size: read in place where it is planar already.
+    Planar asPlanar(const uint8_t* data, const FrameLayout& l, std::vector<uint8_t>& work)
+    {
+        const uint8_t* p0 = data + l.offsets[0];
+        const uint8_t* p1 = data + l.offsets[1];
+        const uint8_t* p2 = data + l.offsets[2];
+        if (l.format == FrameFormat::I420)
+            return { p0, p1, p2, l.strides[0], l.strides[1], l.strides[2], l.width, l.height, false };
+        if (l.format == FrameFormat::YV12)
+            return { p0, p2, p1, l.strides[0], l.strides[2], l.strides[1], l.width, l.height, false };
+        const bool packed = l.format == FrameFormat::YUYV || l.format == FrameFormat::UYVY;
+        const Planar out = planarIn(work, l.width, l.height, packed);
+        uint8_t* y = writable(out.y);
+        uint8_t* u = writable(out.u);
+        uint8_t* v = writable(out.v);
+        switch (l.format) {
+        case FrameFormat::YUYV:
+            libyuv::YUY2ToI422(p0, l.strides[0], y, out.strideY, u, out.strideU, v, out.strideV, l.width, l.height);
+            break;
+        case FrameFormat::UYVY:
+            libyuv::UYVYToI422(p0, l.strides[0], y, out.strideY, u, out.strideU, v, out.strideV, l.width, l.height);
+            break;
+        case FrameFormat::NV12:
+            libyuv::NV12ToI420(p0, l.strides[0], p1, l.strides[1], y, out.strideY, u, out.strideU, v, out.strideV, l.width, l.height);
+            break;
+        case FrameFormat::NV21:
+            libyuv::NV21ToI420(p0, l.strides[0], p1, l.strides[1], y, out.strideY, u, out.strideU, v, out.strideV, l.width, l.height);
+            break;
+        default:
+            break;
+        }
+        return out;
+    }
+
+    libyuv::FilterMode filterFor(int from, int to)
+    {
+        // Bilinear reads two source rows a target row; shrinking past half would skip rows, which
+        // the box filter averages instead.
+        return to * 2 < from ? libyuv::kFilterBox : libyuv::kFilterBilinear;
+    }
+
+    libyuv::RotationMode rotationOf(int turn)
+    {
+        switch (turn) {
+        case 90:
+            return libyuv::kRotate90;
+        case 180:
+            return libyuv::kRotate180;
+        case 270:
+            return libyuv::kRotate270;
+        default:
+            return libyuv::kRotate0;
+        }
+    }
+
+    const libyuv::YuvConstants* coloursOf(const FrameLayout& l)
+    {
+        if (l.bt709)
+            return l.fullRange ? &libyuv::kYuvF709Constants : &libyuv::kYuvH709Constants;
+        return l.fullRange ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants;
+    }
+
+    // Scaled first, so the turn moves only the pixels that are kept.
+    display::Picture prepareYuv(const uint8_t* data, const FrameLayout& l, int turn, int outW, int outH)
+    {
+        WorkBuffers& work = workBuffers();
+        Planar picture = asPlanar(data, l, work.a);
+        const bool full = picture.fullHeightChroma;
+        const bool quarter = turn == 90 || turn == 270;
+        const int scaledW = quarter ? outH : outW, scaledH = quarter ? outW : outH;
+        if (scaledW != picture.width || scaledH != picture.height) {
+            const Planar out = planarIn(work.b, scaledW, scaledH, full);
+            const auto scale = full ? libyuv::I422Scale : libyuv::I420Scale;
+            scale(picture.y, picture.strideY, picture.u, picture.strideU, picture.v, picture.strideV, picture.width, picture.height,
+                writable(out.y), out.strideY, writable(out.u), out.strideU, writable(out.v), out.strideV, scaledW, scaledH,
+                filterFor(picture.width * picture.height, scaledW * scaledH));
+            picture = out;
+        }
+        if (turn != 0) {
+            const Planar out = planarIn(work.c, outW, outH, full);
+            const auto rotate = full ? libyuv::I422Rotate : libyuv::I420Rotate;
+            rotate(picture.y, picture.strideY, picture.u, picture.strideU, picture.v, picture.strideV, writable(out.y), out.strideY,
+                writable(out.u), out.strideU, writable(out.v), out.strideV, picture.width, picture.height, rotationOf(turn));
+            picture = out;
+        }
+        display::Picture result = display::Picture::unset(outW, outH);
+        uint8_t* pixels = reinterpret_cast<uint8_t*>(result.premultipliedData());
+        if (!pixels)
+            return {};
+        const auto toArgb = full ? libyuv::I422ToARGBMatrix : libyuv::I420ToARGBMatrix;
+        toArgb(picture.y, picture.strideY, picture.u, picture.strideU, picture.v, picture.strideV, pixels, outW * 4, coloursOf(l), outW,
+            outH);
+        result.keepOpaque();
+        return result;
+    }
+
+    // Into libyuv's ARGB (B, G, R, A in memory: the display's own order on these little-endian
+    // machines), premultiplied, at the frame's own size.
+    void toArgb(const uint8_t* data, const FrameLayout& l, uint8_t* out, int outStride)
+    {
+        const uint8_t* in = data + l.offsets[0];
+        const int stride = l.strides[0];
+        switch (l.format) {
+        case FrameFormat::BGRA:
+        case FrameFormat::BGRX:
+            libyuv::ARGBCopy(in, stride, out, outStride, l.width, l.height);
+            break;
+        case FrameFormat::RGBA: // R, G, B, A in memory: libyuv's ABGR
+        case FrameFormat::RGBX:
+            libyuv::ABGRToARGB(in, stride, out, outStride, l.width, l.height);
+            break;
+        case FrameFormat::ARGB: // A, R, G, B in memory: libyuv's BGRA
+        case FrameFormat::XRGB:
+            libyuv::BGRAToARGB(in, stride, out, outStride, l.width, l.height);
+            break;
+        case FrameFormat::ABGR: // A, B, G, R in memory: libyuv's RGBA
+        case FrameFormat::XBGR:
+            libyuv::RGBAToARGB(in, stride, out, outStride, l.width, l.height);
+            break;
+        default:
+            break;
+        }
+        if (!hasAlpha(l.format)) {
+            for (int y = 0; y < l.height; ++y) {
+                uint8_t* row = out + size_t(y) * size_t(outStride);
+                for (int x = 0; x < l.width; ++x)
+                    row[4 * x + 3] = 0xFF;
+            }
+        } else if (!l.premultiplied) {
+            libyuv::ARGBAttenuate(out, outStride, out, outStride, l.width, l.height);
+        }
+    }
+
+    display::Picture prepareRgb(const uint8_t* data, const FrameLayout& l, int turn, int outW, int outH)
+    {
+        WorkBuffers& work = workBuffers();
+        const bool quarter = turn == 90 || turn == 270;
+        const int scaledW = quarter ? outH : outW, scaledH = quarter ? outW : outH;
+        const bool scales = scaledW != l.width || scaledH != l.height;
+        display::Picture result = display::Picture::unset(outW, outH);
+        uint8_t* pixels = reinterpret_cast<uint8_t*>(result.premultipliedData());
+        if (!pixels)
+            return {};
+        // Straight into the picture where nothing else is to be done to it.
+        uint8_t* argb = !scales && turn == 0 ? pixels : sized(work.a, size_t(l.width) * size_t(l.height) * 4);
+        toArgb(data, l, argb, l.width * 4);
+        const uint8_t* current = argb;
+        if (scales) {
+            uint8_t* out = turn == 0 ? pixels : sized(work.b, size_t(scaledW) * size_t(scaledH) * 4);
+            libyuv::ARGBScale(current, l.width * 4, l.width, l.height, out, scaledW * 4, scaledW, scaledH,
+                filterFor(l.width * l.height, scaledW * scaledH));
+            current = out;
+        }
+        if (turn != 0)
+            libyuv::ARGBRotate(current, scaledW * 4, pixels, outW * 4, scaledW, scaledH, rotationOf(turn));
+        if (!hasAlpha(l.format))
+            result.keepOpaque();
+        return result;
+    }
+
+}
+
+std::optional<FrameFormat> frameFormatNamed(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, FrameFormat> NAMES[] = {
+        { "YUY2", FrameFormat::YUYV },
+        { "UYVY", FrameFormat::UYVY },
+        { "NV12", FrameFormat::NV12 },
+        { "NV21", FrameFormat::NV21 },
+        { "I420", FrameFormat::I420 },
+        { "YV12", FrameFormat::YV12 },
+        { "BGRA", FrameFormat::BGRA },
+        { "BGRx", FrameFormat::BGRX },
+        { "RGBA", FrameFormat::RGBA },
+        { "RGBx", FrameFormat::RGBX },
+        { "ARGB", FrameFormat::ARGB },
+        { "xRGB", FrameFormat::XRGB },
+        { "ABGR", FrameFormat::ABGR },
+        { "xBGR", FrameFormat::XBGR },
+    };
+    for (const auto& [text, format] : NAMES) {
+        if (text == name)
+            return format;
+    }
+    return std::nullopt;
+}
+
+int planeCount(FrameFormat format)
+{
+    switch (format) {
+    case FrameFormat::NV12:
+    case FrameFormat::NV21:
+        return 2;
+    case FrameFormat::I420:
+    case FrameFormat::YV12:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+FrameLayout packedLayout(FrameFormat format, int width, int height)
+{
+    FrameLayout layout;
+    layout.format = format;
+    layout.width = width;
+    layout.height = height;
+    if (width <= 0 || height <= 0)
+        return layout;
+    const std::array<Plane, 3> planes = planesOf(format, uint64_t(width), uint64_t(height));
+    size_t offset = 0;
+    for (int i = 0; i < planeCount(format); ++i) {
+        const uint64_t stride = (planes[size_t(i)].rowBytes + 3) / 4 * 4;
+        layout.offsets[size_t(i)] = offset;
+        layout.strides[size_t(i)] = int(stride);
+        offset += size_t(stride * planes[size_t(i)].rows);
+    }
+    return layout;
+}
+
+bool layoutFits(const FrameLayout& layout, size_t size)
+{
+    if (layout.width <= 0 || layout.height <= 0 || layout.width > MAX_SIDE || layout.height > MAX_SIDE)
+        return false;
+    const std::array<Plane, 3> planes = planesOf(layout.format, uint64_t(layout.width), uint64_t(layout.height));
+    for (int i = 0; i < planeCount(layout.format); ++i) {
+        const Plane& plane = planes[size_t(i)];
+        const int stride = layout.strides[size_t(i)];
+        if (stride < 0 || uint64_t(stride) < plane.rowBytes)
+            return false;
+        const uint64_t end = uint64_t(layout.offsets[size_t(i)]) + uint64_t(stride) * (plane.rows - 1) + plane.rowBytes;
+        if (layout.offsets[size_t(i)] > size || end > uint64_t(size))
+            return false;
+    }
+    return true;
+}
+
+display::Picture prepareFrame(const uint8_t* data, size_t size, const FrameLayout& layout, const FrameTarget& target)
+{
+    if (!data || !layoutFits(layout, size))
+        return {};
+    const int turn = target.turn;
+    if (turn != 0 && turn != 90 && turn != 180 && turn != 270)
+        return {};
+    const bool quarter = turn == 90 || turn == 270;
+    int outW = target.width > 0 ? target.width : (quarter ? layout.height : layout.width);
+    int outH = target.height > 0 ? target.height : (quarter ? layout.width : layout.height);
+    if (outW > MAX_SIDE || outH > MAX_SIDE)
+        return {};
+    return isYuv(layout.format) ? prepareYuv(data, layout, turn, outW, outH) : prepareRgb(data, layout, turn, outW, outH);
+}
+
+}
