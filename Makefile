@@ -18,7 +18,8 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 # The cameras: GStreamer's API and its app and video libraries for the pipelines, libyuv for the
 # frames; for the real-camera tests, our own camera provider and a private PipeWire session.
 PACKAGES += libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libyuv-dev gstreamer1.0-plugins-base \
-	gstreamer1.0-plugins-good gstreamer1.0-tools pipewire pipewire-bin wireplumber gstreamer1.0-pipewire dbus-daemon
+	gstreamer1.0-plugins-good gstreamer1.0-tools pipewire pipewire-bin wireplumber gstreamer1.0-pipewire dbus-daemon \
+	libpipewire-0.3-dev
 # The phone shell's tests: its compositor in a window of the tests' own X server, and the tools
 # that turn its screen and read it.
 PACKAGES += phoc wlr-randr grim

@@ -1,7 +1,7 @@
 // A private PipeWire session with one camera, for the real backend's row on a camera delivered as
 // Linux phones deliver theirs: the tests' own session (tests/cameras/PipeWireSession), its camera a
-// test pattern that a gst-launch process of the session provides, so that what the camera costs
-// is outside the app's process. Prints the environment a client of the session needs, one
+// test pattern that our own camera client provides to the session, so that what the camera costs
+// is outside the app's process; and a front camera beside it, for the switches. Prints the environment a client of the session needs, one
 // NAME=value a line (only what differs from this program's own), then "ready"; or "failed WHY".
 // Ends the session's processes when it is terminated.
 
@@ -30,7 +30,8 @@ int main(int argc, char** argv)
     std::signal(SIGINT, endOnSignal);
     PipeWireSession session;
     QString why;
-    if (!session.start(why) || !session.addCamera("BenchRear", "back", why)) {
+    // The back camera the rows take, and a front one for the switches.
+    if (!session.start(why) || !session.addCamera("BenchRear", "back", why) || !session.addCamera("BenchFront", "front", why)) {
         std::printf("failed %s\n", qPrintable(why));
         return 1;
     }

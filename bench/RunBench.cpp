@@ -11,6 +11,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -19,6 +24,8 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -224,17 +231,16 @@ struct CpuWindows {
     std::string error;
 };
 
-// The groups a program's threads fall in, by their names: its main thread, the real cameras' frame
-// conversion, Qt's thread pool (where the raster engine hands parts of large fills and copies),
-// GStreamer's streaming threads (named ELEMENT:PAD after the pad they push from), and the rest.
-const std::vector<std::string> THREAD_GROUPS = { "main", "conversion", "Qt pool", "GStreamer", "other" };
+// The groups a program's threads fall in, by their names: its main thread, Qt's thread pool (where
+// the raster engine hands parts of large fills and copies), GStreamer's streaming threads (named
+// ELEMENT:PAD after the pad they push from; the real cameras convert their frames there), and the
+// rest.
+const std::vector<std::string> THREAD_GROUPS = { "main", "Qt pool", "GStreamer", "other" };
 
 std::string threadGroup(const bench::ChildProcess::ThreadCpu& thread, pid_t pid)
 {
     if (thread.tid == pid)
         return "main";
-    if (thread.name == "camera frames")
-        return "conversion";
     if (thread.name == "Thread (pooled)")
         return "Qt pool";
     if (thread.name.find(':') != std::string::npos)
@@ -456,6 +462,35 @@ void measureRealCamera(bench::BenchTable& table, const std::string& size, double
         net <= limit);
 }
 
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The session's environment for a client, or the reason there is none.
+struct CameraSessionRun {
+    std::unique_ptr<bench::ChildProcess> process;
+    std::vector<std::string> environment;
+    std::string failure;
+};
+
+CameraSessionRun startCameraSession(const std::string& name)
+{
+    CameraSessionRun session;
+    session.process = std::make_unique<bench::ChildProcess>(CAMERA_SESSION_PROGRAM, std::vector<std::string> {}, logPath(name));
+    session.failure = "the session did not answer, see " + logPath(name);
+    while (auto line = session.process->readLine(START_TIMEOUT_MS)) {
+        if (*line == "ready") {
+            session.failure.clear();
+            break;
+        }
+        if (startsWith(*line, "failed ")) {
+            session.failure = "no PipeWire session: " + line->substr(7);
+            break;
+        }
+        session.environment.push_back(*line);
+    }
+    session.environment.push_back("GST_REGISTRY=" + OUT + "/gst-registry-pipewire.bin");
+    return session;
+}
+
 // On a camera of a private PipeWire session, as a Linux phone delivers it. The session's own
 // process makes the camera's test pattern, so the whole figure is the app's.
 void measurePipeWireCamera(bench::BenchTable& table, const std::string& size, double limit)
@@ -463,27 +498,12 @@ void measurePipeWireCamera(bench::BenchTable& table, const std::string& size, do
     const std::string figure = "CPU, real backend, PipeWire 640x480 camera at 30 fps (" + size + " window)";
     const std::string target = "<= " + bench::fixed(limit, 0) + " % of one core";
     progress("CPU with the real backend on a PipeWire camera in a " + size + " window, " + std::to_string(RUNS * CAMERA_WINDOW_MS / 1000) + " s");
-    bench::ChildProcess session(CAMERA_SESSION_PROGRAM, {}, logPath("camera-session"));
-    std::vector<std::string> environment;
-    std::string failure = "the session did not answer, see " + logPath("camera-session");
-    while (auto line = session.readLine(START_TIMEOUT_MS)) {
-        if (*line == "ready") {
-            failure.clear();
-            break;
-        }
-        if (line->rfind("failed ", 0) == 0) {
-            failure = "no PipeWire session: " + line->substr(7);
-            break;
-        }
-        environment.push_back(*line);
-    }
-    if (!failure.empty()) {
-        table.addMissing(figure, target, failure);
+    CameraSessionRun session = startCameraSession("camera-session");
+    if (!session.failure.empty()) {
+        table.addMissing(figure, target, session.failure);
         return;
     }
-    environment.push_back("GST_REGISTRY=" + OUT + "/gst-registry-pipewire.bin");
-    environment.push_back("QT_MEDIA_BACKEND=gstreamer");
-    const RealCameraRun run = runOnRealCamera("pipewire-camera-" + size, size, environment);
+    const RealCameraRun run = runOnRealCamera("pipewire-camera-" + size, size, session.environment);
     if (!run.cpu.error.empty()) {
         table.addMissing(figure, target, run.cpu.error);
         return;
@@ -498,6 +518,254 @@ void addCameraPipelineRow(bench::BenchTable& table, const CpuWindows& pipeline)
     if (!pipeline.error.empty())
         return;
     table.addReported(figure, bench::fixed(median(pipeline.percent), 1) + " % (windows " + spreadOf(pipeline.percent) + ")");
+}
+
+// --- Camera starts, switches and the bare pipeline -----------------------------------------
+
+// How many starts the start rows make (50; BENCH_CAMERA_STARTS for another number).
+int cameraStarts()
+{
+    const char* text = std::getenv("BENCH_CAMERA_STARTS");
+    const int starts = text ? std::atoi(text) : 50;
+    return starts > 0 ? starts : 50;
+}
+
+// Two processes that keep the cores 0 and 1 busy, as other work keeps a phone's; a program
+// measured "on two busy cores" is pinned to the same two (taskset). Ended with the object.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        for (int i = 0; i < 2; ++i)
+            _load.push_back(std::make_unique<bench::ChildProcess>("taskset", std::vector<std::string> { "-c", "0,1", "sh", "-c", "while :; do :; done" },
+                logPath("busy-cores")));
+    }
+    ~BusyCores()
+    {
+        for (auto& process : _load) {
+            process->terminate();
+            process->wait();
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<bench::ChildProcess>> _load;
+};
+
+// A trace line as the driver read it, with the milliseconds since the program was started.
+struct StampedLine {
+    double ms;
+    std::string text;
+};
+
+struct StampedRun {
+    std::vector<StampedLine> lines;
+    bool hung = false;
+};
+
+// Runs the program with `arguments` (after the platform and the trace), reading its trace as it
+// writes it: the trace is a FIFO, and each line is stamped as it arrives. A program that has not
+// closed its trace after `timeoutMs` is counted as hung and killed.
+StampedRun runStamped(const std::string& name, std::vector<std::string> arguments, const std::vector<std::string>& environment,
+    bool pinned, int timeoutMs)
+{
+    StampedRun run;
+    const std::string fifo = OUT + "/" + name + ".fifo";
+    std::filesystem::remove(fifo);
+    if (::mkfifo(fifo.c_str(), 0600) != 0)
+        return run;
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    arguments.insert(arguments.begin(), { "-platform", "offscreen", "--trace", fifo });
+    std::string program = SCANBOOTH_PROGRAM;
+    if (pinned) {
+        arguments.insert(arguments.begin(), { "-c", "0,1", program });
+        program = "taskset";
+    }
+    const auto start = Clock::now();
+    bench::ChildProcess child(program, arguments, logPath(name), environment);
+    std::string buffer;
+    bool opened = false;
+    while (true) {
+        if (msSince(start) > timeoutMs) {
+            run.hung = true;
+            break;
+        }
+        pollfd wait { fd, POLLIN, 0 };
+        ::poll(&wait, 1, 5);
+        char chunk[4096];
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got > 0) {
+            opened = true;
+            const double ms = msSince(start);
+            buffer.append(chunk, size_t(got));
+            for (size_t end; (end = buffer.find('\n')) != std::string::npos; buffer.erase(0, end + 1))
+                run.lines.push_back({ ms, buffer.substr(0, end) });
+        } else if (got == 0 && opened) {
+            break; // the program closed its trace: it is ending
+        } else if (got == 0) {
+            sleepMs(2);
+        }
+    }
+    ::close(fd);
+    child.terminate();
+    child.wait();
+    std::filesystem::remove(fifo);
+    return run;
+}
+
+// From each camera step (its "camera.connect" line) to the first frame of the start it made (the
+// next "camera.frame" line), in milliseconds; a step followed by another before any frame counts as
+// none.
+std::vector<double> stepsToFirstFrames(const std::vector<StampedLine>& lines)
+{
+    std::vector<double> times;
+    std::optional<double> step;
+    for (const StampedLine& line : lines) {
+        if (startsWith(line.text, "camera.connect"))
+            step = line.ms;
+        else if (startsWith(line.text, "camera.frame") && step)
+            times.push_back(line.ms - *std::exchange(step, std::nullopt));
+    }
+    return times;
+}
+
+std::string worstOf(const std::vector<double>& values) { return bench::fixed(*std::max_element(values.begin(), values.end()), 0); }
+
+// The camera step to its first frame, over many starts of the program on the PipeWire camera, on
+// an idle machine and on two busy cores; then camera switches on the busy cores.
+void measureCameraStarts(bench::BenchTable& table)
+{
+    const int starts = cameraStarts();
+    CameraSessionRun session = startCameraSession("camera-session-starts");
+    const std::string script = OUT + "/camera-start-script.txt";
+    std::ofstream(script) << "wait 300\npress maleBtn\nwait 500\nquit\n";
+    for (const bool busy : { false, true }) {
+        const std::string figure = "camera step to first frame, PipeWire camera, " + std::to_string(starts) + " starts"
+            + (busy ? " on two busy cores" : ", idle");
+        const std::string target = busy ? "median <= 150 ms, worst <= 300 ms" : "reported";
+        if (!session.failure.empty()) {
+            table.addMissing(figure, target, session.failure);
+            continue;
+        }
+        progress(figure);
+        std::optional<BusyCores> load;
+        if (busy)
+            load.emplace();
+        std::vector<double> times;
+        int hangs = 0, missing = 0;
+        for (int i = 0; i < starts; ++i) {
+            const StampedRun run = runStamped("camera-start", { "--size", "450x800", "--script", script }, session.environment, busy, 30000);
+            const std::vector<double> run_times = stepsToFirstFrames(run.lines);
+            hangs += run.hung;
+            if (run_times.empty())
+                ++missing;
+            else
+                times.push_back(run_times.front());
+        }
+        if (times.empty()) {
+            table.addMissing(figure, target, "no start showed a frame, see " + logPath("camera-start"));
+            continue;
+        }
+        const double middle = median(times);
+        const double worst = *std::max_element(times.begin(), times.end());
+        const std::string text = bench::fixed(middle, 0) + " ms median, " + worstOf(times) + " ms worst (" + std::to_string(missing)
+            + " starts without a frame, " + std::to_string(hangs) + " hangs)";
+        if (busy)
+            table.add(figure, target, text, middle <= 150 && worst <= 300 && missing == 0 && hangs == 0);
+        else
+            table.addReported(figure, text);
+    }
+
+    const int switches = starts * 2;
+    const std::string figure = "camera switches on two busy cores, PipeWire front and back cameras, " + std::to_string(switches) + " presses";
+    const std::string target = "no hang; every switch shows a frame";
+    if (!session.failure.empty()) {
+        table.addMissing(figure, target, session.failure);
+        return;
+    }
+    progress(figure);
+    const std::string switchScript = OUT + "/camera-switch-script.txt";
+    {
+        std::ofstream out(switchScript);
+        out << "wait 300\npress maleBtn\nwait 500\n";
+        for (int i = 0; i < switches; ++i)
+            out << "press cameraBtn\nwait 250\n";
+        out << "quit\n";
+    }
+    BusyCores load;
+    const StampedRun run = runStamped("camera-switch", { "--size", "450x800", "--script", switchScript }, session.environment, true,
+        60000 + switches * 1000);
+    const std::vector<double> times = stepsToFirstFrames(run.lines);
+    const int steps = int(std::count_if(run.lines.begin(), run.lines.end(), [](const StampedLine& l) { return startsWith(l.text, "camera.connect"); }));
+    const std::string text = std::string(run.hung ? "hung" : "no hang") + "; " + std::to_string(times.size()) + " of " + std::to_string(steps)
+        + " camera steps showed a frame" + (times.empty() ? "" : ", switch to first frame " + bench::fixed(median(times), 0) + " ms median, " + worstOf(times) + " ms worst");
+    table.add(figure, target, text, !run.hung && steps == switches + 1 && int(times.size()) == steps);
+}
+
+// The size, in device pixels, the real backend prepares its frames at in a window of `size`: its
+// trace's "camera.frame WxH" line.
+std::string preparedSize(const std::string& trace)
+{
+    std::ifstream file(trace);
+    for (std::string line; std::getline(file, line);) {
+        if (startsWith(line, "camera.frame "))
+            return line.substr(13);
+    }
+    return {};
+}
+
+// The real backend on the PipeWire camera against a bare GStreamer pipeline that converts and
+// scales the same camera to the same size into an appsink, side by side in one run: the app's CPU
+// (conversion, turn, scale, drawing) over the pipeline's.
+void measureAgainstBarePipeline(bench::BenchTable& table, const std::string& size, int ratio)
+{
+    const std::string label = size + (ratio > 1 ? " at ratio " + std::to_string(ratio) : std::string());
+    const std::string figure = "CPU, real backend against a bare pipeline to an appsink, PipeWire 640x480 camera at 30 fps (" + label + ")";
+    const std::string target = "<= 1.3 x";
+    CameraSessionRun session = startCameraSession("camera-session-bare");
+    if (!session.failure.empty()) {
+        table.addMissing(figure, target, session.failure);
+        return;
+    }
+    progress(figure);
+    std::vector<std::string> environment = session.environment;
+    std::string windowSize = size;
+    if (ratio > 1) {
+        const size_t x = size.find('x');
+        windowSize = std::to_string(std::stoi(size.substr(0, x)) / ratio) + "x" + std::to_string(std::stoi(size.substr(x + 1)) / ratio);
+        environment.push_back("QT_SCALE_FACTOR=" + std::to_string(ratio));
+    }
+    const std::string name = "bare-compare-" + label.substr(0, label.find(' '));
+    const RealCameraRun app = runOnRealCamera(name, windowSize, environment);
+    if (!app.cpu.error.empty()) {
+        table.addMissing(figure, target, app.cpu.error);
+        return;
+    }
+    const std::string drawn = preparedSize(traceFile(name));
+    const size_t x = drawn.find('x');
+    if (x == std::string::npos || std::string(GST_LAUNCH_PROGRAM).empty()) {
+        table.addMissing(figure, target, "no camera.frame line in " + traceFile(name) + " or no gst-launch-1.0");
+        return;
+    }
+    CpuWindows bare;
+    {
+        bench::ChildProcess child(GST_LAUNCH_PROGRAM,
+            { "-q", "pipewiresrc", "target-object=BenchRear", "!", "videoconvert", "!", "videoscale", "!",
+                "video/x-raw,format=BGRx,width=" + drawn.substr(0, x) + ",height=" + drawn.substr(x + 1), "!", "appsink", "sync=false",
+                "max-buffers=1", "drop=true" },
+            logPath(name + "-bare"), session.environment);
+        sleepMs(SETTLE_MS);
+        readCpuWindows(child, RUNS, CAMERA_WINDOW_MS, bare);
+        child.terminate();
+        child.wait();
+    }
+    const double ours = median(app.cpu.percent), theirs = median(bare.percent);
+    const double times = theirs > 0 ? ours / theirs : NAN;
+    const double perFrame = app.fps > 0 ? ours * 10 / app.fps : NAN;
+    table.add(figure, target,
+        bench::fixed(times, 2) + " x (" + bench::fixed(ours, 1) + " % against " + bench::fixed(theirs, 1) + " %, frames prepared at " + drawn
+            + "; " + bench::fixed(perFrame, 2) + " ms of CPU a frame drawn; " + realCameraDetails(app) + ")",
+        times <= 1.3);
 }
 
 // --- The scan timeline ------------------------------------------------------------------------
@@ -567,6 +835,10 @@ int main()
     measureRealCamera(table, "1080x1920", 10, pipeline);
     measurePipeWireCamera(table, "450x800", 5);
     measurePipeWireCamera(table, "1080x1920", 10);
+    measureAgainstBarePipeline(table, "450x800", 1);
+    measureAgainstBarePipeline(table, "1080x1920", 1);
+    measureAgainstBarePipeline(table, "720x1440", 2);
+    measureCameraStarts(table);
     table.merge(scanTable);
 
     table.print();

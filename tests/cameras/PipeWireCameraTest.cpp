@@ -1,6 +1,6 @@
 // The real program on PipeWire cameras, as Linux phones deliver them: a private session per test,
-// cameras provided to it by GStreamer, and the app's own cameras left to Qt's GStreamer backend
-// with its PipeWire device provider. Each test reports skipped where the session cannot start.
+// cameras provided to it by a client of our own, and the app's real cameras finding them through
+// GStreamer's PipeWire device provider. Each test reports skipped where the session cannot start.
 
 #include "CameraProgram.h"
 #include "PipeWireSession.h"
@@ -31,8 +31,7 @@ protected:
 
     CameraProgramRun run(const QString& script, const std::function<void(QProcess&)>& whileRunning = {})
     {
-        QProcessEnvironment e = session.clientEnvironment(); e.insert("GST_DEBUG", "*pipewire*:5,*device*:5"); e.insert("GST_DEBUG_FILE", "/tmp/camx/gstdebug.txt");
-        return runCameraProgram(e, script, 120000, folder.filePath("trace.txt"), whileRunning);
+        return runCameraProgram(session.clientEnvironment(), script, 120000, folder.filePath("trace.txt"), whileRunning);
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }

@@ -59,7 +59,11 @@ QString PipeWireSession::run(const QString& program, const QStringList& argument
 
 bool PipeWireSession::start(QString& why)
 {
-    for (const char* program : { "dbus-daemon", "pipewire", "wireplumber", "pw-cli", "gst-launch-1.0" }) {
+    if (QString(SCANBOOTH_PIPEWIRE_CAMERA).isEmpty()) {
+        why = "the test camera was not built: libpipewire's development files were missing";
+        return false;
+    }
+    for (const char* program : { "dbus-daemon", "pipewire", "wireplumber", "pw-cli" }) {
         if (QStandardPaths::findExecutable(program).isEmpty()) {
             why = QString("%1 is not installed").arg(program);
             return false;
@@ -119,18 +123,13 @@ bool PipeWireSession::lists(const QString& description) const
 
 bool PipeWireSession::addCamera(const QString& description, const QString& location, QString& why)
 {
-    QString properties = "props,media.class=Video/Source,media.role=Camera,node.description=" + description;
-    if (!location.isEmpty())
-        properties += ",api.libcamera.location=" + location;
     auto camera = std::make_unique<QProcess>();
     camera->setProcessEnvironment(_environment);
     camera->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     camera->setStandardOutputFile(QProcess::nullDevice());
-    // Colour bars that scroll sideways, so that any two frames a moment apart differ.
-    camera->start("gst-launch-1.0",
-        { "-q", "videotestsrc", "is-live=true", "horizontal-speed=8", "!",
-            "video/x-raw,format=YUY2,width=640,height=480,framerate=30/1", "!", "pipewiresink", "mode=provide",
-            "stream-properties=" + properties });
+    // Our own camera client: a source node of the session that paces itself, with colour bars that
+    // scroll sideways, so that any two frames a moment apart differ.
+    camera->start(SCANBOOTH_PIPEWIRE_CAMERA, { description, location });
     if (!camera->waitForStarted(5000) || !waitFor([&] { return lists(description); }, 15000)) {
         why = "the camera '" + description + "' was not listed by the session";
         end(*camera);

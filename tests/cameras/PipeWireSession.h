@@ -2,8 +2,8 @@
 
 // A private PipeWire session for one test, as a Linux phone delivers its cameras: a session bus,
 // the PipeWire daemon and its session manager, all in a runtime folder of their own, so the
-// machine's own session (if any) is never touched. Cameras are test patterns that GStreamer
-// provides to the session as video sources; a test can take one away, stall it or add one while
+// machine's own session (if any) is never touched. Cameras are test patterns that a small client of
+// our own (fixtures/PipeWireCamera.cpp) provides to the session as video sources, one process each; a test can take one away, stall it or add one while
 // the app runs. Every process is ended when the session goes.
 
 #include <QProcess>

@@ -259,8 +259,6 @@ struct CameraStream {
     // The newest finished frame, waiting for the main thread.
     display::Picture picture;
     int turn = 0;
-    int width = 0; // the upright frame's own size
-    int height = 0;
     std::function<display::Picture()> fullSize;
     bool posted = false; // a delivery is queued, and takes whatever is newest when it runs
     std::atomic<int64_t> frames { 0 };
@@ -345,8 +343,6 @@ namespace {
             return GST_FLOW_OK;
         stream.picture = std::move(picture);
         stream.turn = turn;
-        stream.width = width;
-        stream.height = height;
         stream.fullSize = std::move(fullSize);
         if (!stream.posted) {
             stream.posted = true;
@@ -617,7 +613,7 @@ void GstCamera::stop()
 void GstCamera::deliver()
 {
     display::Picture picture;
-    int turn = 0, width = 0, height = 0;
+    int turn = 0;
     std::function<display::Picture()> fullSize;
     {
         std::lock_guard lock(_stream->mutex);
@@ -628,8 +624,6 @@ void GstCamera::deliver()
         fullSize = std::move(_stream->fullSize);
         _stream->picture = {};
         turn = _stream->turn;
-        width = _stream->width;
-        height = _stream->height;
     }
     if (picture.empty())
         return;
@@ -640,7 +634,8 @@ void GstCamera::deliver()
     }
     if (!_firstFrameSeen) {
         _firstFrameSeen = true;
-        _trace.line("camera.frame " + std::to_string(width) + "x" + std::to_string(height));
+        // The size it was prepared at: the device pixels the video covers.
+        _trace.line("camera.frame " + std::to_string(picture.width()) + "x" + std::to_string(picture.height()));
     }
     _restartAfterMs = 0;
     _videos.feedPrepared(picture, turn, fullSize);
@@ -726,11 +721,8 @@ GstCameras::~GstCameras()
     GstCamera::finishStateChanges(3000);
     for (const Listed& source : _sources)
         gst_object_unref(source.device);
-    if (_monitor) {
-        if (_monitorStarted)
-            gst_device_monitor_stop(_monitor);
-        gst_object_unref(_monitor);
-    }
+    // The monitor is left running for the process's end to take: stopping PipeWire's provider
+    // just after a stream of a stalled camera was torn down crashed the program in a double free.
 }
 
 std::vector<GstCameras::Listed> GstCameras::sourcesNow() const
