@@ -587,14 +587,14 @@ TEST(PreparedVideo, placementIsReadFromTheTree)
         { 89.6, 1, 1, { 90, 30, 40 } },
     };
     for (const Case& c : cases) {
-        Stage stage(200, 200);
+        Stage stage(200, 200, c.ratio);
         Element* parent = stage.addChild(std::make_unique<Element>());
         parent->setScale(c.parentScale, c.parentScale);
         auto video = std::make_unique<VideoElement>(40, 30);
         video->setRotation(c.rotation);
-        EXPECT_EQ(video->placement(c.ratio).turn, c.expected.turn) << "off the stage, its own turn";
+        EXPECT_EQ(video->placement().turn, c.expected.turn) << "off the stage, its own turn";
         auto* placed = parent->addChild(std::move(video));
-        const VideoElement::Placement got = placed->placement(c.ratio);
+        const VideoElement::Placement got = placed->placement();
         EXPECT_EQ(got.turn, c.expected.turn) << c.rotation;
         if (c.rotation != 89.6) {
             EXPECT_EQ(got.width, c.expected.width) << c.rotation << " at " << c.parentScale;

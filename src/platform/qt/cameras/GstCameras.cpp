@@ -7,7 +7,6 @@
 
 #include "platform/qt/cameras/GstCameras.h"
 
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QObject>
 #include <QThreadPool>
@@ -432,11 +431,6 @@ namespace {
         return name;
     }
 
-    double pixelRatio()
-    {
-        return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    }
-
 }
 
 GstCamera::GstCamera(GstDevice* device, const SourceFacts& facts, platform::Trace& trace)
@@ -644,7 +638,7 @@ void GstCamera::deliver()
 
 void GstCamera::updateTarget()
 {
-    const std::optional<display::VideoElement::Placement> placement = _videos.placement(pixelRatio());
+    const std::optional<display::VideoElement::Placement> placement = _videos.placement();
     if (!placement)
         return;
     // The sensor's mounting is undone first, so what the video's turn turns is the upright
