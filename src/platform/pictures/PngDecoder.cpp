@@ -86,6 +86,16 @@ namespace {
         return !alpha;
     }
 
+    // Nothing but the pixels is used, so texts, profiles, suggested palettes, EXIF and unknown
+    // chunks are stepped over rather than kept: libpng holds every text it reads until the end.
+    void skipUnusedChunks(png_structp png)
+    {
+        static constexpr png_byte UNUSED_CHUNKS[] = { 't', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0', 'i', 'T', 'X', 't', '\0', 'i', 'C', 'C',
+            'P', '\0', 's', 'P', 'L', 'T', '\0', 'e', 'X', 'I', 'f', '\0' };
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, UNUSED_CHUNKS, int(sizeof UNUSED_CHUNKS / 5));
+    }
+
     bool runDecode(PngJob& job)
     {
         if (setjmp(png_jmpbuf(job.png)))
@@ -93,12 +103,7 @@ namespace {
         png_set_read_fn(job.png, &job, readBytes);
         png_set_user_limits(job.png, PictureDecoder::MAX_SIDE, PictureDecoder::MAX_SIDE);
         png_set_chunk_malloc_max(job.png, MAX_CHUNK_BYTES);
-        // Nothing but the pixels is used, so texts, profiles, suggested palettes, EXIF and unknown
-        // chunks are stepped over rather than kept: libpng holds every text it reads until the end.
-        static constexpr png_byte UNUSED_CHUNKS[] = { 't', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0', 'i', 'T', 'X', 't', '\0', 'i', 'C', 'C',
-            'P', '\0', 's', 'P', 'L', 'T', '\0', 'e', 'X', 'I', 'f', '\0' };
-        png_set_keep_unknown_chunks(job.png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
-        png_set_keep_unknown_chunks(job.png, PNG_HANDLE_CHUNK_NEVER, UNUSED_CHUNKS, int(sizeof UNUSED_CHUNKS / 5));
+        skipUnusedChunks(job.png);
         // Faults libpng would only warn about (too much image data, a damaged ancillary chunk's
         // checksum) may mean the picture is not the one taken: they end the decode.
         png_set_benign_errors(job.png, 0);
