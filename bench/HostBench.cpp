@@ -114,12 +114,11 @@ void screenshot(benchmark::State& state)
     }
 }
 
-// The gender screen drawn for the first time on a 450x800 display: every frame of it parsed and
-// rasterised at the screen's scale, and the display composed. A fresh artwork each time, loaded
+// The gender screen drawn for the first time on a WIDTH x HEIGHT display at `pixelRatio`: every
+// frame of it parsed and rasterised at the screen's scale, and the display composed. A fresh artwork each time, loaded
 // outside the timing (loading reads only the frames' roots; parsing waits for the first draw).
-void genderFirstRaster(benchmark::State& state)
+void firstRasterAt(benchmark::State& state, const int WIDTH, const int HEIGHT, double pixelRatio)
 {
-    constexpr int WIDTH = 450, HEIGHT = 800;
     static bool fontsRegistered = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -141,7 +140,7 @@ void genderFirstRaster(benchmark::State& state)
                 return clip;
             });
         }
-        display::Stage stage(WIDTH, HEIGHT);
+        display::Stage stage(WIDTH, HEIGHT, pixelRatio);
         const double scale = std::min(double(WIDTH) / (*load)->stageWidth, double(HEIGHT) / (*load)->stageHeight);
         auto root = std::make_unique<display::Element>("main");
         root->setScale(scale, scale);
@@ -165,12 +164,20 @@ void genderFirstRaster(benchmark::State& state)
     }
 }
 
+void genderFirstRaster(benchmark::State& state) { firstRasterAt(state, 450, 800, 1); }
+// A phone of 720x1440 pixels: at scale 1, and at scale 2 (a 360x720 display), where the rasters
+// are made in the screen's pixels, so both make the same pixels.
+void genderFirstRasterPhoneAt1(benchmark::State& state) { firstRasterAt(state, 720, 1440, 1); }
+void genderFirstRasterPhoneAt2(benchmark::State& state) { firstRasterAt(state, 360, 720, 2); }
+
 }
 
 // Processor time of the whole process, not of the calling thread alone: Qt's raster engine hands
 // parts of large fills and copies to its thread pool, and the main thread's own time would leave
 // that work out (and count only the handing over).
 BENCHMARK(genderFirstRaster)->Unit(benchmark::kMillisecond)->MinTime(0.5)->MeasureProcessCPUTime();
+BENCHMARK(genderFirstRasterPhoneAt1)->Unit(benchmark::kMillisecond)->MinTime(0.5)->MeasureProcessCPUTime();
+BENCHMARK(genderFirstRasterPhoneAt2)->Unit(benchmark::kMillisecond)->MinTime(0.5)->MeasureProcessCPUTime();
 BENCHMARK(photoScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(0.5)->MeasureProcessCPUTime();
 BENCHMARK(stillCapture)->Unit(benchmark::kMillisecond)->MinTime(0.5)->MeasureProcessCPUTime();
 BENCHMARK(screenshot)->Unit(benchmark::kMillisecond)->MinTime(0.5)->MeasureProcessCPUTime();

@@ -98,11 +98,12 @@ struct LaunchSample {
 // From the moment the program is started until it reports its first frame drawn: the whole start,
 // loading the program and its libraries included. The peak resident memory is the kernel's figure
 // for the whole life of a program that exits right after that frame.
-LaunchSample launchOnce(const std::string& program, const std::vector<std::string>& arguments, const std::string& log)
+LaunchSample launchOnce(const std::string& program, const std::vector<std::string>& arguments, const std::string& log,
+    const std::vector<std::string>& environment = {})
 {
     LaunchSample sample;
     const auto start = Clock::now();
-    bench::ChildProcess child(program, arguments, logPath(log));
+    bench::ChildProcess child(program, arguments, logPath(log), environment);
     while (auto line = child.readLine(START_TIMEOUT_MS)) {
         if (line->rfind("first-frame", 0) == 0) {
             sample.firstFrameMs = msSince(start);
@@ -115,6 +116,29 @@ LaunchSample launchOnce(const std::string& program, const std::vector<std::strin
     else
         sample.firstFrameMs = NAN;
     return sample;
+}
+
+// A phone of 720x1440 pixels, at scale 1 and at scale 2 (a 360x720 display drawn in the screen's
+// pixels), launched in turn so the two figures stand side by side.
+void measurePhoneStartUp(bench::BenchTable& table)
+{
+    const std::vector<std::string> launch { "-platform", "offscreen", "--exit-after-first-frame", "--size" };
+    std::vector<double> at1, at2;
+    for (int run = 0; run < RUNS; ++run) {
+        std::vector<std::string> one = launch, two = launch;
+        one.push_back("720x1440");
+        two.push_back("360x720");
+        at1.push_back(launchOnce(SCANBOOTH_PROGRAM, one, "startup-phone-1").firstFrameMs);
+        at2.push_back(launchOnce(SCANBOOTH_PROGRAM, two, "startup-phone-2", { "QT_SCALE_FACTOR=2" }).firstFrameMs);
+    }
+    const double one = median(at1), two = median(at2);
+    const std::string figure = "start-up to first frame, 720x1440 at scale 2";
+    if (std::isnan(one) || std::isnan(two)) {
+        table.addMissing(figure, "<= 1.1 x at scale 1", "a launch failed, see " + logPath("startup-phone-2"));
+        return;
+    }
+    table.add(figure, "<= 1.1 x at scale 1 = " + bench::fixed(1.1 * one, 1) + " ms",
+        bench::fixed(two, 1) + " ms (scale 1: " + bench::fixed(one, 1) + " ms, " + bench::fixed(two / one, 2) + " x)", two <= 1.1 * one);
 }
 
 void measureStartUp(bench::BenchTable& table)
@@ -138,6 +162,7 @@ void measureStartUp(bench::BenchTable& table)
     table.add("start-up to first frame, -platform offscreen", "<= 1.3 x bare window = " + bench::fixed(1.3 * bareTime, 1) + " ms",
         bench::fixed(appTime, 1) + " ms (bare " + bench::fixed(bareTime, 1) + " ms, " + bench::fixed(appTime / bareTime, 2) + " x)",
         appTime <= 1.3 * bareTime);
+    measurePhoneStartUp(table);
     const double bareMemory = median(bareMiB), appMemory = median(appMiB);
     const double memoryLimit = bareMemory + 15;
     table.add("peak memory after start-up", "<= bare window + 15 MB = " + bench::fixed(memoryLimit, 1) + " MB",
@@ -175,6 +200,8 @@ void measureDrawing(bench::BenchTable& table)
         table.add(figure, target, bench::fixed(medians[name], decimals) + " ms", medians[name] <= limitMs);
     };
     row("genderFirstRaster", "gender screen's first raster, 450x800", 3, 2);
+    row("genderFirstRasterPhoneAt1", "gender screen's first raster, 720x1440 at scale 1", 6, 2);
+    row("genderFirstRasterPhoneAt2", "gender screen's first raster, 720x1440 at scale 2", 6, 2);
     row("photoScreenFrame", "photo screen frame with live video, 1080x1920", 4, 2);
     row("stillCapture", "still capture of the picture area", 0.15, 3);
     row("screenshot", "whole-display screenshot, 1080x1920", 1.5, 2);
@@ -325,12 +352,17 @@ std::string photoScreenScript()
     return script;
 }
 
-void measureCamera(bench::BenchTable& table, const std::string& size, double limit)
+void measureCamera(bench::BenchTable& table, const std::string& size, double limit, int scale = 1)
 {
-    progress("CPU with a 640x480 camera at 30 fps in a " + size + " window, " + std::to_string(RUNS * CAMERA_WINDOW_MS / 1000) + " s");
-    const std::string figure = "CPU, 640x480 camera at 30 fps (" + size + " window)";
+    const std::string at = scale == 1 ? "" : ", scale " + std::to_string(scale);
+    progress("CPU with a 640x480 camera at 30 fps in a " + size + " window" + at + ", " + std::to_string(RUNS * CAMERA_WINDOW_MS / 1000) + " s");
+    const std::string figure = "CPU, 640x480 camera at 30 fps (" + size + " window" + at + ")";
     const std::string target = "<= " + bench::fixed(limit, 0) + " % of one core";
-    CpuWindows camera = measureCpu("camera-" + size, { "--size", size, "--camera", "back:640x480", "--script", photoScreenScript() }, RUNS, CAMERA_WINDOW_MS);
+    std::vector<std::string> environment;
+    if (scale != 1)
+        environment.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
+    const std::string name = "camera-" + size + (scale == 1 ? "" : "-scale" + std::to_string(scale));
+    CpuWindows camera = measureCpu(name, { "--size", size, "--camera", "back:640x480", "--script", photoScreenScript() }, RUNS, CAMERA_WINDOW_MS, environment);
     if (!camera.error.empty()) {
         table.addMissing(figure, target, camera.error);
         return;
@@ -828,6 +860,9 @@ int main()
     addIdleRows(table, idleGender, "gender screen", seconds);
     addIdleRows(table, idlePhoto, "photo screen", seconds);
     measureCamera(table, "450x800", 5);
+    // A phone of 720x1440 pixels at scale 1 and at scale 2, side by side.
+    measureCamera(table, "720x1440", 8);
+    measureCamera(table, "360x720", 8, 2);
     measureCamera(table, "1080x1920", 10);
     const CpuWindows pipeline = measureCameraPipeline();
     addCameraPipelineRow(table, pipeline);
