@@ -88,7 +88,10 @@ int idleSeconds()
     return std::max(5, seconds);
 }
 
-// --- Start-up and memory against the bare window ---------------------------------------------
+// --- Start-up and memory against the bare windows -------------------------------------------
+
+// Start-up is the noisiest figure: more launches than the other rows take.
+constexpr int START_RUNS = 11;
 
 struct LaunchSample {
     double firstFrameMs = NAN;
@@ -141,32 +144,101 @@ void measurePhoneStartUp(bench::BenchTable& table)
         bench::fixed(two, 1) + " ms (scale 1: " + bench::fixed(one, 1) + " ms, " + bench::fixed(two / one, 2) + " x)", two <= 1.1 * one);
 }
 
+void addStartUpRows(bench::BenchTable& table, const std::string& run, double app, double bare, double text)
+{
+    table.add("start-up to first frame, " + run + ", against a bare QWidget", "<= 1.3 x bare = " + bench::fixed(1.3 * bare, 1) + " ms",
+        bench::fixed(app, 1) + " ms (bare " + bench::fixed(bare, 1) + " ms, " + bench::fixed(app / bare, 2) + " x)", app <= 1.3 * bare);
+    table.add("start-up to first frame, " + run + ", against a window of one line of text", "<= 1.0 x text window = " + bench::fixed(text, 1) + " ms",
+        bench::fixed(app, 1) + " ms (text window " + bench::fixed(text, 1) + " ms, " + bench::fixed(app / text, 2) + " x)", app <= text);
+}
+
+// The app's first run after it is installed finds its cache folder empty (a new one each launch);
+// its later runs find the rasters the first left there. The four programs' launches alternate.
 void measureStartUp(bench::BenchTable& table)
 {
-    progress("start-up and memory, " + std::to_string(RUNS) + " launches each of the bare window and the app");
-    std::vector<double> bareMs, appMs, bareMiB, appMiB;
-    for (int run = 0; run < RUNS; ++run) {
-        LaunchSample bare = launchOnce(BARE_WINDOW_PROGRAM, { "-platform", "offscreen" }, "bare-window");
-        LaunchSample app = launchOnce(SCANBOOTH_PROGRAM, { "-platform", "offscreen", "--exit-after-first-frame" }, "startup");
-        if (std::isnan(bare.firstFrameMs) || std::isnan(app.firstFrameMs)) {
-            table.addMissing("start-up to first frame", "<= 1.3 x bare window", "a launch failed, see " + logPath("startup"));
+    progress("start-up and memory, " + std::to_string(START_RUNS) + " launches each of the bare window, the text window and the app's first and later runs");
+    const std::vector<std::string> appArguments = { "-platform", "offscreen", "--exit-after-first-frame" };
+    const std::string laterCache = OUT + "/cache-later";
+    std::filesystem::remove_all(laterCache);
+    launchOnce(SCANBOOTH_PROGRAM, appArguments, "startup", { "XDG_CACHE_HOME=" + laterCache }); // leaves the rasters
+    std::vector<double> bareMs, textMs, firstMs, laterMs, bareMiB, appMiB;
+    for (int run = 0; run < START_RUNS; ++run) {
+        const std::string firstCache = OUT + "/cache-first";
+        std::filesystem::remove_all(firstCache);
+        const LaunchSample bare = launchOnce(BARE_WINDOW_PROGRAM, { "-platform", "offscreen" }, "bare-window");
+        const LaunchSample text = launchOnce(TEXT_WINDOW_PROGRAM, { "-platform", "offscreen" }, "text-window");
+        const LaunchSample first = launchOnce(SCANBOOTH_PROGRAM, appArguments, "startup", { "XDG_CACHE_HOME=" + firstCache });
+        const LaunchSample later = launchOnce(SCANBOOTH_PROGRAM, appArguments, "startup", { "XDG_CACHE_HOME=" + laterCache });
+        if (std::isnan(bare.firstFrameMs) || std::isnan(text.firstFrameMs) || std::isnan(first.firstFrameMs) || std::isnan(later.firstFrameMs)) {
+            table.addMissing("start-up to first frame", "<= 1.3 x bare QWidget, <= 1.0 x text window", "a launch failed, see " + logPath("startup"));
             table.addMissing("peak memory after start-up", "<= bare window + 15 MB", "a launch failed");
             return;
         }
         bareMs.push_back(bare.firstFrameMs);
-        appMs.push_back(app.firstFrameMs);
+        textMs.push_back(text.firstFrameMs);
+        firstMs.push_back(first.firstFrameMs);
+        laterMs.push_back(later.firstFrameMs);
         bareMiB.push_back(bare.peakMiB);
-        appMiB.push_back(app.peakMiB);
+        appMiB.push_back(later.peakMiB);
     }
-    const double bareTime = median(bareMs), appTime = median(appMs);
-    table.add("start-up to first frame, -platform offscreen", "<= 1.3 x bare window = " + bench::fixed(1.3 * bareTime, 1) + " ms",
-        bench::fixed(appTime, 1) + " ms (bare " + bench::fixed(bareTime, 1) + " ms, " + bench::fixed(appTime / bareTime, 2) + " x)",
-        appTime <= 1.3 * bareTime);
+    const double bare = median(bareMs), text = median(textMs);
+    addStartUpRows(table, "first run after install", median(firstMs), bare, text);
+    addStartUpRows(table, "later runs", median(laterMs), bare, text);
     measurePhoneStartUp(table);
     const double bareMemory = median(bareMiB), appMemory = median(appMiB);
     const double memoryLimit = bareMemory + 15;
     table.add("peak memory after start-up", "<= bare window + 15 MB = " + bench::fixed(memoryLimit, 1) + " MB",
         bench::fixed(appMemory, 1) + " MB (bare " + bench::fixed(bareMemory, 1) + " MB)", appMemory <= memoryLimit);
+}
+
+// --- Memory over many scans and picks ---------------------------------------------------------
+
+constexpr double MEMORY_GROWTH_MIB = 10;
+
+// A script of `rounds` scans on the photo screen, each begun again with newBtn; with a picture,
+// each scan is of a picture picked for it (on a device without a camera, whose picture area the
+// next scan leaves alone).
+std::string roundsScript(const std::string& name, int rounds, const std::string& picture)
+{
+    const std::string path = OUT + "/" + name + ".txt";
+    std::ofstream script(path);
+    script << "press maleBtn\n";
+    for (int round = 0; round < rounds; ++round) {
+        if (picture.empty())
+            script << "press makeBtn\n";
+        else
+            script << "press insertBtn\npick " << picture << "\nwait 100\n";
+        script << "press scanBtn\nwait 15000\npress newBtn\npress feedback.feedbackMenu.no\n";
+    }
+    return path;
+}
+
+double roundsPeakMiB(const std::string& name, int rounds, const std::string& picture)
+{
+    const std::vector<std::string> camera = picture.empty() ? std::vector<std::string> { "--camera", "back:640x480" } : std::vector<std::string> { "--camera", "none" };
+    std::vector<std::string> arguments = { "-platform", "offscreen", "--virtual-time", "--seed", "1", "--script", roundsScript(name, rounds, picture) };
+    arguments.insert(arguments.end(), camera.begin(), camera.end());
+    bench::ChildProcess child(SCANBOOTH_PROGRAM, arguments, logPath(name));
+    child.readAll();
+    const bench::ChildProcess::Ending ending = child.wait();
+    return ending.exitCode == 0 ? ending.peakKiB / 1024.0 : NAN;
+}
+
+void measureRoundsMemory(bench::BenchTable& table, const std::string& what, const std::string& picture, const std::vector<int>& counts)
+{
+    progress("peak memory after " + std::to_string(counts.back()) + " " + what);
+    const double base = roundsPeakMiB(what + "-" + std::to_string(counts.front()), counts.front(), picture);
+    for (size_t i = 1; i < counts.size(); ++i) {
+        const std::string figure = "peak memory after " + std::to_string(counts[i]) + " " + what;
+        const std::string target = "<= after " + std::to_string(counts.front()) + " + 10 MB";
+        const double peak = roundsPeakMiB(what + "-" + std::to_string(counts[i]), counts[i], picture);
+        if (std::isnan(base) || std::isnan(peak)) {
+            table.addMissing(figure, target, "a run failed, see " + logPath(what + "-" + std::to_string(counts[i])));
+            continue;
+        }
+        table.add(figure, target + " = " + bench::fixed(base + MEMORY_GROWTH_MIB, 1) + " MB",
+            bench::fixed(peak, 1) + " MB (after " + std::to_string(counts.front()) + ": " + bench::fixed(base, 1) + " MB)", peak <= base + MEMORY_GROWTH_MIB);
+    }
 }
 
 // --- In-process drawing figures (Google Benchmark) --------------------------------------------
@@ -844,6 +916,8 @@ int main()
     measureStartUp(table);
     measureDrawing(table);
     measurePick(table);
+    measureRoundsMemory(table, "scans", "", { 10, 100, 1000 });
+    measureRoundsMemory(table, "picks", OUT + "/pick-4000x3000.jpg", { 10, 100 });
 
     // The idle runs and the scans are bound by the clock, not by the processor, so they run at the
     // same time; none is a noticeable load on the others.
