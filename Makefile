@@ -13,7 +13,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libgl-dev libfontconfig-dev libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libpng-dev libwebp-dev libxcb1-dev libglib2.0-dev \
 	libwayland-dev libwayland-bin wayland-protocols qt6-base-private-dev \
 	xvfb xauth xdotool xclip pulseaudio pulseaudio-utils weston qt6-wayland \
-	dbus at-spi2-core python3-pyatspi \
+	dbus at-spi2-core python3-pyatspi python3-dbus python3-gi \
 	clang libclang-rt-dev python3
 # The cameras: GStreamer's API and its app and video libraries for the pipelines, libyuv for the
 # frames; for the real-camera tests, our own camera provider and a private PipeWire session.

@@ -52,7 +52,7 @@ void FileDialogCameraRoll::subscribeSelected(const void* owner, std::function<vo
 
 void FileDialogCameraRoll::subscribeError(const void* owner, std::function<void()> handler) { _errors.add(owner, std::move(handler)); }
 
-QStringList FileDialogCameraRoll::imageNameFilters()
+QList<ChooserFilter> FileDialogCameraRoll::imageFilters()
 {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats()) {
@@ -62,8 +62,16 @@ QStringList FileDialogCameraRoll::imageNameFilters()
         const QString extension = QString::fromLatin1(format).toLower();
         patterns << "*." + extension << "*." + extension.toUpper();
     }
-    return { QCoreApplication::translate("FileDialogCameraRoll", "Images (%1)").arg(patterns.join(' ')),
-        QCoreApplication::translate("FileDialogCameraRoll", "All files (*)") };
+    return { { QCoreApplication::translate("FileDialogCameraRoll", "Images"), patterns },
+        { QCoreApplication::translate("FileDialogCameraRoll", "All files"), { "*" } } };
+}
+
+QStringList FileDialogCameraRoll::imageNameFilters()
+{
+    QStringList written;
+    for (const ChooserFilter& filter : imageFilters())
+        written << filter.name + " (" + filter.patterns.join(' ') + ")";
+    return written;
 }
 
 QString FileDialogCameraRoll::picturesFolder()
@@ -86,6 +94,16 @@ void FileDialogCameraRoll::browseForImage()
     }
     // The app's window, to show the dialog over; the roll may be made before the window is.
     QWidget* window = _parent ? _parent.data() : QApplication::activeWindow();
+    if (!window) {
+        // Not focused (a press from a script, a shell that gave the focus elsewhere): the app's
+        // one shown window.
+        for (QWidget* candidate : QApplication::topLevelWidgets()) {
+            if (candidate->isVisible() && candidate != _dialog.data() && !window)
+                window = candidate;
+        }
+    }
+    if (askPortal(window))
+        return;
     QFileDialog* dialog = _dialog ? _dialog.data() : makeDialog(window == _dialog ? nullptr : window);
     if (dialog->isVisible()) {
         dialog->raise();
@@ -104,15 +122,32 @@ void FileDialogCameraRoll::browseForImage()
         notifyError();
 }
 
+bool FileDialogCameraRoll::askPortal(QWidget* window)
+{
+    if (!_nativeDialog || !portalRuns())
+        return false;
+    if (!_portal)
+        _portal = std::make_unique<PortalFileChooser>();
+    // The portal's chooser is already up: it is the portal's to raise.
+    if (_portal->isOpen())
+        return true;
+    QWindow* parent = window ? window->windowHandle() : nullptr;
+    // A cancel, like one in the widget dialog, is not reported.
+    return _portal->open(parent, QCoreApplication::translate("FileDialogCameraRoll", "Choose a picture"), startFolder(), imageFilters(), [this](std::optional<QString> path) {
+        if (path)
+            fileChosen(*path);
+    });
+}
+
 QFileDialog* FileDialogCameraRoll::makeDialog(QWidget* window)
 {
     _dialog = new QFileDialog(window, QCoreApplication::translate("FileDialogCameraRoll", "Choose a picture"));
     _dialog->setFileMode(QFileDialog::ExistingFile);
     _dialog->setAcceptMode(QFileDialog::AcceptOpen);
     _dialog->setNameFilters(imageNameFilters());
-    // The system's chooser only where the portal offers one: the widget dialog is the one whose
-    // popups and placement this roll looks after.
-    _dialog->setOption(QFileDialog::DontUseNativeDialog, !(_nativeDialog && portalRuns()));
+    // The portal's chooser is asked directly (askPortal); this dialog is always Qt's widget
+    // dialog, whose popups and placement this roll looks after.
+    _dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     QObject::connect(_dialog.data(), &QFileDialog::fileSelected, _context.get(), [this](const QString& path) { fileChosen(path); });
     QObject::connect(_dialog.data(), &QDialog::finished, _context.get(), [this] {
         closePopups();

@@ -3,7 +3,8 @@
 // The desktop's and Linux phones' camera roll: a file dialog for one existing picture.
 //   Supports  the raster formats QImageReader reads (each extension in lower and upper case, as cameras
 //             name their files "IMG_0001.JPG"), and "All files"; the portal's chooser where an XDG
-//             desktop portal runs, Qt's widget dialog otherwise; a dialog that does not block the
+//             desktop portal runs (PortalFileChooser: over the app's window, in the folder below),
+//             Qt's widget dialog otherwise; a dialog that does not block the
 //             event loop; opening in the pictures folder (home when there is none), then where the
 //             last picture of this run was chosen; filling a phone-sized window, centred over a
 //             larger one; no popup of the dialog left behind to take the next click; reporting a
@@ -13,6 +14,7 @@
 
 #include "platform/CameraRoll.h"
 #include "platform/Subscribers.h"
+#include "platform/qt/picker/PortalFileChooser.h"
 
 #include <QPointer>
 #include <QString>
@@ -43,13 +45,16 @@ public:
 
     // The dialog, made at the first browse; null before it or once its parent window is gone.
     QFileDialog* dialog() const;
-    // "Images (*.bmp *.BMP *.jpeg *.JPEG ...)", "All files (*)".
+    // "Images" (*.bmp *.BMP *.jpeg *.JPEG ...), "All files" (*).
+    static QList<ChooserFilter> imageFilters();
+    // The same as the widget dialog writes them: "Images (*.bmp *.BMP ...)", "All files (*)".
     static QStringList imageNameFilters();
     // The user's pictures folder where it exists, home otherwise.
     static QString picturesFolder();
 
 private:
     QFileDialog* makeDialog(QWidget* window);
+    bool askPortal(QWidget* window);
     QString startFolder() const;
     void closePopups();
     void fileChosen(const QString& path);
@@ -59,6 +64,7 @@ private:
     QPointer<QWidget> _parent;
     bool _nativeDialog;
     QPointer<QFileDialog> _dialog;
+    std::unique_ptr<PortalFileChooser> _portal; // made at the first browse where the portal runs
     QString _lastFolder; // where the last picture was chosen; this run only
     std::unique_ptr<QObject> _context; // the dialog's connections end with it
     platform::Subscribers<const platform::PickedFile&> _selected;

@@ -1,0 +1,164 @@
+#include "platform/qt/picker/PortalFileChooser.h"
+
+#include "platform/qt/shell/WaylandShell.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <QWindow>
+
+namespace qtplatform {
+
+namespace {
+
+constexpr const char* PORTAL = "org.freedesktop.portal.Desktop";
+constexpr const char* PORTAL_PATH = "/org/freedesktop/portal/desktop";
+constexpr const char* CHOOSER = "org.freedesktop.portal.FileChooser";
+constexpr const char* REQUEST = "org.freedesktop.portal.Request";
+// The portal can take a moment to start on demand; after this the request counts as not made.
+constexpr int CALL_TIMEOUT_MS = 25000;
+
+// A filter as the portal reads it: a(sa(us)), each pattern as (0, "*.jpg").
+struct Filter {
+    QString name;
+    QList<QPair<uint, QString>> rules;
+};
+
+}
+
+}
+
+Q_DECLARE_METATYPE(qtplatform::Filter)
+Q_DECLARE_METATYPE(QList<qtplatform::Filter>)
+
+namespace qtplatform {
+
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& argument, const Filter& filter)
+{
+    argument.beginStructure();
+    argument << filter.name;
+    argument.beginArray(qMetaTypeId<QPair<uint, QString>>());
+    for (const auto& rule : filter.rules) {
+        argument.beginStructure();
+        argument << rule.first << rule.second;
+        argument.endStructure();
+    }
+    argument.endArray();
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, Filter& filter)
+{
+    argument.beginStructure();
+    argument >> filter.name;
+    argument.beginArray();
+    filter.rules.clear();
+    while (!argument.atEnd()) {
+        QPair<uint, QString> rule;
+        argument.beginStructure();
+        argument >> rule.first >> rule.second;
+        argument.endStructure();
+        filter.rules.append(rule);
+    }
+    argument.endArray();
+    argument.endStructure();
+    return argument;
+}
+
+void registerTypes()
+{
+    static const bool registered = [] {
+        qDBusRegisterMetaType<QPair<uint, QString>>();
+        qDBusRegisterMetaType<Filter>();
+        qDBusRegisterMetaType<QList<Filter>>();
+        return true;
+    }();
+    (void)registered;
+}
+
+// Where the portal puts the request for `token`: its path is made of our bus name and the token,
+// so the answer can be listened for before the call that could bring it.
+QString requestPath(const QDBusConnection& bus, const QString& token)
+{
+    QString sender = bus.baseService().mid(1);
+    sender.replace('.', '_');
+    return QString(PORTAL_PATH) + "/request/" + sender + "/" + token;
+}
+
+}
+
+QVariantMap PortalFileChooser::options(const QString& token, const QString& folder, const QList<ChooserFilter>& filters)
+{
+    registerTypes();
+    QList<Filter> list;
+    for (const ChooserFilter& filter : filters) {
+        Filter f { filter.name, {} };
+        for (const QString& pattern : filter.patterns)
+            f.rules.append({ 0u, pattern });
+        list.append(f);
+    }
+    QVariantMap options {
+        { "handle_token", token },
+        { "modal", true },
+        { "multiple", false },
+        { "filters", QVariant::fromValue(list) },
+    };
+    if (!list.isEmpty())
+        options.insert("current_filter", QVariant::fromValue(list.first()));
+    // The folder as the file system's bytes, with the ending zero the portal expects.
+    if (!folder.isEmpty())
+        options.insert("current_folder", QFile::encodeName(folder).append('\0'));
+    return options;
+}
+
+bool PortalFileChooser::open(QWindow* parent, const QString& title, const QString& folder, const QList<ChooserFilter>& filters, Done done)
+{
+    if (isOpen())
+        return false;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    const QString token = "scanbooth" + QString::number(QRandomGenerator::global()->generate());
+    const QString expected = requestPath(bus, token);
+    bus.connect(PORTAL, expected, REQUEST, "Response", this, SLOT(answered(uint, QVariantMap)));
+
+    QDBusMessage call = QDBusMessage::createMethodCall(PORTAL, PORTAL_PATH, CHOOSER, "OpenFile");
+    call << (parent ? parentWindowHandle(*parent) : QString()) << title << options(token, folder, filters);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, CALL_TIMEOUT_MS);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        bus.disconnect(PORTAL, expected, REQUEST, "Response", this, SLOT(answered(uint, QVariantMap)));
+        return false;
+    }
+    _request = qvariant_cast<QDBusObjectPath>(reply.arguments().first()).path();
+    // An older portal names the request its own way; the answer then comes on that path.
+    if (_request != expected) {
+        bus.disconnect(PORTAL, expected, REQUEST, "Response", this, SLOT(answered(uint, QVariantMap)));
+        bus.connect(PORTAL, _request, REQUEST, "Response", this, SLOT(answered(uint, QVariantMap)));
+    }
+    _done = std::move(done);
+    return true;
+}
+
+void PortalFileChooser::answered(uint response, const QVariantMap& results)
+{
+    QDBusConnection::sessionBus().disconnect(PORTAL, _request, REQUEST, "Response", this, SLOT(answered(uint, QVariantMap)));
+    _request.clear();
+    Done done = std::exchange(_done, nullptr);
+    std::optional<QString> chosen;
+    const QStringList uris = results.value("uris").toStringList();
+    // 0 is a choice; 1 a cancel, 2 a chooser that ended otherwise.
+    if (response == 0 && !uris.isEmpty() && QUrl(uris.first()).isLocalFile())
+        chosen = QUrl(uris.first()).toLocalFile();
+    if (done)
+        done(chosen);
+}
+
+}

@@ -1,0 +1,196 @@
+#include "platform/qt/share/WindowSheet.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace qtplatform {
+
+namespace {
+
+// Sizes in display units, scaled with the display's shorter side (a 360-wide phone gets the
+// smallest). Buttons are at least a finger wide and high.
+constexpr double MIN_BUTTON_HEIGHT = 48;
+constexpr double MIN_TEXT_SIZE = 14;
+constexpr double MAX_TEXT_SIZE = 24;
+constexpr int TEXT_FLAGS = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+
+const QColor SCRIM(0, 0, 0, 150);
+const QColor PANEL(28, 30, 40);
+const QColor TEXT(236, 238, 245);
+const QColor QUIET_TEXT(170, 180, 200);
+const QColor FAILURE(255, 120, 110);
+const QColor BUTTON(70, 90, 160);
+const QColor PICTURE_GROUND(12, 12, 16);
+
+QFont textFont(double size, bool bold = false)
+{
+    QFont font("DejaVu Sans");
+    font.setPixelSize(std::max(1, int(size)));
+    font.setBold(bold);
+    return font;
+}
+
+double wrappedHeight(const QString& text, const QFont& font, double width)
+{
+    if (text.isEmpty())
+        return 0;
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), TEXT_FLAGS, text).height();
+}
+
+}
+
+WindowSheet::WindowSheet(ShareSheetContent content, ShareSheetServices services, std::function<void()> changed)
+    : _actions(std::move(content), std::move(services))
+    , _changed(std::move(changed))
+{
+    _buttons = {
+        { QObject::tr("Save"), QObject::tr("Save the picture in your Pictures folder"), [this] { _actions.save(); }, {} },
+        { QObject::tr("Copy"), QObject::tr("Copy the picture and the link, to paste them elsewhere"), [this] { _actions.copy(); }, {} },
+        { QObject::tr("Open"), QObject::tr("Save the picture and open it in your picture viewer"), [this] { _actions.openInViewer(); }, {} },
+        { QObject::tr("Close"), QObject::tr("Close the share sheet and go back to your result"), [this] { close(); }, {} },
+    };
+    _actions.setStatusChanged([this] {
+        layout();
+        _changed();
+    });
+}
+
+void WindowSheet::resize(QSizeF size)
+{
+    _size = size;
+    layout();
+}
+
+void WindowSheet::layout()
+{
+    const double w = _size.width();
+    const double h = _size.height();
+    const double side = std::min(w, h);
+    _textSize = std::clamp(side / 26, MIN_TEXT_SIZE, MAX_TEXT_SIZE);
+    const double pad = std::max(12.0, side / 24);
+    // A sheet over the display from near its top: the display stays in sight above it.
+    _panel = QRectF(0, std::min(h * 0.04, 40.0), w, h - std::min(h * 0.04, 40.0));
+    const double inner = w - 2 * pad;
+    const QFont title = textFont(_textSize * 1.3, true);
+    const QFont body = textFont(_textSize);
+
+    double y = _panel.top() + pad;
+    _title = QRectF(pad, y, inner, QFontMetricsF(title).height());
+    y = _title.bottom() + pad / 2;
+
+    const double buttonHeight = std::max(MIN_BUTTON_HEIGHT, _textSize * 2.6);
+    const double gap = pad / 2;
+    const double buttonWidth = (inner - gap * double(_buttons.size() - 1)) / double(_buttons.size());
+    const double buttonsTop = _panel.bottom() - pad - buttonHeight;
+    for (size_t i = 0; i < _buttons.size(); ++i)
+        _buttons[i].rect = QRectF(pad + double(i) * (buttonWidth + gap), buttonsTop, buttonWidth, buttonHeight);
+
+    // From the buttons upwards: what the last action did, the link, the message; the picture
+    // takes what room is left.
+    double bottom = buttonsTop - gap;
+    const double statusHeight = wrappedHeight(_actions.status(), body, inner);
+    _status = QRectF(pad, bottom - statusHeight, inner, statusHeight);
+    bottom = statusHeight > 0 ? _status.top() - gap : bottom;
+    const double linkHeight = wrappedHeight(_actions.content().link, body, inner);
+    _link = QRectF(pad, bottom - linkHeight, inner, linkHeight);
+    bottom = _link.top() - gap / 2;
+    const double messageHeight = std::min(wrappedHeight(_actions.content().message, body, inner), (bottom - y) / 3);
+    _message = QRectF(pad, bottom - messageHeight, inner, messageHeight);
+    bottom = _message.top() - gap;
+
+    const QSizeF pictureSize = _actions.content().picture.isNull() ? QSizeF(1, 1) : _actions.content().picture.deviceIndependentSize();
+    const QSizeF room(inner, std::max(0.0, bottom - y));
+    const QSizeF fitted = pictureSize.scaled(room, Qt::KeepAspectRatio);
+    _picture = QRectF(pad + (inner - fitted.width()) / 2, y + (room.height() - fitted.height()) / 2, fitted.width(), fitted.height());
+}
+
+void WindowSheet::draw(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(QRectF(QPointF(0, 0), _size), SCRIM);
+    QPainterPath panel;
+    const double radius = std::min(_panel.width(), _panel.height()) / 24;
+    panel.addRoundedRect(_panel.adjusted(0, 0, 0, radius), radius, radius);
+    painter.fillPath(panel, PANEL);
+
+    painter.setPen(TEXT);
+    painter.setFont(textFont(_textSize * 1.3, true));
+    painter.drawText(_title, Qt::AlignLeft | Qt::AlignVCenter, _actions.content().title);
+
+    // What nothing covers in the screenshot shows as the app's own screen shows it: dark.
+    painter.fillRect(_picture, PICTURE_GROUND);
+    painter.drawImage(_picture, _actions.content().picture);
+
+    painter.setFont(textFont(_textSize));
+    painter.save();
+    painter.setClipRect(_message);
+    painter.drawText(_message, TEXT_FLAGS, _actions.content().message);
+    painter.restore();
+    painter.setPen(QUIET_TEXT);
+    painter.drawText(_link, TEXT_FLAGS, _actions.content().link);
+    painter.setPen(_actions.failed() ? FAILURE : TEXT);
+    painter.drawText(_status, TEXT_FLAGS, _actions.status());
+
+    painter.setFont(textFont(_textSize, true));
+    for (const Button& button : _buttons) {
+        QPainterPath shape;
+        shape.addRoundedRect(button.rect, button.rect.height() / 4, button.rect.height() / 4);
+        painter.fillPath(shape, BUTTON);
+        painter.setPen(TEXT);
+        painter.drawText(button.rect, Qt::AlignCenter, button.name);
+    }
+    painter.restore();
+}
+
+void WindowSheet::press(QPointF at)
+{
+    if (_closed)
+        return;
+    for (const Button& button : _buttons) {
+        if (button.rect.contains(at)) {
+            button.action();
+            return;
+        }
+    }
+}
+
+void WindowSheet::close()
+{
+    if (_closed)
+        return;
+    _actions.cancel();
+    _closed = true;
+    _changed();
+}
+
+std::vector<WindowSheet::Part> WindowSheet::parts() const
+{
+    const ShareSheetContent& content = _actions.content();
+    std::vector<Part> list;
+    list.push_back({ PartRole::Sheet, content.title, {}, _panel });
+    list.push_back({ PartRole::Picture, content.pictureName, {}, _picture });
+    list.push_back({ PartRole::Text, content.message, {}, _message });
+    list.push_back({ PartRole::Text, content.link, {}, _link });
+    if (!_actions.status().isEmpty())
+        list.push_back({ PartRole::Status, _actions.status(), {}, _status });
+    for (const Button& button : _buttons)
+        list.push_back({ PartRole::Button, button.name, button.description, button.rect, &button == &_buttons.back() });
+    return list;
+}
+
+QRectF WindowSheet::buttonRect(const QString& name) const
+{
+    for (const Button& button : _buttons) {
+        if (button.name == name)
+            return button.rect;
+    }
+    return {};
+}
+
+}

@@ -1,0 +1,123 @@
+// The camera-roll picker as Linux phones show it: the desktop portal's file chooser, here a portal
+// of the test's own on a private session bus, asked by the real program in a real X window. The
+// chooser must open in the pictures folder, over the app's own window, with filters named plainly,
+// and the picture it answers with must reach the picture area.
+
+#include "ChildProcess.h"
+#include "ScriptedApp.h"
+#include "XDesktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int START_TIMEOUT_MS = 15000;
+constexpr int SETTLE_MS = 300;
+constexpr int ANSWER_DEADLINE_MS = 15000;
+
+// A Python that can speak D-Bus with a GLib main loop, as the fake portal does.
+QString pythonWithDbus()
+{
+    for (const QString& candidate : { QString("/usr/bin/python3"), QStandardPaths::findExecutable("python3") }) {
+        if (candidate.isEmpty())
+            continue;
+        ChildResult probe = runChild(candidate, { "-c", "import dbus, dbus.mainloop.glib; from gi.repository import GLib" }, QProcessEnvironment::systemEnvironment(), START_TIMEOUT_MS);
+        if (probe.exitCode == 0)
+            return candidate;
+    }
+    return {};
+}
+
+class PortalPicker : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString python = pythonWithDbus();
+        if (python.isEmpty())
+            GTEST_SKIP() << "python3-dbus or python3-gi is not installed";
+        const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
+        if (daemon.isEmpty())
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        if (const QString why = _x.start("720x1280"); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        ASSERT_TRUE(_home.isValid());
+        ASSERT_TRUE(QDir(_home.path()).mkpath("Pictures"));
+        _picture = _home.filePath("Pictures/face.png");
+        QImage face(64, 64, QImage::Format_RGB32);
+        face.fill(Qt::darkCyan);
+        ASSERT_TRUE(face.save(_picture));
+
+        _env = _x.clientEnvironment();
+        _env.insert("HOME", _home.path());
+        _env.remove("XDG_CONFIG_HOME");
+        _env.remove("XDG_PICTURES_DIR");
+        _env.insert("XDG_RUNTIME_DIR", _home.path());
+        _bus.setProcessEnvironment(_env);
+        _bus.start(daemon, { "--session", "--nofork", "--nopidfile", "--print-address=1" });
+        QString address;
+        if (!readLineFrom(_bus, address, START_TIMEOUT_MS) || address.trimmed().isEmpty())
+            GTEST_SKIP() << "the session bus did not start";
+        _env.insert("DBUS_SESSION_BUS_ADDRESS", address.trimmed());
+        _portal.setProcessEnvironment(_env);
+        _portal.start(python, { PORTAL_SCRIPT, record(), QUrl::fromLocalFile(_picture).toString() });
+        QString ready;
+        ASSERT_TRUE(readLineFrom(_portal, ready, START_TIMEOUT_MS)) << _portal.readAllStandardError().toStdString();
+    }
+
+    void TearDown() override
+    {
+        _app.quit();
+        stopChild(_portal);
+        stopChild(_bus);
+    }
+
+    QString record() const { return _home.filePath("asked.json"); }
+
+    XDesktop _x;
+    QTemporaryDir _home;
+    QString _picture;
+    QProcessEnvironment _env;
+    QProcess _bus;
+    QProcess _portal;
+    ScriptedApp _app;
+};
+
+TEST_F(PortalPicker, opensInPicturesOverTheAppsWindowAndItsAnswerReachesThePictureArea)
+{
+    _app.start(_env, { "--camera", "none", "--picker", "dialog" });
+    _app.stateAfter(SETTLE_MS);
+    const QString window = _x.findWindow("scanbooth");
+    ASSERT_FALSE(window.isEmpty());
+    _app.write("press maleBtn\npress insertBtn\n");
+    QJsonObject state;
+    QElapsedTimer clock;
+    clock.start();
+    do
+        state = _app.stateAfter(SETTLE_MS);
+    while (!state["elements"].toObject()["scanBtn"].toObject()["shown"].toBool() && clock.elapsed() < ANSWER_DEADLINE_MS);
+
+    QFile asked(record());
+    ASSERT_TRUE(asked.open(QIODevice::ReadOnly)) << "the portal's chooser was never asked";
+    const QJsonObject request = QJsonDocument::fromJson(asked.readAll()).object();
+    EXPECT_EQ(request["parent"].toString().toStdString(), ("x11:" + QString::number(window.toULongLong(), 16)).toStdString());
+    EXPECT_EQ(request["folder"].toString().toStdString(), _home.filePath("Pictures").toStdString());
+    const QJsonArray filters = request["filters"].toArray();
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(filters[0].toArray()[0].toString().toStdString(), "Images");
+    EXPECT_TRUE(filters[0].toArray()[1].toArray().contains("*.png"));
+    EXPECT_TRUE(filters[0].toArray()[1].toArray().contains("*.JPG"));
+    EXPECT_EQ(filters[1].toArray()[0].toString().toStdString(), "All files");
+    EXPECT_TRUE(state["elements"].toObject()["scanBtn"].toObject()["shown"].toBool()) << "the chosen picture never reached the picture area";
+}
+
+}
