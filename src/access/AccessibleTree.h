@@ -21,9 +21,13 @@
 #include <string>
 #include <vector>
 
+namespace qtplatform {
+class WindowSheet;
+}
+
 namespace host {
 
-enum class AccessibleRole { Button, Dialog, Text };
+enum class AccessibleRole { Button, Dialog, Status, Text, Image };
 
 struct AccessibleNode {
     AccessibleRole role = AccessibleRole::Button;
@@ -37,8 +41,12 @@ struct AccessibleNode {
 
     // The centre of the rectangle, where pressing it presses: the same hit test as a pointer.
     display::Point centre() const { return { rect.x + rect.w / 2, rect.y + rect.h / 2 }; }
+    bool escape = false; // the answer of its dialog that Escape gives
+
     // The same node in another reading: the same element, or the same host-drawn part.
     bool sameAs(const AccessibleNode& other) const;
+    // What the keyboard stops at: controls, and a status, so that it can be read again.
+    bool focusable() const { return role == AccessibleRole::Button || role == AccessibleRole::Status; }
 };
 
 struct AccessibleTree {
@@ -46,7 +54,9 @@ struct AccessibleTree {
     // a dialog comes just before the nodes it holds.
     std::vector<AccessibleNode> nodes;
     int screen = 0; // the main clip's frame
-    bool interstitial = false; // an advertisement covers the app and is all there is to read
+    // A card the host draws covers the app and is all there is to read: the advertisement, or the
+    // share sheet.
+    bool interstitial = false;
 
     // The index of the node that is `node` in this reading, or -1.
     int find(const AccessibleNode& node) const;
@@ -57,6 +67,11 @@ struct AccessibleTree {
 // the app, if any; it covers the whole display and takes every press.
 AccessibleTree readAccessibleTree(const display::Clip& mainClip, const scene::Artwork& artwork,
     const std::optional<std::string>& interstitial, const display::Rect& display);
+
+// The share sheet drawn over the display: a dialog of its title holding the picture, the message,
+// the link, what the last action did (a status, which takes the focus when it says something new)
+// and the buttons, Close being Escape's.
+AccessibleTree readSheet(const qtplatform::WindowSheet& sheet, int screen);
 
 // Names of the host's own advertisement card, which is not artwork.
 inline constexpr const char* INTERSTITIAL_NAME = "Advertisement";

@@ -16,7 +16,7 @@ constexpr double RING_RADIUS = 10;
 
 bool isControl(const AccessibleNode& node)
 {
-    return node.role == AccessibleRole::Button;
+    return node.focusable();
 }
 
 }
@@ -60,7 +60,18 @@ bool KeyboardFocus::follow(const AccessibleTree& tree)
         return -1;
     };
 
-    if (tree.interstitial && !old.interstitial) {
+    // A status that says something new takes the focus, so a screen reader speaks it.
+    auto arrivedStatus = [&]() -> int {
+        for (size_t i = 0; i < tree.nodes.size(); ++i) {
+            if (tree.nodes[i].role == AccessibleRole::Status && old.find(tree.nodes[i]) < 0)
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+
+    if (tree.interstitial == old.interstitial && arrivedStatus() >= 0) {
+        _focused = arrivedStatus();
+    } else if (tree.interstitial && !old.interstitial) {
         _beforeCard = was;
         _focused = controls(tree).empty() ? -1 : controls(tree).front();
     } else if (!tree.interstitial && old.interstitial) {

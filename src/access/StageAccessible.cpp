@@ -36,8 +36,11 @@ QAccessible::Role roleOf(const AccessibleNode& node)
         return QAccessible::Button;
     case AccessibleRole::Dialog:
         return QAccessible::Dialog;
+    case AccessibleRole::Status:
     case AccessibleRole::Text:
         return QAccessible::StaticText;
+    case AccessibleRole::Image:
+        return QAccessible::Graphic;
     }
     return QAccessible::NoRole;
 }
@@ -140,7 +143,7 @@ public:
             s.invalid = true;
             return s;
         }
-        if (node->role == AccessibleRole::Button) {
+        if (node->focusable()) {
             s.focusable = true;
             s.focused = _owner.focus().focusedIndex() == index();
         }
@@ -278,8 +281,9 @@ void StageAccessibility::scheduleRefresh()
 void StageAccessibility::refresh()
 {
     _refresh.stop();
-    AccessibleTree tree = readAccessibleTree(_host.main(), _host.artwork(), _host.interstitialTag(),
-        { 0, 0, double(_host.stage().displayWidth()), double(_host.stage().displayHeight()) });
+    AccessibleTree tree = _host.sheet() ? readSheet(*_host.sheet(), _host.main().currentFrame())
+                                        : readAccessibleTree(_host.main(), _host.artwork(), _host.interstitialTag(),
+                                            { 0, 0, double(_host.stage().displayWidth()), double(_host.stage().displayHeight()) });
     const bool ringBefore = _focus.ringShown();
     const display::Rect ringRectBefore = _focus.focused() ? _focus.focused()->rect : display::Rect {};
     retire(tree);
@@ -395,6 +399,16 @@ bool StageAccessibility::keyPressed(const QKeyEvent& event)
     case Qt::Key_Backtab:
         _focus.previous();
         break;
+    case Qt::Key_Escape: {
+        // The open dialog's way out, as a finger on that answer would give it.
+        const auto& nodes = tree().nodes;
+        const auto out = std::find_if(nodes.begin(), nodes.end(), [](const AccessibleNode& n) { return n.escape; });
+        if (out == nodes.end())
+            return false;
+        if (!event.isAutoRepeat())
+            press(int(out - nodes.begin()));
+        break;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:

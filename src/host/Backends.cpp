@@ -138,9 +138,11 @@ void Backends::makeDevices(const HostOptions& options)
         _baseAds = std::make_unique<platform::NoAdService>();
     }
     _ads = std::make_unique<tracing::TracingAdService>(*_baseAds, *_trace);
-    if (options.share == ShareBackend::Sheet)
-        _share = std::make_unique<qtplatform::SheetShareService>(_device->languageCode(), *_trace, *_log);
-    else
+    if (options.share == ShareBackend::Sheet) {
+        auto sheets = std::make_unique<qtplatform::SheetShareService>(_device->languageCode(), *_trace, *_log);
+        _sheetShares = sheets.get();
+        _share = std::move(sheets);
+    } else
         _share = std::make_unique<qtplatform::DesktopShareService>(options.share == ShareBackend::Folder ? options.shareFolder : std::string(),
             _device->languageCode(), *_trace, *_log);
 }

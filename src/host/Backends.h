@@ -17,6 +17,7 @@ class MixerSoundSystem;
 }
 namespace qtplatform {
 class QtPictureLoader;
+class SheetShareService;
 class SoundOutput;
 class QtTimers;
 class StreamLog;
@@ -63,6 +64,8 @@ public:
     platform::DeviceInfo& device();
     // Null unless the picker is scripted.
     sim::ScriptedCameraRoll* scriptedCameraRoll() { return _scriptedRoll; }
+    // Null unless shares open the share sheet.
+    qtplatform::SheetShareService* sheetShares() { return _sheetShares; }
     // Null unless the ads are simulated.
     sim::SimAdService* simulatedAds() { return _simAds; }
     // Null on real time.
@@ -107,6 +110,7 @@ private:
     sim::SimAdService* _simAds = nullptr;
     std::unique_ptr<platform::AdService> _ads;
     std::unique_ptr<platform::ShareService> _share;
+    qtplatform::SheetShareService* _sheetShares = nullptr;
     std::unique_ptr<platform::Cameras> _cameras;
     std::unique_ptr<platform::CameraRoll> _cameraRoll; // until the app takes it
     sim::ScriptedCameraRoll* _scriptedRoll = nullptr;

@@ -4,6 +4,7 @@
 #include "host/Backends.h"
 #include "host/Foreground.h"
 #include "host/Languages.h"
+#include "platform/qt/share/SheetShareService.h"
 #include "host/VirtualTime.h"
 #include "platform/Lifecycle.h"
 #include "platform/audio/MixerSoundSystem.h"
@@ -14,6 +15,8 @@
 #include "platform/qt/services/RasterCache.h"
 #include "platform/sim/Interstitial.h"
 #include "platform/sim/SimAdService.h"
+#include "platform/qt/services/PhoneLayout.h"
+#include "platform/qt/share/WindowSheet.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
 #include "scene/FirstFrame.h"
@@ -51,6 +54,7 @@ Host::~Host()
     _afterFirstFrame.reset();
     if (_rasterWriter.joinable())
         _rasterWriter.join();
+    _sheet.reset();
     // The sound stops first, while the app is whole: closing an audio device runs the event loop
     // once more, and the app's timers may fire in it.
     if (_backends)
@@ -201,6 +205,7 @@ void Host::makeScene()
         _interstitial = std::make_unique<sim::Interstitial>(_backends->untracedTimers(), [this] { _stage->markDirty(); });
         ads->setPresenter([this](const std::string& tag) { _interstitial->present(tag); });
     }
+    presentSheetsInWindow();
 
     _builder = std::make_unique<scene::SceneBuilder>(*_artwork);
     share::registerAppClasses(*_builder, _backends->appClassServices());
@@ -208,6 +213,53 @@ void Host::makeScene()
     _main = main.get();
     layoutMainClip();
     _stage->addChild(std::move(main));
+}
+
+void Host::presentSheetsInWindow()
+{
+    qtplatform::SheetShareService* shares = _backends->sheetShares();
+    if (!shares)
+        return;
+    qtplatform::SheetShareService::Presenter presenter;
+    presenter.pictureName = [this] { return resultPictureName(); };
+    presenter.present = [this](qtplatform::ShareSheetContent& content, qtplatform::ShareSheetServices& services) {
+        // A dialog of its own only over a window larger than a phone's.
+        if (!qtplatform::phoneSized(QSize(_stage->displayWidth(), _stage->displayHeight())))
+            return false;
+        _sheet = std::make_unique<qtplatform::WindowSheet>(std::move(content), std::move(services), [this] { _stage->markDirty(); });
+        _sheet->resize(QSizeF(_stage->displayWidth(), _stage->displayHeight()));
+        _stage->markDirty();
+        return true;
+    };
+    shares->setPresenter(std::move(presenter));
+}
+
+QString Host::resultPictureName() const
+{
+    // The scan card's words for the result shown ("You are the Mighty Dragon. ..."), cut to the
+    // creature's name.
+    const QString none = QCoreApplication::translate("ShareSheet", "Picture of your result");
+    auto* card = dynamic_cast<const display::Clip*>(elementAtPath(std::string(scene::SCAN_BTN)));
+    const scene::InstanceDef* instance = _artwork->mainInstance(_main->currentFrame(), scene::SCAN_BTN);
+    const scene::SymbolDef* symbol = instance ? _artwork->symbol(instance->symbol) : nullptr;
+    if (!card || !symbol || card->currentFrame() < 1 || card->currentFrame() > int(symbol->frameAccessibleNames.size()))
+        return none;
+    const QString words = QString::fromStdString(symbol->frameAccessibleNames[card->currentFrame() - 1]);
+    const QString lead = "You are the ";
+    const qsizetype stop = words.indexOf('.');
+    if (!words.startsWith(lead) || stop < 0)
+        return none;
+    return QCoreApplication::translate("ShareSheet", "Picture of your result: %1").arg(words.mid(lead.size(), stop - lead.size()));
+}
+
+bool Host::closeSheet()
+{
+    if (!_sheet)
+        return false;
+    _sheet->close();
+    _sheet.reset();
+    _stage->markDirty();
+    return true;
 }
 
 void Host::layoutMainClip()
@@ -221,6 +273,8 @@ void Host::resizeDisplay(int width, int height)
 {
     _stage->resize(width, height);
     layoutMainClip();
+    if (_sheet)
+        _sheet->resize(QSizeF(width, height));
 }
 
 void Host::setPixelRatio(double ratio)
@@ -246,6 +300,15 @@ void Host::pointerDown(double displayX, double displayY)
 {
     // A press that comes before the sound device is open waits for it, so its sound is heard.
     _backends->startSoundOutput();
+    // The share sheet covers the app and takes every press, as a phone's own sheet does.
+    if (_sheet) {
+        _sheet->press(QPointF(displayX, displayY));
+        if (_sheet->closed()) {
+            _sheet.reset();
+            _stage->markDirty();
+        }
+        return;
+    }
     // The interstitial covers the app and takes every press; one press dismisses it.
     if (_interstitial && _interstitial->dismiss())
         return;
@@ -319,6 +382,8 @@ void Host::paintDisplay(QPainter& painter) const
         _stage->paintContent(painter);
     if (_interstitial)
         _interstitial->draw(painter, _stage->displayWidth(), _stage->displayHeight());
+    if (_sheet)
+        _sheet->draw(painter);
 }
 
 QImage Host::renderDisplay() const

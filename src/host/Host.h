@@ -10,6 +10,7 @@
 #include <thread>
 
 class QImage;
+class QString;
 class QObject;
 class QPainter;
 
@@ -37,6 +38,9 @@ namespace sim {
 class Interstitial;
 class ScriptedCameraRoll;
 }
+namespace qtplatform {
+class WindowSheet;
+}
 
 namespace host {
 
@@ -60,6 +64,10 @@ public:
     const scene::Artwork& artwork() const { return *_artwork; }
     // The tag of the advertisement shown over the app, if one is.
     const std::optional<std::string>& interstitialTag() const;
+    // The share sheet shown over the display (on a phone-sized window), or null.
+    const qtplatform::WindowSheet* sheet() const { return _sheet.get(); }
+    // Closes that sheet as its Close button does; false when none shows.
+    bool closeSheet();
 
     // What a person does.
     void pointerDown(double displayX, double displayY);
@@ -108,11 +116,14 @@ private:
     platform::Result<> prepareSounds();
     void makeScene();
     void layoutMainClip();
+    void presentSheetsInWindow();
+    QString resultPictureName() const;
 
     HostOptions _options;
     std::unique_ptr<scene::Artwork> _artwork;
     std::unique_ptr<Backends> _backends;
     std::unique_ptr<sim::Interstitial> _interstitial; // with the simulated ad service only
+    std::unique_ptr<qtplatform::WindowSheet> _sheet;
     std::unique_ptr<scene::SceneBuilder> _builder;
     std::unique_ptr<display::Stage> _stage;
     app::Main* _main = nullptr;

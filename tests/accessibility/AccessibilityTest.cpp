@@ -4,6 +4,7 @@
 #include "host/window/StageWindow.h"
 #include "platform/display/Stage.h"
 #include "scene/Artwork.h"
+#include "platform/display/Clip.h"
 #include "scene/Catalogue.h"
 
 #include <QAccessible>
@@ -49,6 +50,7 @@ protected:
         options.cameras = { "back:640x480", "front:640x480" };
         options.picker = host::PickerBackend::Scripted;
         options.browser = host::BrowserBackend::Recording;
+        options.share = host::ShareBackend::Traced;
         options.tracePath = _folder.filePath("trace.txt").toStdString();
         if (adjust)
             adjust(options);
@@ -397,6 +399,54 @@ TEST_F(Keyboard, aWholeScanShareRatingAndReturnNeedNoPointer)
     EXPECT_EQ(focusedName(), "Female");
     EXPECT_EQ(find("scanbooth: which creature are you?"), nullptr);
     EXPECT_EQ(traced("sound.play ClickSnd"), 7);
+}
+
+// The share sheet over a phone's display, by keyboard: it takes the focus, Return presses its
+// buttons, what an action did is a status that takes the focus (so a screen reader speaks it),
+// and Escape closes it with the focus back on Share.
+TEST_F(Keyboard, theShareSheetIsReachedAndLeftByKeysAndPutsTheFocusBackOnShare)
+{
+    // Save writes into a home of the test's own.
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    const std::unique_ptr<void, std::function<void(void*)>> restore(this, [&](void*) { qputenv("HOME", savedHome); });
+    start([](host::HostOptions& o) { o.share = host::ShareBackend::Sheet; });
+    tabTo("Male");
+    key(Qt::Key_Return);
+    tabTo("Use camera");
+    key(Qt::Key_Return);
+    tabTo("Scan");
+    key(Qt::Key_Return);
+    settle(SCAN_MS);
+    tabTo("Share");
+    key(Qt::Key_Return);
+    ASSERT_NE(_host->sheet(), nullptr) << "no sheet over the display";
+    const std::vector<std::string> sheet = outline();
+    ASSERT_FALSE(sheet.empty());
+    EXPECT_EQ(sheet[0], "Dialog:Share with ...") << "the sheet is all there is to read";
+    const std::string result = frameName(_host->elementAtPath("scanBtn") ? dynamic_cast<const display::Clip*>(_host->elementAtPath("scanBtn"))->currentFrame() : 1);
+    const std::string creature = result.substr(std::string("You are the ").size(), result.find('.') - std::string("You are the ").size());
+    EXPECT_NE(find("Picture of your result: " + creature), nullptr) << "the picture is named after the result";
+    for (const char* button : { "Save", "Copy", "Open", "Cancel" }) {
+        QAccessibleInterface* node = find(button);
+        ASSERT_NE(node, nullptr) << button;
+        EXPECT_FALSE(node->text(QAccessible::Description).isEmpty()) << button << " says nothing of what it does";
+    }
+    for (const std::string& line : sheet)
+        EXPECT_FALSE(line.substr(line.find(':') + 1).empty()) << "a node without a name: " << line;
+    EXPECT_EQ(focusedName(), "Save");
+
+    key(Qt::Key_Return);
+    EXPECT_EQ(focusedName().rfind("Saved to ", 0), 0u) << "what Save did takes the focus: " << focusedName();
+    EXPECT_EQ(traced("sheet.saved"), 1);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Save") << "Tab stays in the sheet";
+    key(Qt::Key_Escape);
+    EXPECT_EQ(_host->sheet(), nullptr);
+    EXPECT_EQ(focusedName(), "Share") << "closing the sheet gives the focus back to Share";
+    EXPECT_EQ(traced("sheet.cancel"), 1);
 }
 
 TEST_F(Keyboard, otherKeysAndHeldKeysPressNothing)

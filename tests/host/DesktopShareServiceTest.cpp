@@ -216,19 +216,19 @@ TEST_F(ShareFolder, aFailedShareLeavesNothingBehindAndSaysWhyOnce)
     std::unique_ptr<FileSizeLimit> limit;
     std::unique_ptr<ActingAsNobody> nobody;
     const Case cases[] = {
-        { "the path is a file", DesktopShareService::NOT_A_FOLDER,
+        { "the path is a file", qtplatform::reasonWord(qtplatform::ShareFailure::NotAFolder),
             [](ShareFolder& t) {
                 writeFile(t.inRoot("file"), "x");
                 return t.inRoot("file");
             },
             noise(8, 8) },
-        { "the folder cannot be made", DesktopShareService::NO_FOLDER,
+        { "the folder cannot be made", qtplatform::reasonWord(qtplatform::ShareFailure::NoFolder),
             [](ShareFolder& t) {
                 writeFile(t.inRoot("blocker"), "x");
                 return t.inRoot("blocker/shares");
             },
             noise(8, 8) },
-        { "a read-only folder", DesktopShareService::NOT_WRITABLE,
+        { "a read-only folder", qtplatform::reasonWord(qtplatform::ShareFailure::NotWritable),
             [&nobody](ShareFolder& t) {
                 t.openRootToEveryone();
                 chmod(t.folder.toLocal8Bit().constData(), 0555);
@@ -236,19 +236,19 @@ TEST_F(ShareFolder, aFailedShareLeavesNothingBehindAndSaysWhyOnce)
                 return t.folder;
             },
             noise(8, 8) },
-        { "a full disk during the picture", DesktopShareService::WRITE_FAILED,
+        { "a full disk during the picture", qtplatform::reasonWord(qtplatform::ShareFailure::WriteFailed),
             [&limit](ShareFolder& t) {
                 limit = std::make_unique<FileSizeLimit>(64 * 1024);
                 return t.folder;
             },
             noise(256, 256) },
-        { "a full disk during the text", DesktopShareService::WRITE_FAILED,
+        { "a full disk during the text", qtplatform::reasonWord(qtplatform::ShareFailure::WriteFailed),
             [&limit](ShareFolder& t) {
                 limit = std::make_unique<FileSizeLimit>(64 * 1024);
                 return t.folder;
             },
             noise(2, 2), std::string(100 * 1024, 'm') },
-        { "an empty screenshot", DesktopShareService::NO_SCREENSHOT, [](ShareFolder& t) { return t.folder; }, display::Picture() },
+        { "an empty screenshot", qtplatform::reasonWord(qtplatform::ShareFailure::NoScreenshot), [](ShareFolder& t) { return t.folder; }, display::Picture() },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

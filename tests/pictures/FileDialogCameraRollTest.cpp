@@ -1,5 +1,6 @@
 #include "platform/qt/picker/FileDialogCameraRoll.h"
 
+#include "EventLoop.h"
 #include "PictureFixtures.h"
 #include "platform/qt/services/PhoneLayout.h"
 #include "platform/qt/services/XdgPortal.h"
@@ -9,7 +10,11 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -293,8 +298,23 @@ namespace {
         EXPECT_EQ(qtplatform::dialogPlacement({ 0, 0, 1000, 700 }, { 0, 0, 640, 640 }, preferred).size(), QSize(640, 520));
     }
 
+    // A portal's chooser of the test's own: it writes down what it was asked and answers nothing.
+    class RecordingChooser final : public QDBusVirtualObject {
+    public:
+        QString introspect(const QString&) const override { return {}; }
+        bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+        {
+            if (message.member() != "OpenFile")
+                return false;
+            asked = message.arguments();
+            connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath("/org/freedesktop/portal/desktop/request/x/y"))));
+            return true;
+        }
+        QVariantList asked;
+    };
+
     // A session bus of the test's own, on which the portal's name can be taken and given back.
-    TEST(FileDialogCameraRollPortal, TheSystemsChooserIsAskedForOnlyWhereThePortalIsOnTheBus)
+    TEST(FileDialogCameraRollPortal, ThePortalsChooserIsAskedWhereItIsOnTheBusAndTheWidgetDialogOtherwise)
     {
         const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
         if (daemon.isEmpty())
@@ -305,19 +325,38 @@ namespace {
         const QByteArray address = bus.readLine().trimmed();
         const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-        auto nativeAsked = [] {
+        {
+            EXPECT_FALSE(qtplatform::portalRuns());
             FileDialogCameraRoll roll { nullptr, true };
             roll.browseForImage();
-            const bool native = !roll.dialog()->testOption(QFileDialog::DontUseNativeDialog);
+            ASSERT_NE(roll.dialog(), nullptr) << "no portal: the widget dialog";
             roll.dialog()->reject();
-            return native;
-        };
-        EXPECT_FALSE(qtplatform::portalRuns());
-        EXPECT_FALSE(nativeAsked()) << "no portal: the widget dialog";
+        }
         QDBusConnection connection = QDBusConnection::connectToBus(QString::fromLatin1(address), "portal");
         ASSERT_TRUE(connection.registerService("org.freedesktop.portal.Desktop"));
         EXPECT_TRUE(qtplatform::portalRuns());
-        EXPECT_TRUE(nativeAsked()) << "a portal: the system's chooser through the platform theme";
+        {
+            // The name without a chooser behind it: the request fails, and the widget dialog opens.
+            FileDialogCameraRoll roll { nullptr, true };
+            roll.browseForImage();
+            EXPECT_TRUE(testsupport::spinUntil([&] { return roll.dialog() != nullptr; })) << "a portal that cannot choose leaves the widget dialog";
+            if (roll.dialog())
+                roll.dialog()->reject();
+        }
+        RecordingChooser chooser;
+        ASSERT_TRUE(connection.registerVirtualObject("/org/freedesktop/portal/desktop", &chooser));
+        {
+            FileDialogCameraRoll roll { nullptr, true };
+            roll.browseForImage();
+            EXPECT_TRUE(testsupport::spinUntil([&] { return !chooser.asked.isEmpty(); })) << "the portal's chooser was not asked";
+            EXPECT_EQ(roll.dialog(), nullptr) << "the widget dialog opened beside the portal's";
+            ASSERT_EQ(chooser.asked.size(), 3);
+            EXPECT_EQ(chooser.asked[1].toString().toStdString(), "Choose a picture");
+            const QVariantMap options = qdbus_cast<QVariantMap>(chooser.asked[2].value<QDBusArgument>());
+            EXPECT_EQ(options.value("current_folder").toByteArray(), QFile::encodeName(FileDialogCameraRoll::picturesFolder()) + '\0');
+            EXPECT_FALSE(options.value("multiple").toBool());
+        }
+        connection.unregisterObject("/org/freedesktop/portal/desktop");
         connection.unregisterService("org.freedesktop.portal.Desktop");
         QDBusConnection::disconnectFromBus("portal");
         QDBusConnection::disconnectFromBus("qt_default_session_bus");
@@ -326,6 +365,16 @@ namespace {
             qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         bus.kill();
         bus.waitForFinished();
+    }
+
+    TEST(FileDialogCameraRollFilters, areNamedWithoutTheirPatterns)
+    {
+        const QList<qtplatform::ChooserFilter> filters = FileDialogCameraRoll::imageFilters();
+        ASSERT_EQ(filters.size(), 2);
+        EXPECT_EQ(filters[0].name.toStdString(), "Images");
+        EXPECT_EQ(filters[1].name.toStdString(), "All files");
+        EXPECT_TRUE(filters[0].patterns.contains("*.jpg") && filters[0].patterns.contains("*.JPG"));
+        EXPECT_EQ(filters[1].patterns, QStringList { "*" });
     }
 
 }

@@ -310,10 +310,10 @@ TEST_P(RealWindow, aPersonScansSharesRatesAndGoesBackWithThePointerAndTheFocusMu
 INSTANTIATE_TEST_SUITE_P(WindowSystems, RealWindow, ::testing::Values(WindowSystem::X11, WindowSystem::Wayland),
     [](const ::testing::TestParamInfo<WindowSystem>& info) { return info.param == WindowSystem::X11 ? "X11" : "Wayland"; });
 
-// The share sheet and the picker as X windows of their own, and the X clipboard.
+// The share sheet in the app's window, the picker as an X window of its own, and the X clipboard.
 class RealWindowOnX11 : public RealWindow { };
 
-TEST_P(RealWindowOnX11, aSharePressShowsTheSheetWhoseSaveAndCopyReachThePicturesFolderAndTheClipboard)
+TEST_P(RealWindowOnX11, aSharePressShowsTheSheetInTheWindowWhoseSaveAndCopyReachThePicturesFolderAndTheClipboard)
 {
     const QString xclip = QStandardPaths::findExecutable("xclip");
     if (xclip.isEmpty())
@@ -325,12 +325,10 @@ TEST_P(RealWindowOnX11, aSharePressShowsTheSheetWhoseSaveAndCopyReachThePictures
     const QString shotPath = _app.filePath("before-share.png");
     _app.write(("shot " + shotPath + "\n").toUtf8());
     state = press(state, "shareBtn");
-    const QString sheet = _x.findWindow("Share with ...");
-    ASSERT_FALSE(sheet.isEmpty()) << "no share sheet after the press";
     EXPECT_TRUE(traced("sheet.show"));
-    const QRect sheetGeometry = _x.geometryOf(sheet);
-    EXPECT_EQ(sheetGeometry.width(), _window.width()) << "the sheet fills the phone-sized window";
-    EXPECT_EQ(sheetGeometry.height(), _window.height());
+    // On a phone-sized window the sheet is part of the app's window: no window of its own.
+    EXPECT_FALSE(_x.showsWindow("Share with ...")) << "the sheet came as a window of its own";
+    EXPECT_EQ(_x.geometryOf(findAppWindow()), _window);
     // The app goes on behind the sheet: its music plays on, unmuted.
     state = _app.stateAfter(SETTLE_MS);
     EXPECT_EQ(state["volume"].toDouble(), 1.0) << "the sheet muted the app";
@@ -339,8 +337,8 @@ TEST_P(RealWindowOnX11, aSharePressShowsTheSheetWhoseSaveAndCopyReachThePictures
         music = music || voice["sound"].toString() == "BackSnd";
     EXPECT_TRUE(music) << "the music stopped behind the sheet";
 
-    _x.xdotool({ "windowfocus", "--sync", sheet });
-    _x.xdotool({ "key", "alt+s" });
+    // The sheet has the keyboard: Return presses Save, its first button.
+    _x.xdotool({ "key", "Return" });
     _app.stateAfter(SETTLE_MS);
     const QString pictures = home.filePath("Pictures");
     const QStringList saved = QDir(pictures).entryList({ "scanbooth-*.png" }, QDir::Files);
@@ -348,7 +346,9 @@ TEST_P(RealWindowOnX11, aSharePressShowsTheSheetWhoseSaveAndCopyReachThePictures
     EXPECT_TRUE(traced("sheet.saved " + pictures + "/" + saved[0]));
     expectPicturesMatch("share", "saved picture against shot", QImage(pictures + "/" + saved[0]), QImage(shotPath));
 
-    _x.xdotool({ "key", "alt+c" });
+    // What Save did has the focus; Tab goes on to Save, then Copy.
+    _x.xdotool({ "key", "Tab", "Tab", "Return" });
+
     _app.stateAfter(SETTLE_MS);
     EXPECT_TRUE(traced("sheet.copied"));
     auto clipboard = [&](const QString& target) {
@@ -370,11 +370,10 @@ TEST_P(RealWindowOnX11, aSharePressShowsTheSheetWhoseSaveAndCopyReachThePictures
     EXPECT_TRUE(text.startsWith("Hey! Check this great app out.")) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QString("\n") + config::DOWNLOAD_LINK)) << text.toStdString();
 
-    // Cancel closes the sheet, and the app takes the next click.
-    _x.xdotool({ "windowfocus", "--sync", sheet });
+    // Escape closes the sheet, and the app takes the next click.
     _x.xdotool({ "key", "Escape" });
     _app.stateAfter(SETTLE_MS);
-    EXPECT_FALSE(_x.showsWindow("Share with ...")) << "the sheet is still up";
+    EXPECT_TRUE(traced("sheet.cancel")) << "the sheet is still up";
     state = press(state, "newBtn");
     EXPECT_TRUE(element(state, "feedback.feedbackMenu")["shown"].toBool()) << "the click after the sheet was lost";
 }

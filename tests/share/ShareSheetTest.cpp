@@ -1,9 +1,10 @@
-// The share sheet of the desktop and Linux phones: what Save, Copy, Open and Cancel leave behind,
-// what the sheet says when they fail, and where it shows.
+// The share sheet of the desktop and Linux phones: what Save, Copy, Open and Close leave behind,
+// what the sheet says when they fail, how it lies over a phone's display and where the dialog shows.
 
 #include "platform/display/Picture.h"
 #include "platform/qt/share/ShareSheet.h"
 #include "platform/qt/share/SheetShareService.h"
+#include "platform/qt/share/WindowSheet.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,6 +24,8 @@
 namespace {
 
 using qtplatform::ShareSheet;
+using qtplatform::ShareSheetActions;
+using qtplatform::WindowSheet;
 
 struct Lines final : public platform::Trace, public platform::DebugLog {
     void line(std::string_view text) override { trace.emplace_back(text); }
@@ -60,19 +65,25 @@ QImage picture()
 
 const QDateTime MOMENT(QDate(2026, 12, 24), QTime(1, 30, 5));
 
+const qtplatform::ShareSheetContent CONTENT { "Share with ...", "Hey! Check this great app out.", "https://example.invalid/app", picture(),
+    "Picture of your result: Mighty Dragon" };
+
 class Sheet : public testing::Test {
 protected:
-    std::unique_ptr<ShareSheet> makeSheet(QWidget* window = nullptr)
+    qtplatform::ShareSheetServices services()
     {
-        qtplatform::ShareSheetServices services { lines, lines };
-        services.now = [] { return MOMENT; };
-        services.open = [this](const QUrl& url) {
+        qtplatform::ShareSheetServices made { lines, lines };
+        made.now = [] { return MOMENT; };
+        made.open = [this](const QUrl& url, QString& why) {
             opened.push_back(url);
+            if (!viewerOpens)
+                why = "no program opens this kind of file";
             return viewerOpens;
         };
-        return std::make_unique<ShareSheet>(qtplatform::ShareSheetContent { "Share with ...", "Hey! Check this great app out.", "https://example.invalid/app", picture() },
-            services, window);
+        return made;
     }
+    std::unique_ptr<ShareSheetActions> makeActions() { return std::make_unique<ShareSheetActions>(CONTENT, services()); }
+    std::unique_ptr<ShareSheet> makeDialog(QWidget* window = nullptr) { return std::make_unique<ShareSheet>(CONTENT, services(), window); }
 
     TemporaryHome home;
     Lines lines;
@@ -82,7 +93,7 @@ protected:
 
 TEST_F(Sheet, saveWritesThePictureIntoAPicturesFolderItMakesAndSaysWhere)
 {
-    auto sheet = makeSheet();
+    auto sheet = makeActions();
     const QString path = sheet->save();
     const QString expected = home.path("Pictures/scanbooth-20261224-013005.png");
     EXPECT_EQ(path.toStdString(), expected.toStdString());
@@ -100,7 +111,7 @@ TEST_F(Sheet, aSaveInTheSameSecondOrOntoATakenNameGetsTheNextSuffixAndOverwrites
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier");
     earlier.close();
-    auto sheet = makeSheet();
+    auto sheet = makeActions();
     EXPECT_EQ(sheet->save().toStdString(), home.path("Pictures/scanbooth-20261224-013005-2.png").toStdString());
     EXPECT_EQ(sheet->save().toStdString(), home.path("Pictures/scanbooth-20261224-013005-3.png").toStdString());
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
@@ -112,7 +123,7 @@ TEST_F(Sheet, aPicturesFolderThatCannotBeMadeIsShownInTheSheetAndLogged)
     QFile blocker(home.path("Pictures"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
-    auto sheet = makeSheet();
+    auto sheet = makeActions();
     EXPECT_TRUE(sheet->save().isEmpty());
     EXPECT_TRUE(sheet->failed());
     EXPECT_TRUE(sheet->status().startsWith("Not saved")) << sheet->status().toStdString();
@@ -159,7 +170,7 @@ TEST_F(Sheet, saveFollowsTheUserFolderRulesAndNeverMakesAMissingHome)
             auto found = variables.find(name);
             return found == variables.end() ? nullptr : found->second.c_str();
         };
-        ShareSheet sheet({ "Share with ...", "Hey!", "https://example.invalid/app", picture() }, services, nullptr);
+        ShareSheetActions sheet({ "Share with ...", "Hey!", "https://example.invalid/app", picture(), "Picture of your result" }, services);
         const QString saved = sheet.save();
         EXPECT_TRUE(sheet.status().startsWith(rooted(c.says))) << sheet.status().toStdString();
         if (c.savedIn) {
@@ -179,7 +190,7 @@ TEST_F(Sheet, saveFollowsTheUserFolderRulesAndNeverMakesAMissingHome)
 
 TEST_F(Sheet, copyPutsThePictureAndTheMessageWithTheLinkOnTheClipboard)
 {
-    auto sheet = makeSheet();
+    auto sheet = makeActions();
     sheet->copy();
     const QMimeData* held = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(held, nullptr);
@@ -192,7 +203,7 @@ TEST_F(Sheet, copyPutsThePictureAndTheMessageWithTheLinkOnTheClipboard)
 
 TEST_F(Sheet, openSavesThenOpensThePictureAndSaysWhenNoViewerDid)
 {
-    auto sheet = makeSheet();
+    auto sheet = makeActions();
     sheet->openInViewer();
     const QString saved = home.path("Pictures/scanbooth-20261224-013005.png");
     ASSERT_EQ(opened.size(), 1u);
@@ -202,26 +213,52 @@ TEST_F(Sheet, openSavesThenOpensThePictureAndSaysWhenNoViewerDid)
     viewerOpens = false;
     sheet->openInViewer();
     EXPECT_TRUE(sheet->failed());
-    EXPECT_TRUE(sheet->status().contains("no viewer")) << sheet->status().toStdString();
+    EXPECT_TRUE(sheet->status().contains("no viewer opened it")) << sheet->status().toStdString();
     EXPECT_TRUE(QFile::exists(home.path("Pictures/scanbooth-20261224-013005-2.png"))) << "the picture is still saved";
     EXPECT_TRUE(lines.traced("sheet.failed no-viewer"));
 }
 
-TEST_F(Sheet, fillsAPhoneSizedWindowAndIsADialogOverALargerOne)
+TEST_F(Sheet, theDialogSitsOverALargerWindowAndShowsItsTitleOnce)
 {
-    QWidget phone;
-    phone.setGeometry(20, 20, 450, 800);
-    EXPECT_EQ(makeSheet(&phone)->geometry(), phone.geometry());
     QWidget desktop;
     desktop.setGeometry(0, 0, 1000, 700);
-    auto sheet = makeSheet(&desktop);
+    auto sheet = makeDialog(&desktop);
     EXPECT_NE(sheet->geometry(), desktop.geometry());
     EXPECT_EQ(sheet->windowTitle(), "Share with ...");
+    int titles = 0;
+    for (const QLabel* label : sheet->findChildren<QLabel*>())
+        titles += label->text() == "Share with ..." ? 1 : 0;
+    EXPECT_EQ(titles, 0) << "the title is the dialog's own, not a label under it again";
+}
+
+TEST_F(Sheet, theDialogsPartsSayWhatTheyAreAndReturnPressesTheFocusedButton)
+{
+    auto sheet = makeDialog();
+    sheet->show();
+    for (const QPushButton* button : sheet->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->accessibleDescription().isEmpty()) << button->text().toStdString() << " says nothing of what it does";
+        EXPECT_TRUE(button->autoDefault()) << button->text().toStdString() << " takes no Return";
+    }
+    bool pictureNamed = false;
+    for (const QLabel* label : sheet->findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->isVisible() && label->text().isEmpty() && label->pixmap().isNull()) << "an empty label shows";
+        pictureNamed = pictureNamed || label->accessibleName() == "Picture of your result: Mighty Dragon";
+    }
+    EXPECT_TRUE(pictureNamed);
+    QPushButton* save = sheet->findChild<QPushButton*>("save");
+    save->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(save, &enter);
+    EXPECT_TRUE(QFile::exists(home.path("Pictures/scanbooth-20261224-013005.png")));
+    // What Save did is shown and has the focus, so a screen reader speaks it.
+    const QLabel* status = sheet->findChild<QLabel*>("status");
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(status->text().startsWith("Saved to"));
 }
 
 TEST_F(Sheet, theButtonsRunTheActionsAndCancelClosesTheSheet)
 {
-    auto sheet = makeSheet();
+    auto sheet = makeDialog();
     sheet->show();
     sheet->findChild<QPushButton*>("save")->click();
     EXPECT_TRUE(QFile::exists(home.path("Pictures/scanbooth-20261224-013005.png")));
@@ -250,7 +287,112 @@ TEST(SheetShareService, aShareOpensTheSheetAndReturnsAtOnceAndANewShareReplacesI
     EXPECT_TRUE(service.sheet()->isVisible());
     // The sheet holds a picture of its own: the app may release its screenshot.
     screenshot = display::Picture();
-    EXPECT_EQ(QImage(service.sheet()->save()).pixel(0, 0), qRgb(0x11, 0x22, 0x33));
+    EXPECT_EQ(QImage(service.sheet()->actions().save()).pixel(0, 0), qRgb(0x11, 0x22, 0x33));
+}
+
+// The sheet drawn over a phone's display: laid out whole at every size and turn, pressed where
+// its buttons are drawn, and listed for screen readers with every part named.
+class OverTheDisplay : public Sheet {
+protected:
+    std::unique_ptr<WindowSheet> makeWindowSheet(QSizeF size)
+    {
+        auto sheet = std::make_unique<WindowSheet>(CONTENT, services(), [this] { ++changes; });
+        sheet->resize(size);
+        return sheet;
+    }
+    int changes = 0;
+};
+
+TEST_F(OverTheDisplay, everyPartLiesWholeOnTheDisplayApartFromTheOthersAtEverySize)
+{
+    for (const QSizeF size : { QSizeF(360, 640), QSizeF(450, 800), QSizeF(640, 360), QSizeF(360, 720), QSizeF(600, 1067) }) {
+        auto sheet = makeWindowSheet(size);
+        sheet->actions().save(); // with a status line too
+        const std::vector<WindowSheet::Part> parts = sheet->parts();
+        const QRectF display(QPointF(0, 0), size);
+        for (size_t i = 1; i < parts.size(); ++i) {
+            const QRectF r = parts[i].rect;
+            EXPECT_TRUE(display.contains(r)) << parts[i].name.toStdString() << " leaves the display at " << size.width() << "x" << size.height();
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(r.intersects(parts[j].rect)) << parts[i].name.toStdString() << " covers " << parts[j].name.toStdString();
+            if (parts[i].role == WindowSheet::PartRole::Button) {
+                EXPECT_GE(r.height(), 48) << "a finger's height";
+            }
+        }
+        const QRectF picture = parts[1].rect;
+        EXPECT_NEAR(picture.width() / picture.height(), 48.0 / 80.0, 0.01) << "the picture keeps its shape";
+        EXPECT_GT(picture.height(), size.height() / 4) << "the picture takes the room that is left";
+    }
+}
+
+TEST_F(OverTheDisplay, itsPartsAreNamedAndCloseIsEscapes)
+{
+    auto sheet = makeWindowSheet(QSizeF(450, 800));
+    std::vector<WindowSheet::Part> parts = sheet->parts();
+    ASSERT_EQ(parts.size(), 8u) << "the sheet, the picture, two texts and four buttons; no status before an action";
+    EXPECT_EQ(parts[0].role, WindowSheet::PartRole::Sheet);
+    EXPECT_EQ(parts[0].name.toStdString(), "Share with ...");
+    EXPECT_EQ(parts[1].name.toStdString(), "Picture of your result: Mighty Dragon");
+    int escapes = 0;
+    for (const WindowSheet::Part& part : parts) {
+        EXPECT_FALSE(part.name.isEmpty()) << "a part without a name";
+        if (part.role == WindowSheet::PartRole::Button) {
+            EXPECT_FALSE(part.description.isEmpty()) << part.name.toStdString() << " says nothing of what it does";
+        }
+        escapes += part.escape ? 1 : 0;
+    }
+    EXPECT_EQ(escapes, 1);
+    EXPECT_TRUE(parts.back().escape);
+    EXPECT_EQ(parts.back().name.toStdString(), "Cancel");
+}
+
+TEST_F(OverTheDisplay, aPressOnAButtonRunsItsActionAndSaysWhatItDid)
+{
+    auto sheet = makeWindowSheet(QSizeF(450, 800));
+    sheet->press(QPointF(2, 2)); // above the sheet: nothing
+    EXPECT_TRUE(sheet->actions().status().isEmpty());
+    EXPECT_EQ(changes, 0);
+    sheet->press(sheet->buttonRect("Save").center());
+    EXPECT_TRUE(QFile::exists(home.path("Pictures/scanbooth-20261224-013005.png")));
+    EXPECT_EQ(changes, 1);
+    const std::vector<WindowSheet::Part> parts = sheet->parts();
+    const auto status = std::find_if(parts.begin(), parts.end(), [](const WindowSheet::Part& p) { return p.role == WindowSheet::PartRole::Status; });
+    ASSERT_NE(status, parts.end());
+    EXPECT_TRUE(status->name.startsWith("Saved to "));
+
+    viewerOpens = false;
+    sheet->press(sheet->buttonRect("Open").center());
+    EXPECT_TRUE(sheet->actions().status().contains("no viewer opened it")) << sheet->actions().status().toStdString();
+    EXPECT_TRUE(QFile::exists(home.path("Pictures/scanbooth-20261224-013005-2.png"))) << "the picture Open saved stays";
+
+    sheet->press(sheet->buttonRect("Cancel").center());
+    EXPECT_TRUE(sheet->closed());
+    EXPECT_TRUE(lines.traced("sheet.cancel"));
+}
+
+TEST_F(OverTheDisplay, itIsDrawnAtTheSurfacesPixels)
+{
+    // A surface at scale 2 gets the sheet's edges at its own pixels: the drawing there is not the
+    // drawing at scale 1 enlarged.
+    auto sheet = makeWindowSheet(QSizeF(360, 640));
+    QImage dense(720, 1280, QImage::Format_ARGB32_Premultiplied);
+    dense.setDevicePixelRatio(2);
+    dense.fill(Qt::black);
+    QPainter onDense(&dense);
+    sheet->draw(onDense);
+    onDense.end();
+    QImage plain(360, 640, QImage::Format_ARGB32_Premultiplied);
+    plain.fill(Qt::black);
+    QPainter onPlain(&plain);
+    sheet->draw(onPlain);
+    onPlain.end();
+    const QImage enlarged = plain.scaled(720, 1280);
+    int differing = 0;
+    const QRectF save = sheet->buttonRect("Save");
+    for (int y = int(save.top()) * 2; y < int(save.bottom()) * 2; ++y)
+        for (int x = int(save.left()) * 2; x < int(save.right()) * 2; ++x)
+            differing += dense.pixel(x, y) != enlarged.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(differing, 50) << "the button's word is the scale-1 drawing enlarged";
 }
 
 }

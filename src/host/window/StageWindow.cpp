@@ -240,6 +240,9 @@ void StageWindow::mousePressEvent(QMouseEvent* event)
 
 void StageWindow::keyPressEvent(QKeyEvent* event)
 {
+    // The share sheet over the display closes with Escape, as with the system's back.
+    if (event->key() == Qt::Key_Escape && _host.closeSheet())
+        return;
     if (!_accessibility->keyPressed(*event))
         QWidget::keyPressEvent(event);
 }

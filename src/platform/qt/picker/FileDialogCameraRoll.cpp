@@ -102,8 +102,12 @@ void FileDialogCameraRoll::browseForImage()
                 window = candidate;
         }
     }
-    if (askPortal(window))
-        return;
+    if (!askPortal(window))
+        openWidgetDialog(window);
+}
+
+void FileDialogCameraRoll::openWidgetDialog(QWidget* window)
+{
     QFileDialog* dialog = _dialog ? _dialog.data() : makeDialog(window == _dialog ? nullptr : window);
     if (dialog->isVisible()) {
         dialog->raise();
@@ -132,10 +136,14 @@ bool FileDialogCameraRoll::askPortal(QWidget* window)
     if (_portal->isOpen())
         return true;
     QWindow* parent = window ? window->windowHandle() : nullptr;
-    // A cancel, like one in the widget dialog, is not reported.
-    return _portal->open(parent, QCoreApplication::translate("FileDialogCameraRoll", "Choose a picture"), startFolder(), imageFilters(), [this](std::optional<QString> path) {
-        if (path)
-            fileChosen(*path);
+    QPointer<QWidget> guarded(window);
+    return _portal->open(parent, QCoreApplication::translate("FileDialogCameraRoll", "Choose a picture"), startFolder(), imageFilters(), [this, guarded](const PortalFileChooser::Answer& answer) {
+        if (answer.path)
+            fileChosen(*answer.path);
+        // A portal that does not take the request leaves the widget dialog; a cancel, as in
+        // the widget dialog, is not reported.
+        else if (answer.unanswered)
+            openWidgetDialog(guarded.data());
     });
 }
 

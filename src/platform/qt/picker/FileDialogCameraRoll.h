@@ -43,7 +43,8 @@ public:
     // Shows the dialog, or raises it when it is already open.
     void browseForImage() override;
 
-    // The dialog, made at the first browse; null before it or once its parent window is gone.
+    // The widget dialog, made at the first browse that needs it; null before it, where the portal
+    // answers, or once its parent window is gone.
     QFileDialog* dialog() const;
     // "Images" (*.bmp *.BMP *.jpeg *.JPEG ...), "All files" (*).
     static QList<ChooserFilter> imageFilters();
@@ -55,6 +56,7 @@ public:
 private:
     QFileDialog* makeDialog(QWidget* window);
     bool askPortal(QWidget* window);
+    void openWidgetDialog(QWidget* window);
     QString startFolder() const;
     void closePopups();
     void fileChosen(const QString& path);

@@ -7,6 +7,8 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QUrl>
@@ -22,6 +24,7 @@ constexpr const char* CHOOSER = "org.freedesktop.portal.FileChooser";
 constexpr const char* REQUEST = "org.freedesktop.portal.Request";
 // The portal can take a moment to start on demand; after this the request counts as not made.
 constexpr int CALL_TIMEOUT_MS = 25000;
+#define ANSWERED SLOT(answered(uint, QVariantMap))
 
 // A filter as the portal reads it: a(sa(us)), each pattern as (0, "*.jpg").
 struct Filter {
@@ -127,38 +130,51 @@ bool PortalFileChooser::open(QWindow* parent, const QString& title, const QStrin
     if (!bus.isConnected())
         return false;
     const QString token = "scanbooth" + QString::number(QRandomGenerator::global()->generate());
-    const QString expected = requestPath(bus, token);
-    bus.connect(PORTAL, expected, REQUEST, "Response", this, SLOT(answered(uint, QVariantMap)));
+    _expected = requestPath(bus, token);
+    _request = _expected;
+    _done = std::move(done);
+    // Listened for before the call, which the answer may follow at once.
+    bus.connect(PORTAL, _expected, REQUEST, "Response", this, ANSWERED);
 
     QDBusMessage call = QDBusMessage::createMethodCall(PORTAL, PORTAL_PATH, CHOOSER, "OpenFile");
     call << (parent ? parentWindowHandle(*parent) : QString()) << title << options(token, folder, filters);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, CALL_TIMEOUT_MS);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        bus.disconnect(PORTAL, expected, REQUEST, "Response", this, SLOT(answered(uint, QVariantMap)));
-        return false;
-    }
-    _request = qvariant_cast<QDBusObjectPath>(reply.arguments().first()).path();
-    // An older portal names the request its own way; the answer then comes on that path.
-    if (_request != expected) {
-        bus.disconnect(PORTAL, expected, REQUEST, "Response", this, SLOT(answered(uint, QVariantMap)));
-        bus.connect(PORTAL, _request, REQUEST, "Response", this, SLOT(answered(uint, QVariantMap)));
-    }
-    _done = std::move(done);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, CALL_TIMEOUT_MS), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
+        if (reply.isError()) {
+            finish({ std::nullopt, true });
+            return;
+        }
+        // An older portal names the request its own way; the answer then comes on that path.
+        const QString actual = reply.value().path();
+        if (isOpen() && actual != _expected) {
+            QDBusConnection::sessionBus().disconnect(PORTAL, _expected, REQUEST, "Response", this, ANSWERED);
+            QDBusConnection::sessionBus().connect(PORTAL, actual, REQUEST, "Response", this, ANSWERED);
+            _request = actual;
+        }
+    });
     return true;
 }
 
 void PortalFileChooser::answered(uint response, const QVariantMap& results)
 {
-    QDBusConnection::sessionBus().disconnect(PORTAL, _request, REQUEST, "Response", this, SLOT(answered(uint, QVariantMap)));
-    _request.clear();
-    Done done = std::exchange(_done, nullptr);
-    std::optional<QString> chosen;
     const QStringList uris = results.value("uris").toStringList();
     // 0 is a choice; 1 a cancel, 2 a chooser that ended otherwise.
+    Answer answer;
     if (response == 0 && !uris.isEmpty() && QUrl(uris.first()).isLocalFile())
-        chosen = QUrl(uris.first()).toLocalFile();
-    if (done)
-        done(chosen);
+        answer.path = QUrl(uris.first()).toLocalFile();
+    finish(answer);
+}
+
+void PortalFileChooser::finish(const Answer& answer)
+{
+    if (!isOpen())
+        return;
+    QDBusConnection::sessionBus().disconnect(PORTAL, _request, REQUEST, "Response", this, ANSWERED);
+    _request.clear();
+    if (Done done = std::exchange(_done, nullptr))
+        done(answer);
 }
 
 }

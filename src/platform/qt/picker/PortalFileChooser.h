@@ -31,11 +31,15 @@ class PortalFileChooser final : public QObject {
     Q_OBJECT
 
 public:
-    // `done` gets the chosen file's path, or nothing for a cancel or a chooser that failed.
-    using Done = std::function<void(std::optional<QString>)>;
+    struct Answer {
+        std::optional<QString> path; // the chosen file; none for a cancel
+        bool unanswered = false; // the portal did not take the request (no chooser, an error)
+    };
+    using Done = std::function<void(const Answer&)>;
 
-    // Asks the chooser; false when the request could not be made (no bus, no portal), and then
-    // `done` is never called. One request at a time: a new one while one is open is refused.
+    // Asks the chooser without waiting for it; false when there is no bus to ask on. `done` runs
+    // once, on the main thread, with the answer. One request at a time: a new one while one is
+    // open is refused.
     bool open(QWindow* parent, const QString& title, const QString& folder, const QList<ChooserFilter>& filters, Done done);
     bool isOpen() const { return !_request.isEmpty(); }
 
@@ -46,7 +50,10 @@ private slots:
     void answered(uint response, const QVariantMap& results);
 
 private:
+    void finish(const Answer& answer);
+
     QString _request; // the request's object path while one is open
+    QString _expected; // where the portal was expected to put it
     Done _done;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt/share/DesktopShareService.h"
 
 #include "platform/display/Picture.h"
+#include "platform/display/PictureImage.h"
 #include "platform/files/FileWriter.h"
 #include "platform/qt/services/EncodedPicture.h"
 
@@ -91,12 +92,6 @@ std::string shareText(std::string_view message, std::string_view link, const pla
 
 }
 
-void traceShare(platform::Trace& trace, const std::string& language, std::string_view link, const display::Picture& screenshot)
-{
-    trace.line("share.share " + language + " " + std::to_string(link.size()) + " " + std::to_string(screenshot.width()) + "x"
-        + std::to_string(screenshot.height()));
-}
-
 uint64_t nextShareNumber(const std::string& folder)
 {
     uint64_t highest = 0;
@@ -121,12 +116,12 @@ void DesktopShareService::prepare()
 
 void DesktopShareService::share(std::string_view message, const display::Picture& screenshot, std::string_view link, const platform::ShareOptions& options)
 {
-    traceShare(_trace, _language, link, screenshot);
+    qtplatform::traceShare(_trace, _language, link, screenshot);
     if (_folder.empty())
         return;
     Failure failure;
     if (screenshot.empty()) {
-        fail({ NO_SCREENSHOT, "the screenshot is empty" });
+        fail({ qtplatform::ShareFailure::NoScreenshot, "the screenshot is empty" });
         return;
     }
     if (!ensureFolder(failure)) {
@@ -148,7 +143,7 @@ void DesktopShareService::share(std::string_view message, const display::Picture
             break;
         }
     }
-    fail({ NO_FREE_NAME, "every name up to share-" + std::to_string(number - 1) + " is taken" });
+    fail({ qtplatform::ShareFailure::NoFreeName, "every name up to share-" + std::to_string(number - 1) + " is taken" });
 }
 
 bool DesktopShareService::ensureFolder(Failure& failure) const
@@ -158,11 +153,11 @@ bool DesktopShareService::ensureFolder(Failure& failure) const
     if (fs::exists(status)) {
         if (fs::is_directory(status))
             return true;
-        failure = { NOT_A_FOLDER, _folder + " is not a folder" };
+        failure = { qtplatform::ShareFailure::NotAFolder, _folder + " is not a folder" };
         return false;
     }
     if (!fs::create_directories(_folder, error) && !fs::is_directory(_folder)) {
-        failure = { NO_FOLDER, "cannot make the folder " + _folder + ": " + error.message() };
+        failure = { qtplatform::ShareFailure::NoFolder, "cannot make the folder " + _folder + ": " + error.message() };
         return false;
     }
     return true;
@@ -177,11 +172,10 @@ DesktopShareService::Outcome DesktopShareService::writeShare(uint64_t number, co
         return Outcome::NameTaken;
 
     // The picture's own pixels, wrapped rather than copied; the encoder converts as it goes.
-    const QImage image(reinterpret_cast<const uchar*>(screenshot.premultipliedData()), screenshot.width(), screenshot.height(),
-        screenshot.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    const QImage image = display::imageOf(screenshot);
     const auto encoded = qtplatform::encodePicture(image);
     if (!encoded) {
-        failure = { WRITE_FAILED, "cannot encode " + png.string() + ": " + encoded.error() };
+        failure = { qtplatform::ShareFailure::WriteFailed, "cannot encode " + png.string() + ": " + encoded.error() };
         return Outcome::Failed;
     }
     std::string detail;
@@ -189,7 +183,7 @@ DesktopShareService::Outcome DesktopShareService::writeShare(uint64_t number, co
     if (saved == Saved::NameTaken)
         return Outcome::NameTaken;
     if (saved != Saved::Written) {
-        failure = { saved == Saved::CannotCreate ? NOT_WRITABLE : WRITE_FAILED, detail };
+        failure = { saved == Saved::CannotCreate ? qtplatform::ShareFailure::NotWritable : qtplatform::ShareFailure::WriteFailed, detail };
         return Outcome::Failed;
     }
 
@@ -201,14 +195,13 @@ DesktopShareService::Outcome DesktopShareService::writeShare(uint64_t number, co
     fs::remove(png, ignored);
     if (saved == Saved::NameTaken)
         return Outcome::NameTaken;
-    failure = { WRITE_FAILED, detail };
+    failure = { qtplatform::ShareFailure::WriteFailed, detail };
     return Outcome::Failed;
 }
 
 void DesktopShareService::fail(const Failure& failure)
 {
-    _log.write("share failed: " + failure.detail);
-    _trace.line(std::string("share.failed ") + failure.reason);
+    qtplatform::reportShareFailure(_trace, _log, qtplatform::ShareStep::Share, failure.reason, failure.detail);
 }
 
 }

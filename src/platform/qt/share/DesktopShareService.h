@@ -13,6 +13,7 @@
 #include "platform/DebugLog.h"
 #include "platform/ShareService.h"
 #include "platform/Trace.h"
+#include "platform/qt/share/ShareFailure.h"
 
 #include <cstdint>
 #include <string>
@@ -26,17 +27,9 @@ public:
     void prepare() override;
     void share(std::string_view message, const display::Picture& screenshot, std::string_view link, const platform::ShareOptions& options) override;
 
-    // The REASON words of "share.failed REASON".
-    static constexpr const char* NO_SCREENSHOT = "no-screenshot"; // the picture is empty
-    static constexpr const char* NOT_A_FOLDER = "not-a-folder"; // the path names something else
-    static constexpr const char* NO_FOLDER = "no-folder"; // missing, and it cannot be made
-    static constexpr const char* NOT_WRITABLE = "not-writable"; // no file can be made in it
-    static constexpr const char* WRITE_FAILED = "write-failed"; // full disk, size limit, I/O error
-    static constexpr const char* NO_FREE_NAME = "no-free-name"; // others kept taking the next names
-
 private:
     struct Failure {
-        const char* reason = nullptr;
+        qtplatform::ShareFailure reason = qtplatform::ShareFailure::WriteFailed;
         std::string detail; // for the debug log
     };
     enum class Outcome { Written, NameTaken, Failed };
@@ -51,10 +44,6 @@ private:
     platform::DebugLog& _log;
     uint64_t _next = 1; // never reuse a number this run has written, even if its files went away
 };
-
-// The trace line of every share, whatever the service does with it:
-// "share.share LANGUAGE LINK-LENGTH WIDTHxHEIGHT".
-void traceShare(platform::Trace& trace, const std::string& language, std::string_view link, const display::Picture& screenshot);
 
 // The number after the highest share-N.png or share-N.txt in `folder` (files, folders and symlinks,
 // broken ones included); 1 for an empty or missing folder.

@@ -3,9 +3,9 @@
 // What the share sheet does, whichever way it shows (drawn in the app's window on a phone, a
 // dialog over a larger window): Save, Copy and Open on the share's picture, and what the last of
 // them did, for the sheet to say.
-//   Supports  Save (the picture as a PNG in the pictures folder, made when missing, home when the
-//             system names none, called scanbooth-YYYYMMDD-HHMMSS.png with -2, -3, ... when the
-//             name is taken; never over an existing file), Copy (the picture and the message with
+//   Supports  Save (PictureSave.h: the picture as a PNG in the user's pictures folder, never over
+//             anything there, the message naming the folder used or saying why nothing was
+//             saved), Copy (the picture and the message with
 //             the link, both on the clipboard), Open (saves, then opens the picture in the desktop's
 //             picture viewer; without one the sheet says so and the saved file stays); every
 //             failure said in the sheet, written to the debug log and traced as "sheet.failed
@@ -14,6 +14,8 @@
 
 #include "platform/DebugLog.h"
 #include "platform/Trace.h"
+#include "platform/files/UserFolders.h"
+#include "platform/qt/share/ShareFailure.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -39,6 +41,8 @@ struct ShareSheetServices {
     // Opens a saved picture in the system's viewer; false, with why, when nothing opened it. Empty:
     // the desktop's own choice of program.
     std::function<bool(const QUrl&, QString& why)> open {};
+    // Where the pictures folder is looked up: the process's environment unless a test gives one.
+    files::Environment environment = files::systemEnvironment();
 };
 
 class ShareSheetActions {
@@ -58,16 +62,12 @@ public:
     // Runs after every change of the status.
     void setStatusChanged(std::function<void()> changed) { _statusChanged = std::move(changed); }
 
-    // Where saves go: the pictures folder, or home when the system names none. Not made here.
-    static QString picturesFolder();
-    // "scanbooth-20261224-013005.png" for that moment.
-    static QString fileNameAt(const QDateTime& moment);
     // The text that goes with the picture: the message, then the link on a line of its own.
     static QString sharedText(const QString& message, const QString& link);
 
 private:
     void say(const QString& text);
-    void fail(const char* reason, const QString& shown, const QString& detail);
+    void fail(ShareFailure reason, const QString& shown, const QString& detail);
 
     ShareSheetContent _content;
     ShareSheetServices _services;

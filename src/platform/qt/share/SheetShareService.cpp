@@ -1,7 +1,8 @@
 #include "platform/qt/share/SheetShareService.h"
 
 #include "platform/display/Picture.h"
-#include "platform/qt/share/DesktopShareService.h"
+#include "platform/display/PictureImage.h"
+#include "platform/qt/share/ShareFailure.h"
 #include "platform/qt/share/ShareSheet.h"
 
 #include <QApplication>
@@ -33,25 +34,29 @@ qtplatform::ShareSheet* SheetShareService::sheet() const
 
 void SheetShareService::share(std::string_view message, const display::Picture& screenshot, std::string_view link, const platform::ShareOptions& options)
 {
-    traceShare(_trace, _language, link, screenshot);
+    qtplatform::traceShare(_trace, _language, link, screenshot);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        _log.write("share failed: no window system to show the share sheet on");
-        _trace.line("share.failed no-window-system");
+        qtplatform::reportShareFailure(_trace, _log, qtplatform::ShareStep::Share, qtplatform::ShareFailure::NoWindowSystem,
+            "no window system to show the share sheet on");
         return;
     }
     // The sheet keeps its own copy: the app releases its screenshot at the next share.
-    QImage picture;
-    if (!screenshot.empty()) {
-        picture = QImage(reinterpret_cast<const uchar*>(screenshot.premultipliedData()), screenshot.width(), screenshot.height(),
-            screenshot.width() * 4, QImage::Format_ARGB32_Premultiplied)
-                      .copy();
-    }
+    // The title the app hands over is shown in the interface language; the message is the app's
+    // own choice of language and is shown as it came.
+    static const char* const SHARE_TITLE = QT_TRANSLATE_NOOP("ShareSheet", "Share with ...");
+    const QString title = options.title == SHARE_TITLE ? QCoreApplication::translate("ShareSheet", SHARE_TITLE) : QString::fromStdString(options.title);
+    qtplatform::ShareSheetContent content { title, QString::fromUtf8(message.data(), qsizetype(message.size())),
+        QString::fromUtf8(link.data(), qsizetype(link.size())), screenshot.empty() ? QImage() : display::imageOf(screenshot).copy(),
+        _presenter.pictureName ? _presenter.pictureName() : QCoreApplication::translate("ShareSheet", "Picture of your result") };
+    qtplatform::ShareSheetServices services { _log, _trace };
     delete _sheet.data();
+    if (_presenter.present && _presenter.present(content, services)) {
+        _trace.line("sheet.show");
+        return;
+    }
     // The app's window is the active one: the share press came through it.
     QWidget* window = QApplication::activeWindow();
-    _sheet = new qtplatform::ShareSheet({ QString::fromStdString(options.title), QString::fromUtf8(message.data(), qsizetype(message.size())),
-                                            QString::fromUtf8(link.data(), qsizetype(link.size())), picture },
-        { _log, _trace }, window);
+    _sheet = new qtplatform::ShareSheet(std::move(content), std::move(services), window);
     _sheet->setAttribute(Qt::WA_DeleteOnClose);
     // open(), not exec(): the app's music, timers and overlay go on while the sheet is up.
     _sheet->open();

@@ -1,5 +1,6 @@
 #include "platform/qt/share/WindowSheet.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,6 +27,17 @@ const QColor FAILURE(255, 120, 110);
 const QColor BUTTON(70, 90, 160);
 const QColor PICTURE_GROUND(12, 12, 16);
 
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ShareSheet", text);
+}
+
+// A button's word as the dialog's, without the dialog's keyboard mark.
+QString buttonWord(const char* text)
+{
+    return tr(text).remove('&');
+}
+
 QFont textFont(double size, bool bold = false)
 {
     QFont font("DejaVu Sans");
@@ -48,10 +60,10 @@ WindowSheet::WindowSheet(ShareSheetContent content, ShareSheetServices services,
     , _changed(std::move(changed))
 {
     _buttons = {
-        { QObject::tr("Save"), QObject::tr("Save the picture in your Pictures folder"), [this] { _actions.save(); }, {} },
-        { QObject::tr("Copy"), QObject::tr("Copy the picture and the link, to paste them elsewhere"), [this] { _actions.copy(); }, {} },
-        { QObject::tr("Open"), QObject::tr("Save the picture and open it in your picture viewer"), [this] { _actions.openInViewer(); }, {} },
-        { QObject::tr("Close"), QObject::tr("Close the share sheet and go back to your result"), [this] { close(); }, {} },
+        { buttonWord("&Save"), tr("Save the picture in your Pictures folder"), [this] { _actions.save(); }, {} },
+        { buttonWord("&Copy"), tr("Copy the picture and the link, to paste them elsewhere"), [this] { _actions.copy(); }, {} },
+        { buttonWord("&Open"), tr("Save the picture and open it in your picture viewer"), [this] { _actions.openInViewer(); }, {} },
+        { buttonWord("Cancel"), tr("Close the share sheet and go back to your result"), [this] { close(); }, {} },
     };
     _actions.setStatusChanged([this] {
         layout();

@@ -1,0 +1,119 @@
+#include "platform/qt/share/ShareSheetActions.h"
+
+#include "platform/qt/services/SystemBrowser.h"
+#include "platform/qt/share/PictureSave.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QStandardPaths>
+
+namespace qtplatform {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ShareSheet", text);
+}
+
+bool openInDesktopViewer(const QUrl& url, QString& why)
+{
+    std::string reason;
+    if (openWithDefaultProgram(url.toString().toStdString(), reason))
+        return true;
+    why = QString::fromStdString(reason);
+    return false;
+}
+
+}
+
+ShareSheetActions::ShareSheetActions(ShareSheetContent content, ShareSheetServices services)
+    : _content(std::move(content))
+    , _services(std::move(services))
+{
+    if (!_services.open)
+        _services.open = openInDesktopViewer;
+}
+
+QString ShareSheetActions::sharedText(const QString& message, const QString& link)
+{
+    return message + "\n" + link;
+}
+
+QString ShareSheetActions::save()
+{
+    const PictureSaved saved = savePicture(_content.picture, _services.now(), _services.environment);
+    if (saved.failure) {
+        const ShareFailure reason = std::string_view(saved.failure) == NO_PICTURES_FOLDER ? ShareFailure::NoPicturesFolder : ShareFailure::NotSaved;
+        fail(reason, saved.shown, QString::fromStdString(saved.detail));
+        return {};
+    }
+    say(saved.shown);
+    _services.trace.line("sheet.saved " + QFile::encodeName(saved.path).toStdString());
+    return saved.path;
+}
+
+void ShareSheetActions::copy()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        fail(ShareFailure::NoClipboard, tr("Not copied: there is no clipboard here."), "no clipboard");
+        return;
+    }
+    auto* data = new QMimeData;
+    data->setImageData(_content.picture);
+    data->setText(sharedText(_content.message, _content.link));
+    clipboard->setMimeData(data);
+    // The clipboard answers what it holds now: another owner, or none, means the copy did not take.
+    const QMimeData* held = clipboard->mimeData();
+    if (!held || !held->hasImage() || !held->hasText()) {
+        fail(ShareFailure::NoClipboard, tr("Not copied: the clipboard did not take the picture."), "the clipboard kept neither picture nor text");
+        return;
+    }
+    say(tr("Copied the picture and the link."));
+    _services.trace.line("sheet.copied");
+}
+
+void ShareSheetActions::openInViewer()
+{
+    const QString path = save();
+    if (path.isEmpty())
+        return;
+    QString why;
+    if (!_services.open(QUrl::fromLocalFile(path), why)) {
+        // The picture stays saved: the user can open it later from the pictures folder.
+        fail(ShareFailure::NoViewer, tr("Saved to %1, but no viewer opened it.").arg(path), "no viewer opened " + path + ": " + why);
+        return;
+    }
+    _services.trace.line("sheet.opened " + path.toStdString());
+}
+
+void ShareSheetActions::cancel()
+{
+    _services.trace.line("sheet.cancel");
+}
+
+void ShareSheetActions::say(const QString& text)
+{
+    _failed = false;
+    _status = text;
+    if (_statusChanged)
+        _statusChanged();
+}
+
+void ShareSheetActions::fail(ShareFailure reason, const QString& shown, const QString& detail)
+{
+    _failed = true;
+    _status = shown;
+    reportShareFailure(_services.trace, _services.log, ShareStep::Sheet, reason, detail.toStdString());
+    if (_statusChanged)
+        _statusChanged();
+}
+
+}
