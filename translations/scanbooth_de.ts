@@ -4,16 +4,16 @@
 <context>
     <name>FileDialogCameraRoll</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Bilder (%1)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Choose a picture</source>
         <translation>Such dir ein Bild aus</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
@@ -77,6 +77,30 @@
     <message>
         <source>Not saved in %1: %2.</source>
         <translation>Nicht gespeichert in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Picture of your result</source>
+        <translation>Bild des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>Picture of your result: %1</source>
+        <translation>Bild des Ergebnisses: %1</translation>
+    </message>
+    <message>
+        <source>Save the picture in your Pictures folder</source>
+        <translation>Das Bild im Ordner „Bilder“ speichern</translation>
+    </message>
+    <message>
+        <source>Copy the picture and the link, to paste them elsewhere</source>
+        <translation>Bild und Link kopieren, um sie anderswo einzufügen</translation>
+    </message>
+    <message>
+        <source>Save the picture and open it in your picture viewer</source>
+        <translation>Das Bild speichern und im Bildbetrachter öffnen</translation>
+    </message>
+    <message>
+        <source>Close the share sheet and go back to your result</source>
+        <translation>Das Teilen schließen und zum Ergebnis zurückkehren</translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,16 @@
 <context>
     <name>FileDialogCameraRoll</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Imágenes (%1)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>Choose a picture</source>
         <translation>Elige una imagen</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
     </message>
 </context>
 <context>
@@ -77,6 +77,30 @@
     <message>
         <source>Not saved in %1: %2.</source>
         <translation>No guardado en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Picture of your result</source>
+        <translation>Imagen del resultado</translation>
+    </message>
+    <message>
+        <source>Picture of your result: %1</source>
+        <translation>Imagen del resultado: %1</translation>
+    </message>
+    <message>
+        <source>Save the picture in your Pictures folder</source>
+        <translation>Guardar la imagen en la carpeta Imágenes</translation>
+    </message>
+    <message>
+        <source>Copy the picture and the link, to paste them elsewhere</source>
+        <translation>Copiar la imagen y el enlace para pegarlos en otro sitio</translation>
+    </message>
+    <message>
+        <source>Save the picture and open it in your picture viewer</source>
+        <translation>Guardar la imagen y abrirla en el visor de imágenes</translation>
+    </message>
+    <message>
+        <source>Close the share sheet and go back to your result</source>
+        <translation>Cerrar el panel de compartir y volver al resultado</translation>
     </message>
 </context>
 <context>

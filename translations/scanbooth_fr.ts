@@ -4,16 +4,16 @@
 <context>
     <name>FileDialogCameraRoll</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Images (%1)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Choose a picture</source>
         <translation>Choisis une image</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
     </message>
 </context>
 <context>
@@ -77,6 +77,30 @@
     <message>
         <source>Not saved in %1: %2.</source>
         <translation>Pas enregistré dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Picture of your result</source>
+        <translation>Image du résultat</translation>
+    </message>
+    <message>
+        <source>Picture of your result: %1</source>
+        <translation>Image du résultat : %1</translation>
+    </message>
+    <message>
+        <source>Save the picture in your Pictures folder</source>
+        <translation>Enregistrer l&apos;image dans le dossier Images</translation>
+    </message>
+    <message>
+        <source>Copy the picture and the link, to paste them elsewhere</source>
+        <translation>Copier l&apos;image et le lien pour les coller ailleurs</translation>
+    </message>
+    <message>
+        <source>Save the picture and open it in your picture viewer</source>
+        <translation>Enregistrer l&apos;image et l&apos;ouvrir dans la visionneuse d&apos;images</translation>
+    </message>
+    <message>
+        <source>Close the share sheet and go back to your result</source>
+        <translation>Fermer le partage et revenir au résultat</translation>
     </message>
 </context>
 <context>

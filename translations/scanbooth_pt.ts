@@ -4,16 +4,16 @@
 <context>
     <name>FileDialogCameraRoll</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Imagens (%1)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos os arquivos (*)</translation>
-    </message>
-    <message>
         <source>Choose a picture</source>
         <translation>Escolha uma imagem</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
     </message>
 </context>
 <context>
@@ -77,6 +77,30 @@
     <message>
         <source>Not saved in %1: %2.</source>
         <translation>Não salvo em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Picture of your result</source>
+        <translation>Imagem do resultado</translation>
+    </message>
+    <message>
+        <source>Picture of your result: %1</source>
+        <translation>Imagem do resultado: %1</translation>
+    </message>
+    <message>
+        <source>Save the picture in your Pictures folder</source>
+        <translation>Salvar a imagem na pasta Imagens</translation>
+    </message>
+    <message>
+        <source>Copy the picture and the link, to paste them elsewhere</source>
+        <translation>Copiar a imagem e o link para colá-los em outro lugar</translation>
+    </message>
+    <message>
+        <source>Save the picture and open it in your picture viewer</source>
+        <translation>Salvar a imagem e abri-la no visualizador de imagens</translation>
+    </message>
+    <message>
+        <source>Close the share sheet and go back to your result</source>
+        <translation>Fechar o painel de compartilhar e voltar ao resultado</translation>
     </message>
 </context>
 <context>

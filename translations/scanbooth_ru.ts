@@ -4,16 +4,16 @@
 <context>
     <name>FileDialogCameraRoll</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Изображения (%1)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Все файлы (*)</translation>
-    </message>
-    <message>
         <source>Choose a picture</source>
         <translation>Выбери картинку</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
     </message>
 </context>
 <context>
@@ -77,6 +77,30 @@
     <message>
         <source>Not saved in %1: %2.</source>
         <translation>Не сохранено в %1: %2.</translation>
+    </message>
+    <message>
+        <source>Picture of your result</source>
+        <translation>Картинка с результатом</translation>
+    </message>
+    <message>
+        <source>Picture of your result: %1</source>
+        <translation>Картинка с результатом: %1</translation>
+    </message>
+    <message>
+        <source>Save the picture in your Pictures folder</source>
+        <translation>Сохранить картинку в папку «Изображения»</translation>
+    </message>
+    <message>
+        <source>Copy the picture and the link, to paste them elsewhere</source>
+        <translation>Скопировать картинку и ссылку, чтобы вставить их в другом месте</translation>
+    </message>
+    <message>
+        <source>Save the picture and open it in your picture viewer</source>
+        <translation>Сохранить картинку и открыть её в просмотрщике изображений</translation>
+    </message>
+    <message>
+        <source>Close the share sheet and go back to your result</source>
+        <translation>Закрыть панель «Поделиться» и вернуться к результату</translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,16 @@
 <context>
     <name>FileDialogCameraRoll</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>Resimler (%1)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tüm dosyalar (*)</translation>
-    </message>
-    <message>
         <source>Choose a picture</source>
         <translation>Bir resim seç</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Resimler</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tüm dosyalar</translation>
     </message>
 </context>
 <context>
@@ -77,6 +77,30 @@
     <message>
         <source>Not saved in %1: %2.</source>
         <translation>%1 içine kaydedilmedi: %2.</translation>
+    </message>
+    <message>
+        <source>Picture of your result</source>
+        <translation>Sonucun resmi</translation>
+    </message>
+    <message>
+        <source>Picture of your result: %1</source>
+        <translation>Sonucun resmi: %1</translation>
+    </message>
+    <message>
+        <source>Save the picture in your Pictures folder</source>
+        <translation>Resmi Resimler klasörüne kaydet</translation>
+    </message>
+    <message>
+        <source>Copy the picture and the link, to paste them elsewhere</source>
+        <translation>Resmi ve bağlantıyı başka bir yere yapıştırmak için kopyala</translation>
+    </message>
+    <message>
+        <source>Save the picture and open it in your picture viewer</source>
+        <translation>Resmi kaydet ve resim görüntüleyicide aç</translation>
+    </message>
+    <message>
+        <source>Close the share sheet and go back to your result</source>
+        <translation>Paylaşım panelini kapat ve sonuca dön</translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,16 @@
 <context>
     <name>FileDialogCameraRoll</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>图片 (%1)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>所有文件 (*)</translation>
-    </message>
-    <message>
         <source>Choose a picture</source>
         <translation>选一张图片</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>所有文件</translation>
     </message>
 </context>
 <context>
@@ -77,6 +77,30 @@
     <message>
         <source>Not saved in %1: %2.</source>
         <translation>未保存到 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Picture of your result</source>
+        <translation>结果图片</translation>
+    </message>
+    <message>
+        <source>Picture of your result: %1</source>
+        <translation>结果图片：%1</translation>
+    </message>
+    <message>
+        <source>Save the picture in your Pictures folder</source>
+        <translation>将图片保存到“图片”文件夹</translation>
+    </message>
+    <message>
+        <source>Copy the picture and the link, to paste them elsewhere</source>
+        <translation>复制图片和链接，以便粘贴到别处</translation>
+    </message>
+    <message>
+        <source>Save the picture and open it in your picture viewer</source>
+        <translation>保存图片并在图片查看器中打开</translation>
+    </message>
+    <message>
+        <source>Close the share sheet and go back to your result</source>
+        <translation>关闭分享面板，回到结果</translation>
     </message>
 </context>
 <context>

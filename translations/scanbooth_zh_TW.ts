@@ -4,16 +4,16 @@
 <context>
     <name>FileDialogCameraRoll</name>
     <message>
-        <source>Images (%1)</source>
-        <translation>圖片 (%1)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>所有檔案 (*)</translation>
-    </message>
-    <message>
         <source>Choose a picture</source>
         <translation>選一張圖片</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>所有檔案</translation>
     </message>
 </context>
 <context>
@@ -77,6 +77,30 @@
     <message>
         <source>Not saved in %1: %2.</source>
         <translation>未儲存到 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Picture of your result</source>
+        <translation>結果圖片</translation>
+    </message>
+    <message>
+        <source>Picture of your result: %1</source>
+        <translation>結果圖片：%1</translation>
+    </message>
+    <message>
+        <source>Save the picture in your Pictures folder</source>
+        <translation>將圖片儲存到「圖片」資料夾</translation>
+    </message>
+    <message>
+        <source>Copy the picture and the link, to paste them elsewhere</source>
+        <translation>複製圖片和連結，以便貼到別處</translation>
+    </message>
+    <message>
+        <source>Save the picture and open it in your picture viewer</source>
+        <translation>儲存圖片並在圖片檢視器中開啟</translation>
+    </message>
+    <message>
+        <source>Close the share sheet and go back to your result</source>
+        <translation>關閉分享面板，回到結果</translation>
     </message>
 </context>
 <context>

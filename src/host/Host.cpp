@@ -23,6 +23,7 @@
 #include "scene/SceneBuilder.h"
 #include "share/ShareMessages.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -17,7 +17,9 @@ namespace qtplatform {
 
 namespace {
 
-QString tr(const char* text)
+// The sheet's words in the interface language; each is marked where it stands
+// (QT_TRANSLATE_NOOP) so the catalogues find it under the sheet's context.
+QString shown(const char* text)
 {
     return QCoreApplication::translate("ShareSheet", text);
 }
@@ -63,7 +65,7 @@ void ShareSheetActions::copy()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        fail(ShareFailure::NoClipboard, tr("Not copied: there is no clipboard here."), "no clipboard");
+        fail(ShareFailure::NoClipboard, shown(QT_TRANSLATE_NOOP("ShareSheet", "Not copied: there is no clipboard here.")), "no clipboard");
         return;
     }
     auto* data = new QMimeData;
@@ -73,10 +75,10 @@ void ShareSheetActions::copy()
     // The clipboard answers what it holds now: another owner, or none, means the copy did not take.
     const QMimeData* held = clipboard->mimeData();
     if (!held || !held->hasImage() || !held->hasText()) {
-        fail(ShareFailure::NoClipboard, tr("Not copied: the clipboard did not take the picture."), "the clipboard kept neither picture nor text");
+        fail(ShareFailure::NoClipboard, shown(QT_TRANSLATE_NOOP("ShareSheet", "Not copied: the clipboard did not take the picture.")), "the clipboard kept neither picture nor text");
         return;
     }
-    say(tr("Copied the picture and the link."));
+    say(shown(QT_TRANSLATE_NOOP("ShareSheet", "Copied the picture and the link.")));
     _services.trace.line("sheet.copied");
 }
 
@@ -88,7 +90,7 @@ void ShareSheetActions::openInViewer()
     QString why;
     if (!_services.open(QUrl::fromLocalFile(path), why)) {
         // The picture stays saved: the user can open it later from the pictures folder.
-        fail(ShareFailure::NoViewer, tr("Saved to %1, but no viewer opened it.").arg(path), "no viewer opened " + path + ": " + why);
+        fail(ShareFailure::NoViewer, shown(QT_TRANSLATE_NOOP("ShareSheet", "Saved to %1, but no viewer opened it.")).arg(path), "no viewer opened " + path + ": " + why);
         return;
     }
     _services.trace.line("sheet.opened " + path.toStdString());

@@ -27,7 +27,9 @@ const QColor FAILURE(255, 120, 110);
 const QColor BUTTON(70, 90, 160);
 const QColor PICTURE_GROUND(12, 12, 16);
 
-QString tr(const char* text)
+// The sheet's words in the interface language; each is marked where it stands
+// (QT_TRANSLATE_NOOP) so the catalogues find it under the sheet's context.
+QString shown(const char* text)
 {
     return QCoreApplication::translate("ShareSheet", text);
 }
@@ -35,7 +37,7 @@ QString tr(const char* text)
 // A button's word as the dialog's, without the dialog's keyboard mark.
 QString buttonWord(const char* text)
 {
-    return tr(text).remove('&');
+    return shown(text).remove('&');
 }
 
 QFont textFont(double size, bool bold = false)
@@ -60,10 +62,10 @@ WindowSheet::WindowSheet(ShareSheetContent content, ShareSheetServices services,
     , _changed(std::move(changed))
 {
     _buttons = {
-        { buttonWord("&Save"), tr("Save the picture in your Pictures folder"), [this] { _actions.save(); }, {} },
-        { buttonWord("&Copy"), tr("Copy the picture and the link, to paste them elsewhere"), [this] { _actions.copy(); }, {} },
-        { buttonWord("&Open"), tr("Save the picture and open it in your picture viewer"), [this] { _actions.openInViewer(); }, {} },
-        { buttonWord("Cancel"), tr("Close the share sheet and go back to your result"), [this] { close(); }, {} },
+        { buttonWord(QT_TRANSLATE_NOOP("ShareSheet", "&Save")), shown(QT_TRANSLATE_NOOP("ShareSheet", "Save the picture in your Pictures folder")), [this] { _actions.save(); }, {} },
+        { buttonWord(QT_TRANSLATE_NOOP("ShareSheet", "&Copy")), shown(QT_TRANSLATE_NOOP("ShareSheet", "Copy the picture and the link, to paste them elsewhere")), [this] { _actions.copy(); }, {} },
+        { buttonWord(QT_TRANSLATE_NOOP("ShareSheet", "&Open")), shown(QT_TRANSLATE_NOOP("ShareSheet", "Save the picture and open it in your picture viewer")), [this] { _actions.openInViewer(); }, {} },
+        { buttonWord(QT_TRANSLATE_NOOP("ShareSheet", "Cancel")), shown(QT_TRANSLATE_NOOP("ShareSheet", "Close the share sheet and go back to your result")), [this] { close(); }, {} },
     };
     _actions.setStatusChanged([this] {
         layout();
