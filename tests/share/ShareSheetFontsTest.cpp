@@ -70,8 +70,10 @@ TEST(ShareSheetFonts, everyCharacterOfTheSheetShowsInEachLanguageOfTheMessage)
         const std::string_view message = share::shareMessage(c.language);
         QImage picture(48, 80, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::white);
-        qtplatform::ShareSheet sheet({ "Share with ...", QString::fromUtf8(message.data(), qsizetype(message.size())), "https://example.invalid/app", picture },
+        qtplatform::ShareSheet sheet({ "Share with ...", QString::fromUtf8(message.data(), qsizetype(message.size())), "https://example.invalid/app", picture,
+                                         "Picture of your result" },
             { lines, lines }, nullptr);
+        EXPECT_EQ(missingGlyphs(sheet.windowTitle(), sheet.font()), 0) << sheet.windowTitle().toStdString();
         int texts = 0;
         for (const QLabel* label : sheet.findChildren<QLabel*>()) {
             EXPECT_EQ(missingGlyphs(label->text(), label->font()), 0) << label->text().toStdString();
@@ -79,7 +81,7 @@ TEST(ShareSheetFonts, everyCharacterOfTheSheetShowsInEachLanguageOfTheMessage)
         }
         for (const QAbstractButton* button : sheet.findChildren<QAbstractButton*>())
             EXPECT_EQ(missingGlyphs(button->text(), button->font()), 0) << button->text().toStdString();
-        EXPECT_GE(texts, 3); // the title, the message and the link at least
+        EXPECT_GE(texts, 2); // the message and the link at least; the title is the dialog's own
     }
 }
 
