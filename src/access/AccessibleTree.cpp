@@ -1,8 +1,25 @@
 #include "access/AccessibleTree.h"
 
+#include "app/Main.h"
+#include "platform/display/ContentKind.h"
+#include "scene/ArtworkTexts.h"
+#include "scene/Catalogue.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QStringList>
+
 #include <algorithm>
 
 namespace host {
+
+AccessibleFacts accessibleFactsOf(const app::Main& main)
+{
+    AccessibleFacts facts;
+    if (const platform::Camera* camera = main.camera())
+        facts.camera = camera->position();
+    return facts;
+}
 
 bool AccessibleNode::sameAs(const AccessibleNode& other) const
 {
@@ -10,6 +27,8 @@ bool AccessibleNode::sameAs(const AccessibleNode& other) const
         return false;
     if (!element)
         return role == other.role && name == other.name;
+    if (part != other.part)
+        return false;
     // Owner comparison tells two lifetimes apart even after both have ended, so a node of a
     // discarded element is still itself (to announce that it went) and never a later element
     // made at the same address.
@@ -57,46 +76,135 @@ bool holdsControls(const display::Element& element)
     return false;
 }
 
+// What the picture area shows, by what lies on top of it; `empty` when nothing lies in it.
+std::string pictureAreaName(const display::Element& area, const AccessibleFacts& facts, const std::string& empty)
+{
+    for (auto it = area.children().rbegin(); it != area.children().rend(); ++it) {
+        if (!(*it)->visible())
+            continue;
+        const std::string kind = display::contentKind(**it);
+        if (kind == "video") {
+            if (!facts.camera || *facts.camera == platform::CameraPosition::Other)
+                return "Live camera";
+            return std::string("Live camera, ") + platform::positionName(*facts.camera);
+        }
+        if (kind == "picture")
+            return "Your photo";
+        if (kind == "still")
+            return "Photo taken for the scan";
+    }
+    return empty;
+}
+
+// Which camera a press on the camera switch leaves: the one on now tells the user what it does.
+std::string cameraState(const AccessibleFacts& facts)
+{
+    if (!facts.camera)
+        return "no camera on";
+    if (*facts.camera == platform::CameraPosition::Other)
+        return "camera on";
+    return std::string(platform::positionName(*facts.camera)) + " camera on";
+}
+
+// Where a run of words lies in its frame: each line from its baseline's anchor, as wide as the
+// face draws it.
+display::Rect textBox(const display::TextRun& run, const QString& words)
+{
+    QFont font(QString::fromStdString(run.family));
+    font.setPixelSize(std::max(1, int(std::lround(run.size))));
+    font.setBold(run.bold);
+    const QFontMetricsF metrics(font);
+    const QStringList lines = words.split('\n');
+    double width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const double step = run.lineStep > 0 ? run.lineStep : metrics.lineSpacing();
+    const double left = run.anchor == display::TextRun::Anchor::Start ? run.x
+        : run.anchor == display::TextRun::Anchor::Middle          ? run.x - width / 2
+                                                                  : run.x - width;
+    return { left, run.y - metrics.ascent(), width, metrics.ascent() + metrics.descent() + step * double(lines.size() - 1) };
+}
+
+display::Rect moved(display::Rect r, const display::Point& by)
+{
+    r.x += by.x;
+    r.y += by.y;
+    return r;
+}
+
 class Reader {
 public:
-    Reader(const scene::Artwork& artwork)
+    Reader(const scene::Artwork& artwork, const AccessibleFacts& facts)
         : _artwork(artwork)
+        , _facts(facts)
     {
     }
 
-    void visit(const display::Element& element, const scene::SymbolDef* symbol, int parent, bool overlay)
+    // `escape` names the child that Escape presses, when `parent` is a dialog that has one.
+    void visit(const display::Element& element, const scene::SymbolDef* symbol, int parent, bool overlay, const std::string& escape = {})
     {
         if (!element.visible())
             return;
         auto* clip = dynamic_cast<const display::Clip*>(&element);
-        const std::string* frameName = nullptr;
-        if (symbol && clip && clip->currentFrame() <= static_cast<int>(symbol->frameAccessibleNames.size())
-            && !symbol->frameAccessibleNames[clip->currentFrame() - 1].empty())
-            frameName = &symbol->frameAccessibleNames[clip->currentFrame() - 1];
+        const int frame = clip ? clip->currentFrame() : 0;
+        const bool framed = symbol && frame >= 1 && frame <= static_cast<int>(symbol->frameAccessibleNames.size());
+        const std::string* frameName = framed && !symbol->frameAccessibleNames[frame - 1].empty() ? &symbol->frameAccessibleNames[frame - 1] : nullptr;
+        const std::string frameDescription = framed ? symbol->frameAccessibleDescriptions[frame - 1] : std::string();
         const std::string symbolName = symbol ? symbol->accessibleName : std::string();
+        const std::string symbolDescription = symbol ? symbol->accessibleDescription : std::string();
+        const std::string name = frameName ? *frameName : symbolName;
+        // A frame that names itself says something of its own, never the control's description.
+        const std::string description = !frameDescription.empty() ? frameDescription : frameName ? std::string() : symbolDescription;
+        const scene::AccessibleRole kind = symbol ? symbol->accessibleRole : scene::AccessibleRole::Automatic;
 
         int holder = parent;
-        if (element.pressHandlerCount() > 0) {
+        std::string childEscape;
+        if (kind == scene::AccessibleRole::Heading && !name.empty()) {
+            add(AccessibleRole::Heading, name, description, element, parent, overlay);
+        } else if (kind == scene::AccessibleRole::Image) {
+            add(AccessibleRole::Image, pictureAreaName(element, _facts, name), description, element, parent, overlay);
+        } else if (element.pressHandlerCount() > 0) {
             // A control without a name in the artwork is still reachable; its element's name is
             // better than silence (the loader refuses such artwork for the controls it knows).
-            const std::string& name = frameName ? *frameName : symbolName.empty() ? element.name() : symbolName;
-            add(AccessibleRole::Button, name, element, symbol, parent, overlay);
+            std::string controlName = name.empty() ? element.name() : name;
+            if (element.name() == scene::CAMERA_BTN)
+                controlName += ", " + cameraState(_facts);
+            const int index = add(AccessibleRole::Button, controlName, description, element, parent, overlay);
+            _found[index].escape = !escape.empty() && element.name() == escape;
         } else if (!symbolName.empty() && holdsControls(element)) {
-            holder = add(AccessibleRole::Dialog, frameName ? *frameName : symbolName, element, symbol, parent, overlay);
+            holder = add(AccessibleRole::Dialog, name, description, element, parent, overlay);
+            childEscape = symbol->accessibleEscape;
         } else if (frameName) {
-            add(AccessibleRole::Text, *frameName, element, symbol, parent, overlay);
+            add(AccessibleRole::Status, name, description, element, parent, overlay);
         }
+        if (kind == scene::AccessibleRole::Text && framed)
+            addTexts(element, symbol->frameTexts[frame - 1], holder, overlay);
         for (const auto& child : element.children())
-            visit(*child, childSymbol(_artwork, symbol, child->name()), holder, overlay);
+            visit(*child, childSymbol(_artwork, symbol, child->name()), holder, overlay, childEscape);
     }
 
-    int add(AccessibleRole role, const std::string& name, const display::Element& element, const scene::SymbolDef* symbol, int parent, bool overlay)
+    // Each run of words the frame shows is a line of static text, where the words are drawn.
+    void addTexts(const display::Element& element, const scene::FrameTexts& frame, int parent, bool overlay)
+    {
+        const display::Point offset = element.graphic() ? display::Point { element.graphic()->bounds().x, element.graphic()->bounds().y } : display::Point {};
+        for (size_t i = 0; i < frame.texts.size(); ++i) {
+            const display::TextRun& run = frame.texts[i];
+            const QString words = QString::fromStdString(run.words);
+            const int index = add(AccessibleRole::Text, words.simplified().toStdString(), std::string(), element, parent, overlay);
+            _found[index].part = int(i) + 1;
+            _found[index].rect = element.transformTo(nullptr).mapRect(moved(textBox(run, words), offset));
+        }
+    }
+
+    int add(AccessibleRole role, const std::string& name, const std::string& description, const display::Element& element, int parent, bool overlay)
     {
         AccessibleNode node;
         node.role = role;
         node.name = name;
-        node.description = symbol ? symbol->accessibleDescription : std::string();
-        node.rect = element.transformTo(nullptr).mapRect(element.contentBounds());
+        node.description = description;
+        // A window onto its content shows only its own graphic's rectangle, whatever lies beyond.
+        const bool window = element.clipsToGraphic() && element.graphic();
+        node.rect = element.transformTo(nullptr).mapRect(window ? element.graphic()->bounds() : element.contentBounds());
         node.element = &element;
         node.lifetime = element.lifetime();
         node.parent = parent;
@@ -107,7 +215,7 @@ public:
 
     // Orders the nodes held by `parent` (by found index) and appends them, each dialog followed by
     // what it holds.
-    void emit(int parent, int newParent, std::vector<AccessibleNode>& out) const
+    void appendHeld(int parent, int newParent, std::vector<AccessibleNode>& out) const
     {
         std::vector<int> held;
         for (size_t i = 0; i < _found.size(); ++i) {
@@ -118,7 +226,7 @@ public:
             AccessibleNode node = _found[index];
             node.parent = newParent;
             out.push_back(std::move(node));
-            emit(index, static_cast<int>(out.size()) - 1, out);
+            appendHeld(index, static_cast<int>(out.size()) - 1, out);
         }
     }
 
@@ -148,6 +256,7 @@ public:
 
 private:
     const scene::Artwork& _artwork;
+    const AccessibleFacts& _facts;
     std::vector<AccessibleNode> _found;
 };
 
@@ -158,10 +267,32 @@ bool onBothScreens(const scene::Artwork& artwork, const std::string& name)
     });
 }
 
+// Puts the screen's nodes into a group named by its heading: the group is new with each screen,
+// and a screen reader says the name of a group the focus enters before what has the focus.
+void groupUnderHeading(AccessibleTree& tree, const display::Rect& display)
+{
+    auto heading = std::find_if(tree.nodes.begin(), tree.nodes.end(),
+        [](const AccessibleNode& n) { return n.role == AccessibleRole::Heading && !n.overlay && n.parent < 0; });
+    if (heading == tree.nodes.end())
+        return;
+    AccessibleNode screen = *heading;
+    screen.role = AccessibleRole::Screen;
+    screen.part = -1;
+    screen.description.clear();
+    screen.rect = display;
+    for (AccessibleNode& node : tree.nodes) {
+        if (node.parent >= 0)
+            node.parent += 1;
+        else if (!node.overlay)
+            node.parent = 0;
+    }
+    tree.nodes.insert(tree.nodes.begin(), std::move(screen));
+}
+
 }
 
 AccessibleTree readAccessibleTree(const display::Clip& mainClip, const scene::Artwork& artwork,
-    const std::optional<std::string>& interstitial, const display::Rect& display)
+    const std::optional<std::string>& interstitial, const display::Rect& display, const AccessibleFacts& facts)
 {
     AccessibleTree tree;
     tree.screen = mainClip.currentFrame();
@@ -179,18 +310,20 @@ AccessibleTree readAccessibleTree(const display::Clip& mainClip, const scene::Ar
         close.description = "Any press closes it";
         close.rect = display;
         close.parent = 0;
+        close.escape = true;
         tree.nodes.push_back(close);
         return tree;
     }
     if (!mainClip.visible())
         return tree;
-    Reader reader(artwork);
+    Reader reader(artwork, facts);
     for (const auto& child : mainClip.children()) {
         const scene::InstanceDef* instance = artwork.mainInstance(tree.screen, child->name());
         const scene::SymbolDef* symbol = instance ? artwork.symbol(instance->symbol) : nullptr;
         reader.visit(*child, symbol, -1, onBothScreens(artwork, child->name()));
     }
-    reader.emit(-1, -1, tree.nodes);
+    reader.appendHeld(-1, -1, tree.nodes);
+    groupUnderHeading(tree, display);
     return tree;
 }
 

@@ -1,18 +1,25 @@
 #pragma once
 
 // What a screen reader, a switch or a keyboard finds on the display: the controls shown, in
-// reading order, with their names from the artwork and their rectangles on the display.
+// reading order, with their names from the artwork and their rectangles on the display, and the
+// texts, headings and pictures between them.
 //
 // A control is a shown element that takes presses, that is, one with press handlers of its own.
 // Everything in the artwork that reacts to a press carries its handlers itself (the app registers
 // them on the very element it names), and a press that lands on a control's children is passed up
 // to it, so the children of a control are part of it and are not controls of their own. A named
 // element that takes no presses but holds controls (the rate prompt) is a dialog of them; one that
-// takes none and shows a frame that names itself (the scan card once it is a result) is text.
-// Hidden elements, and everything in them, are not in the tree.
+// takes none and shows a frame that names itself (the scan card while it scans and once it is a
+// result) is a status: it tells what just happened, and takes the focus when it comes. What the
+// artwork calls a heading is one whatever handlers it has (the banner's press does nothing); lines
+// of text drawn in an element are static text; the picture area is an image named by what it
+// shows. A screen with a heading is a group of its own nodes named by that heading, so that a
+// screen reader says the heading first whenever the focus comes into a new screen. Hidden elements,
+// and everything in them, are not in the tree.
 //
 // The tree is read afresh from the display; nothing here changes the display or presses anything.
 
+#include "platform/Cameras.h"
 #include "platform/display/Clip.h"
 #include "scene/Artwork.h"
 
@@ -25,9 +32,13 @@ namespace qtplatform {
 class WindowSheet;
 }
 
+namespace app {
+class Main;
+}
+
 namespace host {
 
-enum class AccessibleRole { Button, Dialog, Status, Text, Image };
+enum class AccessibleRole { Button, Dialog, Status, Text, Heading, Image, Screen };
 
 struct AccessibleNode {
     AccessibleRole role = AccessibleRole::Button;
@@ -36,22 +47,24 @@ struct AccessibleNode {
     display::Rect rect; // on the display, in pixels
     const display::Element* element = nullptr; // null for the interstitial's nodes, which the host draws
     std::weak_ptr<void> lifetime; // the element's: a later element at a reused address is another node
-    int parent = -1; // index of the dialog that holds the node; -1 for the window itself
+    int part = 0; // 0 for the element itself; 1 and on for the lines of text drawn in it; -1 for the
+                  // screen a heading names
+
+    int parent = -1; // index of the screen or dialog that holds the node; -1 for the window itself
     bool overlay = false; // floats above both screens rather than belonging to the one shown
+    bool escape = false; // the answer of its dialog that Escape gives
 
     // The centre of the rectangle, where pressing it presses: the same hit test as a pointer.
     display::Point centre() const { return { rect.x + rect.w / 2, rect.y + rect.h / 2 }; }
-    bool escape = false; // the answer of its dialog that Escape gives
-
-    // The same node in another reading: the same element, or the same host-drawn part.
+    // The same node in another reading: the same element (and part), or the same host-drawn part.
     bool sameAs(const AccessibleNode& other) const;
-    // What the keyboard stops at: controls, and a status, so that it can be read again.
+    // What the keyboard stops at: controls, and the status, so that it can be read again.
     bool focusable() const { return role == AccessibleRole::Button || role == AccessibleRole::Status; }
 };
 
 struct AccessibleTree {
     // Reading order: the screen's nodes top to bottom and left to right by rows, then the overlay's;
-    // a dialog comes just before the nodes it holds.
+    // a screen or a dialog comes just before the nodes it holds.
     std::vector<AccessibleNode> nodes;
     int screen = 0; // the main clip's frame
     // A card the host draws covers the app and is all there is to read: the advertisement, or the
@@ -63,10 +76,16 @@ struct AccessibleTree {
     std::vector<int> childrenOf(int parent) const;
 };
 
+// What the display alone does not tell: which camera feeds the picture area (none without one).
+struct AccessibleFacts {
+    std::optional<platform::CameraPosition> camera;
+};
+AccessibleFacts accessibleFactsOf(const app::Main& main);
+
 // Reads what the display shows. `interstitial` is the tag of the advertisement the host shows over
 // the app, if any; it covers the whole display and takes every press.
 AccessibleTree readAccessibleTree(const display::Clip& mainClip, const scene::Artwork& artwork,
-    const std::optional<std::string>& interstitial, const display::Rect& display);
+    const std::optional<std::string>& interstitial, const display::Rect& display, const AccessibleFacts& facts = {});
 
 // The share sheet drawn over the display: a dialog of its title holding the picture, the message,
 // the link, what the last action did (a status, which takes the focus when it says something new)

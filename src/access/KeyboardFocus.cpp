@@ -19,6 +19,14 @@ bool isControl(const AccessibleNode& node)
     return node.focusable();
 }
 
+// Whether `node`, a status of the new reading, says something the old reading did not: it is new,
+// or it was something else (the scan control), or it says other words (the result after the scan).
+bool arrived(const AccessibleTree& old, const AccessibleNode& node)
+{
+    const int before = old.find(node);
+    return before < 0 || old.nodes[before].role != AccessibleRole::Status || old.nodes[before].name != node.name;
+}
+
 }
 
 std::vector<int> KeyboardFocus::controls(const AccessibleTree& tree) const
@@ -31,11 +39,37 @@ std::vector<int> KeyboardFocus::controls(const AccessibleTree& tree) const
     return list;
 }
 
+std::vector<int> KeyboardFocus::cycle() const
+{
+    // An open dialog keeps the keyboard to itself; the pointer may still press what it does not cover.
+    for (size_t i = 0; i < _tree.nodes.size(); ++i) {
+        if (_tree.nodes[i].role != AccessibleRole::Dialog)
+            continue;
+        std::vector<int> inside;
+        for (int child : _tree.childrenOf(static_cast<int>(i))) {
+            if (isControl(_tree.nodes[child]))
+                inside.push_back(child);
+        }
+        if (!inside.empty())
+            return inside;
+    }
+    return controls(_tree);
+}
+
 int KeyboardFocus::firstScreenControl(const AccessibleTree& tree) const
 {
     for (int i : controls(tree)) {
-        if (!tree.nodes[i].overlay)
+        if (!tree.nodes[i].overlay && tree.nodes[i].role == AccessibleRole::Button)
             return i;
+    }
+    return -1;
+}
+
+int KeyboardFocus::arrivedStatus(const AccessibleTree& old, const AccessibleTree& tree) const
+{
+    for (size_t i = 0; i < tree.nodes.size(); ++i) {
+        if (tree.nodes[i].role == AccessibleRole::Status && arrived(old, tree.nodes[i]))
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -60,27 +94,26 @@ bool KeyboardFocus::follow(const AccessibleTree& tree)
         return -1;
     };
 
-    // A status that says something new takes the focus, so a screen reader speaks it.
-    auto arrivedStatus = [&]() -> int {
-        for (size_t i = 0; i < tree.nodes.size(); ++i) {
-            if (tree.nodes[i].role == AccessibleRole::Status && old.find(tree.nodes[i]) < 0)
-                return static_cast<int>(i);
-        }
-        return -1;
-    };
-
-    if (tree.interstitial == old.interstitial && arrivedStatus() >= 0) {
-        _focused = arrivedStatus();
-    } else if (tree.interstitial && !old.interstitial) {
+    if (tree.interstitial && !old.interstitial) {
         _beforeCard = was;
+        _treeBeforeCard = old;
         _focused = controls(tree).empty() ? -1 : controls(tree).front();
     } else if (!tree.interstitial && old.interstitial) {
-        _focused = _beforeCard ? tree.find(*_beforeCard) : -1;
+        // What came while the card showed (the result of a scan it covered) is read first.
+        _focused = arrivedStatus(_treeBeforeCard, tree);
+        if (_focused < 0)
+            _focused = _beforeCard ? tree.find(*_beforeCard) : -1;
         if (_focused < 0 || !isControl(tree.nodes[_focused]))
             _focused = firstScreenControl(tree);
         _beforeCard.reset();
+        _treeBeforeCard = {};
     } else if (!_read || tree.screen != old.screen) {
         _focused = firstScreenControl(tree);
+        _waitingForScreen = false;
+    } else if (int status = arrivedStatus(old, tree); status >= 0) {
+        // The scan starting and its result are what the user waits for: they take the focus from
+        // wherever it was, so a screen reader says them as they come.
+        _focused = status;
         _waitingForScreen = false;
     } else if (int opened = firstOpenedDialog(); opened >= 0) {
         _focused = opened;
@@ -109,13 +142,22 @@ bool KeyboardFocus::follow(const AccessibleTree& tree)
     _read = true;
     if (_focused < 0 && !was)
         return false;
-    return _focused < 0 || !was || !tree.nodes[_focused].sameAs(*was);
+    return _focused < 0 || !was || !tree.nodes[_focused].sameAs(*was) || tree.nodes[_focused].name != was->name;
+}
+
+int KeyboardFocus::escapeTarget() const
+{
+    for (int i : cycle()) {
+        if (_tree.nodes[i].escape)
+            return i;
+    }
+    return -1;
 }
 
 void KeyboardFocus::step(int direction)
 {
     _ringShown = true;
-    const std::vector<int> list = controls(_tree);
+    const std::vector<int> list = cycle();
     if (list.empty())
         return;
     _waitingForScreen = false;

@@ -1,11 +1,13 @@
 #pragma once
 
-// Keyboard and switch access: one focused control at a time, moved over the controls shown in
-// reading order (Tab forwards, Shift+Tab backwards, both wrapping) and pressed where a pointer
-// would press it. The focus follows the display:
+// Keyboard and switch access: one focused node at a time, moved over the controls and the status
+// shown in reading order (Tab forwards, Shift+Tab backwards, both wrapping; within an open dialog,
+// over its answers only) and pressed where a pointer would press it. The focus follows the display:
 // - a new screen, or the first controls of a screen that had none left, take it to its first control;
+// - a status that says something new (the scan starting, its result) takes it from wherever it was;
 // - a dialog that opens (the rate prompt) takes it to its first button;
-// - the advertisement card takes it while it shows and gives it back when it goes;
+// - the advertisement card takes it while it shows and gives it back when it goes (to a status that
+//   came meanwhile, if one did);
 // - a focused control that disappears passes it on to the next control of the same kind (screen
 //   or overlay) that is still there.
 // The ring that shows the focus is drawn only after the keyboard was used, and a pointer press
@@ -27,6 +29,8 @@ public:
     // Tab and Shift+Tab. Each shows the ring.
     void next();
     void previous();
+    // The answer Escape gives in the open dialog (the rate prompt's "Not now", the card's close), or -1.
+    int escapeTarget() const;
 
     // Where a press on the focused control lands (its centre, on the display), or nothing when no
     // control has the focus. Shows the ring: Return and Space are keyboard use too.
@@ -47,7 +51,10 @@ public:
 
 private:
     std::vector<int> controls(const AccessibleTree& tree) const;
+    // What Tab walks over now: an open dialog's answers, else every focusable node.
+    std::vector<int> cycle() const;
     int firstScreenControl(const AccessibleTree& tree) const;
+    int arrivedStatus(const AccessibleTree& old, const AccessibleTree& tree) const;
     void step(int direction);
 
     AccessibleTree _tree;
@@ -55,6 +62,7 @@ private:
     bool _read = false; // whether a first reading was taken in
     bool _waitingForScreen = false; // the screen's last control went; its next ones take the focus
     std::optional<AccessibleNode> _beforeCard; // what had the focus before the advertisement
+    AccessibleTree _treeBeforeCard; // and what was shown then
     bool _ringShown = false;
 };
 

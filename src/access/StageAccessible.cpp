@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace host {
@@ -39,17 +40,29 @@ QAccessible::Role roleOf(const AccessibleNode& node)
     case AccessibleRole::Status:
     case AccessibleRole::Text:
         return QAccessible::StaticText;
+    case AccessibleRole::Heading:
+        return QAccessible::Heading;
     case AccessibleRole::Image:
         return QAccessible::Graphic;
+    case AccessibleRole::Screen:
+        return QAccessible::Grouping;
     }
     return QAccessible::NoRole;
 }
 
 // The node's identity as the bridge sees it: a control that becomes text (the scan control once
-// pressed) is another object, so a screen reader is not left with a button that takes no press.
+// pressed) is another object, so a screen reader is not left with a button that takes no press;
+// so is a status that says something else (the result after "Scanning"), so that it comes as a
+// new object taking the focus, which a screen reader speaks, rather than as a change of name,
+// which it may pass over.
 bool samePublished(const AccessibleNode& a, const AccessibleNode& b)
 {
-    return a.role == b.role && a.sameAs(b);
+    return a.role == b.role && a.sameAs(b) && (a.role != AccessibleRole::Status || a.name == b.name);
+}
+
+bool hasText(AccessibleRole role)
+{
+    return role == AccessibleRole::Status || role == AccessibleRole::Text || role == AccessibleRole::Heading;
 }
 
 QRect onScreen(const QWidget& window, const display::Rect& r)
@@ -60,7 +73,7 @@ QRect onScreen(const QWidget& window, const display::Rect& r)
 
 // One node of the display. It finds itself in the latest reading on every question, and answers
 // as invalid once the reading no longer holds it.
-class NodeAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class NodeAccessible final : public QAccessibleInterface, public QAccessibleActionInterface, public QAccessibleTextInterface {
 public:
     NodeAccessible(StageAccessibility& owner, AccessibleNode node)
         : _owner(owner)
@@ -107,6 +120,30 @@ public:
         return i >= 0 && i < int(children.size()) ? _owner.interfaceOf(children[i]) : nullptr;
     }
     int childCount() const override { return index() < 0 ? 0 : int(_owner.tree().childrenOf(index()).size()); }
+
+    // A screen is labelled by its heading, as a region by its title.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+        const AccessibleNode* node = current();
+        if (!node)
+            return found;
+        const auto& nodes = _owner.tree().nodes;
+        if (node->role == AccessibleRole::Screen && (match & QAccessible::Labelled)) {
+            for (int child : _owner.tree().childrenOf(index())) {
+                if (nodes[child].role == AccessibleRole::Heading && nodes[child].element == node->element) {
+                    if (QAccessibleInterface* heading = _owner.interfaceOf(child))
+                        found.append({ heading, QAccessible::Labelled });
+                }
+            }
+        }
+        if (node->role == AccessibleRole::Heading && node->parent >= 0 && nodes[node->parent].role == AccessibleRole::Screen
+            && (match & QAccessible::Label)) {
+            if (QAccessibleInterface* screen = _owner.interfaceOf(node->parent))
+                found.append({ screen, QAccessible::Label });
+        }
+        return found;
+    }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         const std::vector<int> children = _owner.tree().childrenOf(index());
@@ -147,6 +184,8 @@ public:
             s.focusable = true;
             s.focused = _owner.focus().focusedIndex() == index();
         }
+        if (hasText(node->role))
+            s.readOnly = true;
         if (node->role == AccessibleRole::Dialog)
             s.modal = _owner.tree().interstitial;
         return s;
@@ -156,6 +195,8 @@ public:
     {
         if (type == QAccessible::ActionInterface && _node.role == AccessibleRole::Button)
             return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::TextInterface && hasText(_node.role))
+            return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
 
@@ -171,6 +212,36 @@ public:
             _owner.press(i);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The text is the name, read only: a screen reader reads it by character, word and line.
+    QString words() const
+    {
+        const AccessibleNode* node = current();
+        return node ? QString::fromStdString(node->name) : QString();
+    }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = words();
+        startOffset = std::clamp(startOffset, 0, int(all.size()));
+        endOffset = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, startOffset, int(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(words().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
 
 private:
     StageAccessibility& _owner;
@@ -283,7 +354,8 @@ void StageAccessibility::refresh()
     _refresh.stop();
     AccessibleTree tree = _host.sheet() ? readSheet(*_host.sheet(), _host.main().currentFrame())
                                         : readAccessibleTree(_host.main(), _host.artwork(), _host.interstitialTag(),
-                                            { 0, 0, double(_host.stage().displayWidth()), double(_host.stage().displayHeight()) });
+                                            { 0, 0, double(_host.stage().displayWidth()), double(_host.stage().displayHeight()) },
+                                            accessibleFactsOf(_host.main()));
     const bool ringBefore = _focus.ringShown();
     const display::Rect ringRectBefore = _focus.focused() ? _focus.focused()->rect : display::Rect {};
     retire(tree);
@@ -399,16 +471,16 @@ bool StageAccessibility::keyPressed(const QKeyEvent& event)
     case Qt::Key_Backtab:
         _focus.previous();
         break;
-    case Qt::Key_Escape: {
-        // The open dialog's way out, as a finger on that answer would give it.
-        const auto& nodes = tree().nodes;
-        const auto out = std::find_if(nodes.begin(), nodes.end(), [](const AccessibleNode& n) { return n.escape; });
-        if (out == nodes.end())
+    case Qt::Key_Escape:
+        // The dialog's way out, as a finger on that answer would give it; nothing without a dialog.
+        if (_focus.escapeTarget() < 0)
             return false;
-        if (!event.isAutoRepeat())
-            press(int(out - nodes.begin()));
+        if (!event.isAutoRepeat()) {
+            const int target = _focus.escapeTarget();
+            _focus.pressPoint();
+            press(target);
+        }
         break;
-    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -428,6 +500,16 @@ bool StageAccessibility::keyPressed(const QKeyEvent& event)
     }
     _window.update();
     return true;
+}
+
+void StageAccessibility::windowFocused()
+{
+    // After the event loop's turn: Qt tells the bridge of the window's own focus after the widget
+    // hears of it, and a screen reader takes the last focus it hears.
+    QTimer::singleShot(0, this, [this] {
+        if (_focus.focusedIndex() >= 0)
+            announce(interfaceOf(_focus.focusedIndex()), QAccessible::Focus);
+    });
 }
 
 void StageAccessibility::pointerUsed()

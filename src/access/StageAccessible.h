@@ -5,11 +5,15 @@
 // Supported:
 // - the window is the root; every control shown is a button with its name, description, rectangle
 //   on the screen and a press action; the rate prompt is a dialog holding its buttons; the scan card
-//   showing a result is static text; the advertisement card is a dialog with its one close button;
-// - the tree follows the display: created and destroyed events as controls appear and go, name and
+//   while it scans and once it shows a result is focusable static text (a status) with a text
+//   interface; the screens' titles are headings, the lines drawn on the gender screen static text,
+//   and the picture area an image named by what it shows; the advertisement card is a dialog with
+//   its one close button;
+// - the tree follows the display: created and destroyed events as nodes appear and go, name and
 //   location changes, and a focus event when the keyboard focus moves;
-// - Tab and Shift+Tab move the focus, Return and Space press the focused control.
-// Not supported: text navigation inside names, and actions other than the press.
+// - Tab and Shift+Tab move the focus (within an open dialog, over its answers), Return and Space
+//   press the focused control, Escape gives an open dialog's way out.
+// Not supported: text selection and caret, and actions other than the press.
 //
 // Every press, whether from a screen reader's action or from the keyboard, is a pointer-down at the
 // control's centre through the host, so the app sees the same press a finger would make. The tree
@@ -47,9 +51,12 @@ public:
     // Reads the display now, tells the bridge what changed and moves the focus as the display asks.
     void refresh();
 
-    // Tab, Shift+Tab, Return, Space; false for other keys.
+    // Tab, Shift+Tab, Return, Space, and Escape while a dialog is open; false for other keys.
     bool keyPressed(const QKeyEvent& event);
     void pointerUsed();
+    // The window got the keyboard: a screen reader that has just said the window hears where the
+    // focus is in it.
+    void windowFocused();
     void paintRing(QPainter& painter) const { _focus.paintRing(painter); }
 
     const AccessibleTree& tree() const { return _focus.tree(); }

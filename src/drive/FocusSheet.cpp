@@ -16,13 +16,13 @@ namespace {
 AccessibleTree readHost(Host& host)
 {
     const display::Rect display { 0, 0, double(host.stage().displayWidth()), double(host.stage().displayHeight()) };
-    return readAccessibleTree(host.main(), host.artwork(), host.interstitialTag(), display);
+    return readAccessibleTree(host.main(), host.artwork(), host.interstitialTag(), display, accessibleFactsOf(host.main()));
 }
 
 void pictureEachControl(Host& host, const std::string& state, std::vector<FocusPicture>& out)
 {
     for (const AccessibleNode& node : readHost(host).nodes) {
-        if (node.role != AccessibleRole::Button)
+        if (!node.focusable())
             continue;
         QImage picture = host.renderDisplay();
         QPainter painter(&picture);

@@ -63,6 +63,7 @@ private:
     bool readInstances(const QJsonValue& value, const std::string& where, std::vector<InstanceDef>& out);
     bool readTexts();
     bool readSymbol(const std::string& id, const QJsonObject& object);
+    bool readAccessibility(const std::string& id, const QJsonObject& object, SymbolDef& symbol);
     bool checkReferences(const std::string& where, const std::vector<InstanceDef>& instances, std::set<std::string>& path);
     bool checkCatalogue();
     bool checkOverlay();
@@ -137,12 +138,14 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
         std::string path;
         display::Point offset;
         std::string frameName;
+        std::string frameDescription;
         if (frame.isString()) {
             path = frame.toString().toStdString();
         } else if (frame.isObject()) {
             path = frame.toObject().value("svg").toString().toStdString();
             offset = { frame.toObject().value("x").toDouble(0), frame.toObject().value("y").toDouble(0) };
             frameName = translated(ACCESSIBLE_CONTEXT, frame.toObject().value("accessibleName").toString().simplified().toStdString());
+            frameDescription = translated(ACCESSIBLE_CONTEXT, frame.toObject().value("accessibleDescription").toString().simplified().toStdString());
         }
         if (path.empty())
             return fail("artwork: symbol '" + id + "' has a frame that names no SVG");
@@ -167,15 +170,37 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
         symbol.frameAccessibleNames.push_back(std::move(frameName));
         symbol.frameTexts.resize(symbol.frames.size());
         symbol.frameTexts.back() = std::move(words);
+        symbol.frameAccessibleDescriptions.push_back(std::move(frameDescription));
     }
     symbol.frameAccessibleNames.resize(symbol.frames.size());
     symbol.frameTexts.resize(symbol.frames.size());
+    symbol.frameAccessibleDescriptions.resize(symbol.frames.size());
     symbol.accessibleName = translated(ACCESSIBLE_CONTEXT, object.value("accessibleName").toString().simplified().toStdString());
     symbol.accessibleDescription = translated(ACCESSIBLE_CONTEXT, object.value("accessibleDescription").toString().simplified().toStdString());
     symbol.clip = object.value("clip").toBool(false);
     if (object.contains("children") && !readInstances(object.value("children"), "symbol '" + id + "'", symbol.children))
         return false;
+    if (!readAccessibility(id, object, symbol))
+        return false;
     _artwork->symbols.emplace(id, std::move(symbol));
+    return true;
+}
+
+bool Loader::readAccessibility(const std::string& id, const QJsonObject& object, SymbolDef& symbol)
+{
+    const QString role = object.value("accessibleRole").toString();
+    if (role == "heading")
+        symbol.accessibleRole = AccessibleRole::Heading;
+    else if (role == "image")
+        symbol.accessibleRole = AccessibleRole::Image;
+    else if (role == "text")
+        symbol.accessibleRole = AccessibleRole::Text;
+    else if (!role.isEmpty())
+        return fail("artwork: symbol '" + id + "' has an unknown accessibleRole '" + role.toStdString() + "'");
+    symbol.accessibleEscape = object.value("accessibleEscape").toString().toStdString();
+    if (!symbol.accessibleEscape.empty()
+        && std::none_of(symbol.children.begin(), symbol.children.end(), [&](const InstanceDef& c) { return c.name == symbol.accessibleEscape; }))
+        return fail("artwork: symbol '" + id + "' lets Escape press '" + symbol.accessibleEscape + "', which it does not hold");
     return true;
 }
 

@@ -22,18 +22,28 @@ struct InstanceDef {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
 };
 
+enum class AccessibleRole { Automatic, Heading, Image, Text };
+
 struct SymbolDef {
     std::string id;
     std::string className; // "Clip" unless the artwork names a class with logic of its own
     std::vector<std::shared_ptr<display::Graphic>> frames; // an entry per frame; null where a frame draws nothing
     std::vector<InstanceDef> children; // on every frame, bottom to top
     bool clip = false; // shows its children only within its first frame's rectangle
-    // What a screen reader says of the element, in the interface language: its name, and a longer description
-    // (empty when none). A frame may name itself instead, where frames show different things.
+    // What a screen reader says of the element, in the interface language: its name, and a longer
+    // description (empty when none). A frame may name and describe itself instead, where frames
+    // show different things; a frame that names itself never takes the symbol's description.
     std::string accessibleName;
     std::string accessibleDescription;
     std::vector<std::string> frameAccessibleNames; // an entry per frame; empty where the frame has none
     std::vector<FrameTexts> frameTexts; // an entry per frame: the words it shows, as drawn
+    std::vector<std::string> frameAccessibleDescriptions; // an entry per frame
+    // How the element reads where it is not a control: a screen's title, a picture (whose name says
+    // what it shows), or the words its frame shows, as static text. A heading stays a heading even
+    // where the app takes its presses, since pressing it does nothing.
+    AccessibleRole accessibleRole = AccessibleRole::Automatic;
+    // The child that Escape presses while the element is shown as a dialog; empty when none.
+    std::string accessibleEscape;
 };
 
 // A file's bytes: a copy of its own, or a view of bytes that last as long as the program (the

@@ -34,6 +34,26 @@ struct Seen {
     std::string name;
 };
 
+const char* roleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+        return "Button";
+    case QAccessible::Dialog:
+        return "Dialog";
+    case QAccessible::StaticText:
+        return "Text";
+    case QAccessible::Heading:
+        return "Heading";
+    case QAccessible::Graphic:
+        return "Image";
+    case QAccessible::Grouping:
+        return "Screen";
+    default:
+        return "Other";
+    }
+}
+
 // The real host on simulated devices and virtual time, in a window on the offscreen platform.
 class Accessibility : public ::testing::Test {
 protected:
@@ -85,9 +105,7 @@ protected:
         std::vector<std::string> out;
         for (int i = 0; i < parent->childCount(); ++i) {
             QAccessibleInterface* child = parent->child(i);
-            const char* role = child->role() == QAccessible::Button ? "Button" : child->role() == QAccessible::Dialog ? "Dialog"
-                : child->role() == QAccessible::StaticText                                                              ? "Text"
-                                                                                                                        : "Other";
+            const char* role = roleName(child->role());
             out.push_back(std::string(role) + ":" + child->text(QAccessible::Name).toStdString());
             for (const std::string& inner : outline(child))
                 out.push_back("  " + inner);
@@ -176,12 +194,25 @@ TEST_F(Accessibility, theWindowIsNamedAfterTheAppAndHoldsTheGenderScreensControl
 {
     EXPECT_EQ(root()->role(), QAccessible::Window);
     EXPECT_EQ(root()->text(QAccessible::Name), "scanbooth");
-    EXPECT_EQ(outline(), (std::vector<std::string> { "Button:scanbooth: which creature are you?", "Button:Female", "Button:Male", "Button:Rate scanbooth" }));
+    // The banner's press does nothing: it is the screen's heading, and the screen a group named by
+    // it; the lines drawn on the screen are text, in reading order between the controls.
+    EXPECT_EQ(outline(), (std::vector<std::string> { "Screen:scanbooth: which creature are you?", "  Heading:scanbooth: which creature are you?",
+                             "  Text:Who is stepping in?", "  Button:Female", "  Button:Male", "  Text:Just for fun. No photo leaves your phone.",
+                             "Button:Rate scanbooth" }));
+    QAccessibleInterface* screen = root()->child(0);
     QAccessibleInterface* male = find("Male");
     EXPECT_EQ(male->text(QAccessible::Description), "Choose male and go on to the photo");
-    EXPECT_EQ(male->parent(), root());
-    EXPECT_EQ(root()->indexOfChild(male), 2);
+    EXPECT_EQ(male->parent(), screen);
+    EXPECT_EQ(screen->indexOfChild(male), 3);
     EXPECT_TRUE(male->state().focusable);
+    const auto labels = screen->relations(QAccessible::Labelled);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first, screen->child(0)) << "the screen is labelled by its heading";
+    for (const char* text : { "scanbooth: which creature are you?", "Who is stepping in?" }) {
+        ASSERT_NE(find(text, screen)->textInterface(), nullptr) << text;
+        EXPECT_EQ(find(text, screen)->textInterface()->text(0, -1).toStdString(), text);
+        EXPECT_FALSE(find(text, screen)->state().focusable) << text << ": Tab stops at what can be pressed, and at the status";
+    }
     EXPECT_EQ(male->actionInterface()->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
 }
 
@@ -200,7 +231,11 @@ TEST_F(Accessibility, aNodesRectangleIsItsElementOnTheScreen)
         }
         ASSERT_NE(node, nullptr) << path;
         EXPECT_EQ(find(node->name)->rect(), expected) << path;
-        EXPECT_EQ(root()->childAt(expected.center().x(), expected.center().y()), find(node->name)) << path;
+        // Asked from the window down, as a screen reader's review asks: the screen, then its node.
+        QAccessibleInterface* at = root()->childAt(expected.center().x(), expected.center().y());
+        if (at && at->role() == QAccessible::Grouping)
+            at = at->childAt(expected.center().x(), expected.center().y());
+        EXPECT_EQ(at, find(node->name)) << path;
     }
 }
 
@@ -210,20 +245,32 @@ TEST_F(Accessibility, theTreeFollowsEveryStateOfThePhotoScreen)
 {
     expectControlsNamedByTheArtwork();
     activate("Male");
-    EXPECT_EQ(outline(), (std::vector<std::string> { "Button:Use camera", "Button:Pick a photo", "Button:Rate scanbooth" }));
+    const std::vector<std::string> top { "Screen:Creature Scanner 3000", "  Heading:Creature Scanner 3000" };
+    auto screen = [&](std::vector<std::string> rest) {
+        std::vector<std::string> all = top;
+        all.insert(all.end(), rest.begin(), rest.end());
+        all.push_back("Button:Rate scanbooth");
+        return all;
+    };
+    EXPECT_EQ(outline(), screen({ "  Image:Live camera, back", "  Button:Use camera", "  Button:Pick a photo" }));
     expectControlsNamedByTheArtwork();
     activate("Use camera");
-    EXPECT_EQ(outline(), (std::vector<std::string> { "Button:Switch camera", "Button:Scan", "Button:Rate scanbooth" }));
+    EXPECT_EQ(outline(), screen({ "  Image:Live camera, back", "  Button:Switch camera, back camera on", "  Button:Scan" }));
     expectControlsNamedByTheArtwork();
     activate("Scan");
-    EXPECT_EQ(outline(), (std::vector<std::string> { "Text:" + frameName(scene::SCAN_SCANNING), "Button:Rate scanbooth" }));
+    EXPECT_EQ(outline(), screen({ "  Image:Photo taken for the scan", "  Text:" + frameName(scene::SCAN_SCANNING) }));
     settle(SCAN_MS);
     const std::vector<std::string> result = outline();
-    ASSERT_EQ(result.size(), 5u);
-    EXPECT_EQ(result[0].rfind("Text:You are the ", 0), 0u) << result[0];
-    EXPECT_EQ(std::vector<std::string>(result.begin() + 1, result.end()),
-        (std::vector<std::string> { "Button:Back", "Button:Scan again", "Button:Share", "Button:Rate scanbooth" }));
-    EXPECT_EQ(find(result[0].substr(5))->actionInterface(), nullptr) << "the result takes no press";
+    ASSERT_EQ(result.size(), 8u);
+    EXPECT_EQ(result[3].rfind("  Text:You are the ", 0), 0u) << result[3];
+    EXPECT_EQ(std::vector<std::string>(result.begin() + 4, result.end()),
+        (std::vector<std::string> { "  Button:Back", "  Button:Scan again", "  Button:Share", "Button:Rate scanbooth" }));
+    QAccessibleInterface* card = find(result[3].substr(7));
+    EXPECT_EQ(card->actionInterface(), nullptr) << "the result takes no press";
+    EXPECT_TRUE(card->state().focusable);
+    EXPECT_EQ(card->text(QAccessible::Description), "Your creature. Share it, scan again or go back") << "its own, not the scan control's";
+    ASSERT_NE(card->textInterface(), nullptr);
+    EXPECT_EQ(card->textInterface()->text(0, card->textInterface()->characterCount()), card->text(QAccessible::Name));
     expectControlsNamedByTheArtwork();
 }
 
@@ -292,7 +339,8 @@ TEST_F(Accessibility, theAdvertisementIsADialogThatItsOneActionCloses)
     EXPECT_EQ(focusedName(), "Close advertisement");
     activate("Close advertisement");
     EXPECT_FALSE(_host->interstitialTag());
-    EXPECT_EQ(outline(), (std::vector<std::string> { "Button:Switch camera", "Button:Scan", "Button:Rate scanbooth" }));
+    EXPECT_EQ(outline(), (std::vector<std::string> { "Screen:Creature Scanner 3000", "  Heading:Creature Scanner 3000", "  Image:Live camera, back",
+                             "  Button:Switch camera, back camera on", "  Button:Scan", "Button:Rate scanbooth" }));
     EXPECT_EQ(focusedName(), "Rate scanbooth") << "the focus comes back to where it was before the card";
 }
 
@@ -325,15 +373,22 @@ TEST_F(Accessibility, aChangeOfScreenIsAnnounced)
     EXPECT_FALSE(has(QAccessible::ObjectCreated, "Rate scanbooth")) << "the overlay stays the same node";
     EXPECT_FALSE(has(QAccessible::ObjectDestroyed, "Rate scanbooth"));
 
-    // The scan card turning from a control into text, and its text changing, are heard too.
+    // The scan card turning from a control into text, and its text changing, are heard too: each
+    // is a new object that takes the focus, which a screen reader speaks whatever it was doing.
     activate("Use camera");
     seen.clear();
     activate("Scan");
     EXPECT_TRUE(has(QAccessible::ObjectDestroyed, "Scan"));
     EXPECT_TRUE(has(QAccessible::ObjectCreated, frameName(scene::SCAN_SCANNING)));
+    EXPECT_TRUE(has(QAccessible::Focus, frameName(scene::SCAN_SCANNING)));
     seen.clear();
     settle(SCAN_MS);
-    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return s.type == QAccessible::NameChanged && s.name.rfind("You are the ", 0) == 0; }));
+    auto result = [](QAccessible::Event type) {
+        return [type](const Seen& s) { return s.type == type && s.name.rfind("You are the ", 0) == 0; };
+    };
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), result(QAccessible::ObjectCreated)));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), result(QAccessible::Focus)));
+    EXPECT_TRUE(has(QAccessible::ObjectDestroyed, frameName(scene::SCAN_SCANNING)));
     EXPECT_TRUE(has(QAccessible::ObjectCreated, "Share"));
 
     // Nothing is announced when nothing a reader can find changed.
@@ -346,13 +401,13 @@ class Keyboard : public Accessibility { };
 
 TEST_F(Keyboard, tabAndShiftTabWalkTheControlsInReadingOrderAndWrap)
 {
-    EXPECT_EQ(focusedName(), "scanbooth: which creature are you?") << "the first control of the first screen";
+    EXPECT_EQ(focusedName(), "Female") << "the first control of the first screen, not its heading";
     std::vector<std::string> order;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         key(Qt::Key_Tab);
         order.push_back(focusedName());
     }
-    EXPECT_EQ(order, (std::vector<std::string> { "Female", "Male", "Rate scanbooth", "scanbooth: which creature are you?" }));
+    EXPECT_EQ(order, (std::vector<std::string> { "Male", "Rate scanbooth", "Female" }));
     key(Qt::Key_Backtab);
     EXPECT_EQ(focusedName(), "Rate scanbooth");
     key(Qt::Key_Tab, Qt::ShiftModifier);
@@ -370,13 +425,15 @@ TEST_F(Keyboard, aWholeScanShareRatingAndReturnNeedNoPointer)
     ASSERT_EQ(_host->main().currentFrame(), scene::PHOTO_SCREEN);
     EXPECT_EQ(focusedName(), "Use camera") << "a new screen's first control takes the focus";
     key(Qt::Key_Space);
-    EXPECT_EQ(focusedName(), "Switch camera") << "the pressed control went; the screen's next one has it";
+    EXPECT_EQ(focusedName(), "Switch camera, back camera on") << "the pressed control went; the screen's next one has it";
     tabTo("Scan");
     key(Qt::Key_Return);
     EXPECT_EQ(traced("sound.play ScanSnd"), 1);
-    EXPECT_EQ(focusedName(), "") << "while scanning the screen has no control";
+    EXPECT_EQ(focusedName(), frameName(scene::SCAN_SCANNING)) << "the scan says itself";
     settle(SCAN_MS);
-    EXPECT_EQ(focusedName(), "Back") << "the result's controls take the focus as they appear";
+    EXPECT_EQ(focusedName().rfind("You are the ", 0), 0u) << "the result takes the focus as it appears";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Back") << "and Tab goes on to the result's controls";
     tabTo("Share");
     key(Qt::Key_Return);
     EXPECT_EQ(traced("share.share"), 1);
@@ -395,9 +452,8 @@ TEST_F(Keyboard, aWholeScanShareRatingAndReturnNeedNoPointer)
     tabTo("Back");
     key(Qt::Key_Return);
     EXPECT_EQ(_host->main().currentFrame(), scene::GENDER_SCREEN);
-    // The app registers no handler on the banner when it comes back, so it is no control then.
     EXPECT_EQ(focusedName(), "Female");
-    EXPECT_EQ(find("scanbooth: which creature are you?"), nullptr);
+    EXPECT_EQ(find("scanbooth: which creature are you?")->role(), QAccessible::Grouping) << "the banner is a heading again";
     EXPECT_EQ(traced("sound.play ClickSnd"), 7);
 }
 
@@ -461,6 +517,123 @@ TEST_F(Keyboard, otherKeysAndHeldKeysPressNothing)
     EXPECT_EQ(traced("sound.play ClickSnd"), 0);
 }
 
+// The result is what the user waits for: it takes the focus from wherever it went during the scan.
+TEST_F(Keyboard, theResultTakesTheFocusFromWhereverItWas)
+{
+    tabTo("Male");
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    tabTo("Scan");
+    key(Qt::Key_Return);
+    tabTo("Rate scanbooth");
+    settle(SCAN_MS);
+    EXPECT_EQ(focusedName().rfind("You are the ", 0), 0u) << focusedName();
+    EXPECT_TRUE(find(focusedName())->state().focused);
+    key(Qt::Key_Return);
+    EXPECT_EQ(traced("sound.play ClickSnd"), 3) << "Return on the result presses nothing";
+}
+
+// While the rate prompt is open the keyboard stays in it, and Escape answers "Not now"; the
+// pointer may still press what the prompt does not cover.
+TEST_F(Keyboard, theRatePromptKeepsTheKeyboardAndEscapeAnswersNotNow)
+{
+    tabTo("Rate scanbooth");
+    key(Qt::Key_Return);
+    ASSERT_EQ(focusedName(), "Yes!");
+    std::vector<std::string> order;
+    for (int i = 0; i < 3; ++i) {
+        key(Qt::Key_Tab);
+        order.push_back(focusedName());
+    }
+    EXPECT_EQ(order, (std::vector<std::string> { "Not now", "Yes!", "Not now" }));
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focusedName(), "Yes!");
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), "Not now");
+
+    key(Qt::Key_Escape);
+    EXPECT_EQ(find("Enjoying scanbooth?"), nullptr) << "Escape closes the prompt";
+    EXPECT_EQ(traced("browser.open"), 0) << "as Not now does: nothing is opened";
+    EXPECT_EQ(traced("sound.play ClickSnd"), 0);
+    EXPECT_EQ(focusedName(), "Rate scanbooth");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(traced("sound.play ClickSnd"), 0) << "without a dialog Escape does nothing";
+
+    // Open again over the photo screen: a screen reader's press on the camera switch, which the
+    // prompt does not cover, still switches, and the keyboard stays in the prompt.
+    activate("Male");
+    activate("Use camera");
+    settle(300); // the overlay's raise, above the screen just made
+    activate("Rate scanbooth");
+    ASSERT_NE(find("Enjoying scanbooth?"), nullptr);
+    activate("Switch camera, back camera on");
+    EXPECT_NE(find("Switch camera, front camera on"), nullptr);
+    EXPECT_NE(find("Enjoying scanbooth?"), nullptr);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(focusedName() == "Yes!" || focusedName() == "Not now") << focusedName();
+}
+
+// The camera switch says which camera is on, and the picture area what it shows.
+TEST_F(Keyboard, theCameraSwitchSaysWhichCameraIsOn)
+{
+    activate("Male");
+    activate("Use camera");
+    ASSERT_NE(find("Switch camera, back camera on"), nullptr);
+    EXPECT_NE(find("Live camera, back"), nullptr);
+    tabTo("Switch camera, back camera on");
+    key(Qt::Key_Return);
+    EXPECT_EQ(focusedName(), "Switch camera, front camera on") << "the same control, telling the new camera";
+    EXPECT_NE(find("Live camera, front"), nullptr);
+    EXPECT_EQ(traced("sound.play ClickSnd"), 2) << "the switch is not counted";
+}
+
+// A real ad service's card may last longer than a scan: the result that came under it is read
+// when it closes, rather than the focus going back to where it was before the card.
+TEST(KeyboardFocus, aStatusThatCameUnderTheAdvertisementTakesTheFocusWhenItCloses)
+{
+    auto node = [](host::AccessibleRole role, const std::string& name, double y, int parent = -1) {
+        host::AccessibleNode n;
+        n.role = role;
+        n.name = name;
+        n.rect = { 0, y, 100, 40 };
+        n.parent = parent;
+        return n;
+    };
+    auto screen = [&](const std::string& status) {
+        host::AccessibleTree tree;
+        tree.screen = 2;
+        tree.nodes = { node(host::AccessibleRole::Status, status, 0) };
+        if (status.rfind("You are", 0) == 0)
+            tree.nodes.push_back(node(host::AccessibleRole::Button, "Back", 100));
+        tree.nodes.push_back(node(host::AccessibleRole::Button, "Rate scanbooth", 200));
+        return tree;
+    };
+    host::AccessibleTree card;
+    card.screen = 2;
+    card.interstitial = true;
+    card.nodes = { node(host::AccessibleRole::Dialog, "Advertisement", 0), node(host::AccessibleRole::Button, "Close advertisement", 0, 0) };
+    card.nodes[1].escape = true;
+
+    const struct {
+        const char* afterCard;
+        const char* focused;
+    } cases[] = {
+        { "You are the Big Bear.", "You are the Big Bear." }, // came under the card
+        { "Scanning. Hold still.", "Rate scanbooth" }, // nothing new: back where it was
+    };
+    for (const auto& c : cases) {
+        host::KeyboardFocus focus;
+        focus.follow(screen("Scanning. Hold still."));
+        ASSERT_EQ(focus.focused()->name, "Rate scanbooth");
+        focus.follow(card);
+        EXPECT_EQ(focus.focused()->name, "Close advertisement");
+        EXPECT_EQ(focus.escapeTarget(), 1);
+        EXPECT_TRUE(focus.follow(screen(c.afterCard)));
+        ASSERT_NE(focus.focused(), nullptr);
+        EXPECT_EQ(focus.focused()->name, c.focused) << c.afterCard;
+    }
+}
+
 // Whether any pixel of the ring's colour shows around the focused control.
 bool ringVisible(QWidget& window, const display::Rect& around)
 {
@@ -478,8 +651,10 @@ bool ringVisible(QWidget& window, const display::Rect& around)
 
 TEST_F(Keyboard, theRingShowsOnlyAfterKeyboardUse)
 {
-    const display::Rect male = layer().tree().nodes[2].rect;
-    ASSERT_EQ(layer().tree().nodes[2].name, "Male");
+    const auto& nodes = layer().tree().nodes;
+    const auto maleNode = std::find_if(nodes.begin(), nodes.end(), [](const host::AccessibleNode& n) { return n.name == "Male"; });
+    ASSERT_NE(maleNode, nodes.end());
+    const display::Rect male = maleNode->rect;
     tabTo("Female");
     key(Qt::Key_Tab);
     EXPECT_TRUE(ringVisible(*_window, male));
@@ -534,7 +709,7 @@ TEST_F(Keyboard, aLongRandomRunKeepsTheTreeAndTheFocusSound)
         const int focused = layer().focus().focusedIndex();
         ASSERT_LT(focused, int(nodes.size())) << "event " << event;
         if (focused >= 0) {
-            ASSERT_EQ(nodes[focused].role, host::AccessibleRole::Button) << "event " << event;
+            ASSERT_TRUE(nodes[focused].focusable()) << "event " << event;
         }
         ASSERT_EQ(root()->childCount(), int(layer().tree().childrenOf(-1).size()));
     }

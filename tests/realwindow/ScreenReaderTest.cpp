@@ -206,8 +206,12 @@ TEST_F(ScreenReader, findsEveryControlByNamePressesThemAndTheKeyboardScans)
     ASSERT_EQ(tree["window"].toString(), "scanbooth") << "the app never showed on the accessibility bus: "
                                                      << _app.readAllStandardError().toStdString();
     EXPECT_EQ(tree["role"].toString(), "frame");
-    EXPECT_EQ(buttons(tree), (QStringList { "scanbooth: which creature are you?", "Female", "Male", "Rate scanbooth" }));
+    EXPECT_EQ(buttons(tree), (QStringList { "Female", "Male", "Rate scanbooth" }));
+    EXPECT_EQ(node(tree, "scanbooth: which creature are you?")["role"].toString(), "panel") << "the screen, named by its heading";
+    EXPECT_EQ(node(tree, "Who is stepping in?")["role"].toString(), "label");
     for (const QJsonValue& node : tree["nodes"].toArray()) {
+        if (node["role"].toString() != "push button")
+            continue;
         const QJsonArray rect = node["rect"].toArray();
         EXPECT_GT(rect[2].toInt(), 40) << node["name"].toString().toStdString();
         EXPECT_GT(rect[3].toInt(), 40) << node["name"].toString().toStdString();
@@ -217,6 +221,7 @@ TEST_F(ScreenReader, findsEveryControlByNamePressesThemAndTheKeyboardScans)
     pressByAction("Male");
     tree = listUntil([&](const QJsonObject& t) { return buttons(t).contains("Use camera"); });
     EXPECT_EQ(buttons(tree), (QStringList { "Use camera", "Pick a photo", "Rate scanbooth" }));
+    EXPECT_EQ(node(tree, "Live camera, back")["role"].toString(), "image");
     EXPECT_TRUE(tracedWithin("sound.play ClickSnd", APPEAR_DEADLINE_MS)) << "a press by action is a counted press";
 
     pressByAction("Use camera");
@@ -242,6 +247,7 @@ TEST_F(ScreenReader, findsEveryControlByNamePressesThemAndTheKeyboardScans)
     tree = listUntil([&](const QJsonObject& t) { return !node(t, "You are the ").isEmpty(); }, RESULT_DEADLINE_MS);
     const QJsonObject card = node(tree, "You are the ");
     EXPECT_EQ(card["role"].toString(), "label") << card["name"].toString().toStdString();
+    EXPECT_TRUE(card["focused"].toBool()) << "the result takes the focus as it comes";
     pressByAction("Scan again");
     tree = listUntil([&](const QJsonObject& t) { return !node(t, "Enjoying scanbooth?").isEmpty(); });
     EXPECT_EQ(node(tree, "Enjoying scanbooth?")["role"].toString(), "dialog");

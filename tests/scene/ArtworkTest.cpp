@@ -115,6 +115,8 @@ TEST(ArtworkLoader, refusesArtworkTheLogicCannotRunOn)
         { "a control without a name", [](Files& f) { replace(f["scene.json"], "\"accessibleName\": \"maleBtn\"", "\"accessibleName\": \"  \""); }, "maleBtn" },
         { "an answer of the prompt without a name", [](Files& f) { replace(f["scene.json"], "\"accessibleName\": \"no\", ", ""); }, "feedback.feedbackMenu.no" },
         { "two instances of one name", [](Files& f) { replace(f["scene.json"], "\"name\": \"background1\"", "\"name\": \"topBanner\""); }, "two instances" },
+        { "a role a screen reader has no word for", [](Files& f) { replace(f["scene.json"], "\"accessibleName\": \"maleBtn\"", "\"accessibleName\": \"maleBtn\", \"accessibleRole\": \"slider\""); }, "slider" },
+        { "Escape given to an answer the prompt lacks", [](Files& f) { replace(f["scene.json"], "\"accessibleName\": \"feedbackMenu\"", "\"accessibleName\": \"feedbackMenu\", \"accessibleEscape\": \"maybe\""); }, "maybe" },
     };
     for (const Case& c : cases) {
         Files files = fixture::artworkFiles();

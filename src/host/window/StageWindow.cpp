@@ -247,6 +247,12 @@ void StageWindow::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+void StageWindow::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    _accessibility->windowFocused();
+}
+
 void StageWindow::resizeEvent(QResizeEvent* event)
 {
     syncPixelRatio();

@@ -53,6 +53,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     // Tab moves over the display's controls, not over widgets: the window has none.
     bool focusNextPrevChild(bool) override { return false; }
 
