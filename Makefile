@@ -14,6 +14,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libwayland-dev libwayland-bin wayland-protocols qt6-base-private-dev \
 	xvfb xauth xdotool xclip pulseaudio pulseaudio-utils weston qt6-wayland \
 	dbus at-spi2-core python3-pyatspi python3-dbus python3-gi \
+	orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
 	clang libclang-rt-dev python3
 # The cameras: GStreamer's API and its app and video libraries for the pipelines, libyuv for the
 # frames; for the real-camera tests, our own camera provider and a private PipeWire session.
@@ -33,13 +34,17 @@ CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goex
 DEB_PACKAGES := debootstrap debhelper dpkg-dev fakeroot help2man librsvg2-bin \
 	desktop-file-utils appstream lintian
 
-.PHONY: all deps deb-deps build run demo artwork translations test test-phone test-long test-sanitize fuzz bench deb test-arm64 deb-check clean-chroot clean
+.PHONY: all deps deb-deps build run demo artwork translations test test-phone test-screen-reader test-long test-sanitize fuzz bench deb test-arm64 deb-check clean-chroot clean
 
 all: build
 
+# A package counts as there only when installed: one removed with its settings kept (another
+# package's conflict does that) still answers dpkg -s.
+installed = [ "$$(dpkg-query -W -f='$${Status}' $(1) 2>/dev/null)" = "install ok installed" ]
+
 deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
-	optional=$$(for p in $(CORPUS_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	@missing=$$(for p in $(PACKAGES); do $(call installed,$$p) || echo $$p; done); \
+	optional=$$(for p in $(CORPUS_PACKAGES); do $(call installed,$$p) || echo $$p; done); \
 	if [ -n "$$missing$$optional" ]; then $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq; fi; \
 	if [ -n "$$missing" ]; then \
 		echo "Installing:" $$missing; \
@@ -87,13 +92,18 @@ demo: build
 # backend now and then starts a stream that never delivers, which the backend's restart does not
 # always mend (src/platform/qt/cameras/QtCameras.h).
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|realcamera|phone"
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|realcamera|phone|orca"
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L realcamera --repeat until-pass:3
 
 # The real window on dense screens (X11, weston and phoc at scales 1 to 3) and on the phone shell:
 # servers of their own for every case, a minute or two in all, one at a time.
 test-phone: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L phone
+
+# The real screen reader (Orca speaking through speech-dispatcher), about 20 seconds, alone: what it
+# hears depends on Orca's own timing, so a run that Orca loses gets a second try.
+test-screen-reader: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L orca --repeat until-pass:2
 
 # The long runs: the soak and the big monkey.
 test-long: build

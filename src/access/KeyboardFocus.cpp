@@ -65,6 +65,15 @@ int KeyboardFocus::firstScreenControl(const AccessibleTree& tree) const
     return -1;
 }
 
+bool KeyboardFocus::closedDialog(const AccessibleTree& old, const AccessibleTree& tree) const
+{
+    for (const AccessibleNode& node : old.nodes) {
+        if (node.role == AccessibleRole::Dialog && tree.find(node) < 0)
+            return true;
+    }
+    return false;
+}
+
 int KeyboardFocus::arrivedStatus(const AccessibleTree& old, const AccessibleTree& tree) const
 {
     for (size_t i = 0; i < tree.nodes.size(); ++i) {
@@ -116,7 +125,15 @@ bool KeyboardFocus::follow(const AccessibleTree& tree)
         _focused = status;
         _waitingForScreen = false;
     } else if (int opened = firstOpenedDialog(); opened >= 0) {
+        _beforeDialog = was;
         _focused = opened;
+    } else if (closedDialog(old, tree)) {
+        // Back where it was before the dialog opened, or, where that went with the press that
+        // opened it (a new scan), to the screen's first control.
+        _focused = _beforeDialog ? tree.find(*_beforeDialog) : -1;
+        if (_focused < 0 || !isControl(tree.nodes[_focused]))
+            _focused = firstScreenControl(tree);
+        _beforeDialog.reset();
     } else if (was && tree.find(*was) >= 0 && isControl(tree.nodes[tree.find(*was)])) {
         _focused = tree.find(*was);
     } else if (was) {

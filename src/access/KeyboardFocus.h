@@ -5,7 +5,8 @@
 // over its answers only) and pressed where a pointer would press it. The focus follows the display:
 // - a new screen, or the first controls of a screen that had none left, take it to its first control;
 // - a status that says something new (the scan starting, its result) takes it from wherever it was;
-// - a dialog that opens (the rate prompt) takes it to its first button;
+// - a dialog that opens (the rate prompt) takes it to its first button, and gives it back when it
+//   closes (to the screen's first control where what had it went);
 // - the advertisement card takes it while it shows and gives it back when it goes (to a status that
 //   came meanwhile, if one did);
 // - a focused control that disappears passes it on to the next control of the same kind (screen
@@ -55,6 +56,7 @@ private:
     std::vector<int> cycle() const;
     int firstScreenControl(const AccessibleTree& tree) const;
     int arrivedStatus(const AccessibleTree& old, const AccessibleTree& tree) const;
+    bool closedDialog(const AccessibleTree& old, const AccessibleTree& tree) const;
     void step(int direction);
 
     AccessibleTree _tree;
@@ -63,6 +65,7 @@ private:
     bool _waitingForScreen = false; // the screen's last control went; its next ones take the focus
     std::optional<AccessibleNode> _beforeCard; // what had the focus before the advertisement
     AccessibleTree _treeBeforeCard; // and what was shown then
+    std::optional<AccessibleNode> _beforeDialog; // what had the focus before the open dialog opened
     bool _ringShown = false;
 };
 

@@ -443,8 +443,7 @@ TEST_F(Keyboard, aWholeScanShareRatingAndReturnNeedNoPointer)
     key(Qt::Key_Return);
     EXPECT_EQ(traced("browser.open"), 1);
     EXPECT_EQ(find("Enjoying scanbooth?"), nullptr);
-    EXPECT_EQ(focusedName(), "Rate scanbooth");
-    tabTo("Use camera");
+    EXPECT_EQ(focusedName(), "Use camera") << "Scan again went with the new scan: the screen's first control";
     key(Qt::Key_Return);
     tabTo("Scan");
     key(Qt::Key_Return);

@@ -4,6 +4,7 @@
 // screen's controls appear, presses the scan control with the X keyboard, reads the result and
 // finds the rate prompt as a dialog.
 
+#include "AccessibilityBus.h"
 #include "ChildProcess.h"
 #include "TraceWatcher.h"
 #include "XDesktop.h"
@@ -28,77 +29,17 @@ constexpr int APPEAR_DEADLINE_MS = 15000;
 constexpr int POLL_MS = 250;
 constexpr int RESULT_DEADLINE_MS = 40000; // the net animation runs about nine seconds
 
-// The Python that has pyatspi: Debian's own, which a version manager on PATH may hide.
-QString pythonWithPyatspi()
-{
-    QStringList candidates { "/usr/bin/python3" };
-    const QString onPath = QStandardPaths::findExecutable("python3");
-    if (!onPath.isEmpty())
-        candidates << onPath;
-    for (const QString& python : candidates) {
-        if (!QFileInfo(python).isExecutable())
-            continue;
-        ChildResult probe = runChild(python, { "-c", "import pyatspi" }, QProcessEnvironment::systemEnvironment(), TOOL_TIMEOUT_MS);
-        if (probe.exitCode == 0)
-            return python;
-    }
-    return {};
-}
-
-QString busLauncher()
-{
-    for (const char* path : { "/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher",
-             "/usr/lib/x86_64-linux-gnu/at-spi-bus-launcher", "/usr/lib/aarch64-linux-gnu/at-spi-bus-launcher" }) {
-        if (QFileInfo(path).isExecutable())
-            return path;
-    }
-    return {};
-}
-
 class ScreenReader : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        _python = pythonWithPyatspi();
-        if (_python.isEmpty())
-            GTEST_SKIP() << "python3-pyatspi is not installed";
-        const QString dbus = QStandardPaths::findExecutable("dbus-daemon");
-        if (dbus.isEmpty())
-            GTEST_SKIP() << "dbus-daemon is not installed";
-        const QString launcher = busLauncher();
-        if (launcher.isEmpty())
-            GTEST_SKIP() << "at-spi-bus-launcher is not installed (at-spi2-core)";
         if (const QString why = _x.start(); !why.isEmpty())
             GTEST_SKIP() << why.toStdString();
         ASSERT_TRUE(_folder.isValid());
-
-        // A session bus of our own, so nothing of the machine's desktop takes part.
-        _env = _x.clientEnvironment();
-        _env.insert("XDG_RUNTIME_DIR", _folder.path());
-        _env.remove("AT_SPI_BUS_ADDRESS");
-        _sessionBus.setProcessEnvironment(_env);
-        _sessionBus.start(dbus, { "--session", "--nofork", "--nopidfile", "--print-address=1" });
-        QString address;
-        if (!readLineFrom(_sessionBus, address, START_TIMEOUT_MS) || address.isEmpty())
-            GTEST_SKIP() << "the D-Bus session bus did not start: " << _sessionBus.readAllStandardError().trimmed().toStdString();
-        _env.insert("DBUS_SESSION_BUS_ADDRESS", address.trimmed());
-
-        _atspiBus.setProcessEnvironment(_env);
-        _atspiBus.start(launcher, { "--launch-immediately" });
-        if (!_atspiBus.waitForStarted(START_TIMEOUT_MS))
-            GTEST_SKIP() << "at-spi-bus-launcher did not start";
-        // The launcher owns org.a11y.Bus once the accessibility bus is up.
-        QElapsedTimer waited;
-        waited.start();
-        bool up = false;
-        while (!up && waited.elapsed() < START_TIMEOUT_MS && _atspiBus.state() == QProcess::Running) {
-            ChildResult ask = runChild(_python, { "-c", "import pyatspi, sys; sys.exit(0 if pyatspi.Registry.getDesktop(0) is not None else 1)" }, _env, TOOL_TIMEOUT_MS);
-            up = ask.exitCode == 0;
-            if (!up)
-                QThread::msleep(POLL_MS);
-        }
-        if (!up)
-            GTEST_SKIP() << "the AT-SPI bus did not come up: " << _atspiBus.readAllStandardError().trimmed().toStdString();
+        if (const QString why = _bus.start(_x.clientEnvironment(), _folder.path()); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        _python = _bus.python();
+        _env = _bus.environment();
 
         _clock.start();
         _trace = std::make_unique<TraceWatcher>(_folder.filePath("trace.txt"), _clock);
@@ -115,8 +56,6 @@ protected:
     void TearDown() override
     {
         stopChild(_app);
-        stopChild(_atspiBus);
-        stopChild(_sessionBus);
     }
 
     QJsonObject list()
@@ -189,12 +128,11 @@ protected:
         return false;
     }
 
-    QString _python;
     XDesktop _x;
     QTemporaryDir _folder;
+    AccessibilityBus _bus;
+    QString _python;
     QProcessEnvironment _env;
-    QProcess _sessionBus;
-    QProcess _atspiBus;
     QProcess _app;
     QElapsedTimer _clock;
     std::unique_ptr<TraceWatcher> _trace;
