@@ -352,6 +352,7 @@ void StageAccessibility::scheduleRefresh()
 void StageAccessibility::refresh()
 {
     _refresh.stop();
+    ++_reads;
     AccessibleTree tree = _host.sheet() ? readSheet(*_host.sheet(), _host.main().currentFrame())
                                         : readAccessibleTree(_host.main(), _host.artwork(), _host.interstitialTag(),
                                             { 0, 0, double(_host.stage().displayWidth()), double(_host.stage().displayHeight()) },

@@ -50,6 +50,8 @@ public:
     void scheduleRefresh();
     // Reads the display now, tells the bridge what changed and moves the focus as the display asks.
     void refresh();
+    // How many times the display was read: a measure of the layer's work.
+    int reads() const { return _reads; }
 
     // Tab, Shift+Tab, Return, Space, and Escape while a dialog is open; false for other keys.
     bool keyPressed(const QKeyEvent& event);
@@ -89,6 +91,7 @@ private:
     QTimer _refresh;
     std::vector<Published> _published; // in the order of the tree
     EventObserver _observer;
+    int _reads = 0;
 };
 
 }

@@ -203,7 +203,11 @@ void Host::makeScene()
     _stage = std::make_unique<display::Stage>(_options.width, _options.height, _options.pixelRatio);
     // The card belongs to the simulated ad service; a real one shows its own.
     if (sim::SimAdService* ads = _backends->simulatedAds()) {
-        _interstitial = std::make_unique<sim::Interstitial>(_backends->untracedTimers(), [this] { _stage->markDirty(); });
+        _interstitial = std::make_unique<sim::Interstitial>(_backends->untracedTimers(), [this] {
+            // The card covers the app: what a screen reader finds changes with what is drawn.
+            _stage->markDirty();
+            _stage->markStructureChanged();
+        });
         ads->setPresenter([this](const std::string& tag) { _interstitial->present(tag); });
     }
     presentSheetsInWindow();

@@ -397,6 +397,25 @@ TEST_F(Accessibility, aChangeOfScreenIsAnnounced)
     EXPECT_TRUE(seen.empty()) << seen.size() << " events, the first " << seen.front().name;
 }
 
+// A live camera draws its frames and changes nothing a screen reader finds: over a camera run the
+// tree is read no more often than over the same run without a camera.
+TEST_F(Accessibility, aLiveCameraCostsTheTreeNoReads)
+{
+    auto readsOverARun = [&](std::vector<std::string> cameras) {
+        start([&](host::HostOptions& o) { o.cameras = cameras; });
+        activate("Male");
+        activate("Use camera");
+        const int before = layer().reads();
+        _host->wait(3000);
+        return layer().reads() - before;
+    };
+    const int withCamera = readsOverARun({ "back:640x480" });
+    ASSERT_NE(find("Live camera, back"), nullptr);
+    const int without = readsOverARun({});
+    ASSERT_EQ(find("Live camera, back"), nullptr);
+    EXPECT_EQ(withCamera, without);
+}
+
 class Keyboard : public Accessibility { };
 
 TEST_F(Keyboard, tabAndShiftTabWalkTheControlsInReadingOrderAndWrap)

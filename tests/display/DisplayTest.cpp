@@ -314,6 +314,46 @@ TEST(ClippingElement, showsAndTakesPressesOnlyWithinItsGraphicYetMeasuresItAll)
 
 namespace {
 
+// Damage and structure are two notices: a live video's new frame is drawn again but leaves the
+// tree as it was, a press handler changes the tree but nothing drawn, and every other change is both.
+TEST(Redraw, damageAndStructureAreToldApart)
+{
+    struct Counts {
+        int damage = 0, structure = 0;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Stage&, Element& box, Clip& clip, VideoElement& video, Recorder& r)> make;
+        bool damage, structure;
+    };
+    const Case cases[] = {
+        { "a video's new frame", [](Stage&, Element&, Clip&, VideoElement& v, Recorder&) { v.setFrame(Picture(40, 30, 0xFF00FF00)); }, true, false },
+        { "a press handler added", [](Stage&, Element& b, Clip&, VideoElement&, Recorder& r) { b.addPressHandler(&r, &Recorder::onOther); }, false, true },
+        { "the same handler again", [](Stage&, Element& b, Clip&, VideoElement&, Recorder& r) { b.addPressHandler(&r, &Recorder::onPress); }, false, false },
+        { "a press handler removed", [](Stage&, Element& b, Clip&, VideoElement&, Recorder& r) { b.removePressHandler(&r, &Recorder::onPress); }, false, true },
+        { "a handler that is not there removed", [](Stage&, Element& b, Clip&, VideoElement&, Recorder& r) { b.removePressHandler(&r, &Recorder::onOther); }, false, false },
+        { "hidden", [](Stage&, Element& b, Clip&, VideoElement&, Recorder&) { b.setVisible(false); }, true, true },
+        { "moved", [](Stage&, Element& b, Clip&, VideoElement&, Recorder&) { b.setPosition(5, 5); }, true, true },
+        { "another frame", [](Stage&, Element&, Clip& c, VideoElement&, Recorder&) { c.gotoAndStop(2); }, true, true },
+        { "an element added", [](Stage& s, Element&, Clip&, VideoElement&, Recorder&) { s.addChild(boxElement("new", { 0, 0, 10, 10 })); }, true, true },
+        { "an element removed", [](Stage& s, Element& b, Clip&, VideoElement&, Recorder&) { s.removeChild(&b); }, true, true },
+    };
+    for (const Case& c : cases) {
+        Stage stage(200, 200);
+        Element* box = stage.addChild(boxElement("box", { 0, 0, 100, 100 }));
+        Recorder r;
+        box->addPressHandler(&r, &Recorder::onPress);
+        Clip* clip = static_cast<Clip*>(stage.addChild(std::make_unique<Clip>("clip", std::vector<std::shared_ptr<Graphic>> { nullptr, nullptr })));
+        auto* video = stage.addChild(std::make_unique<VideoElement>(40, 30));
+        Counts counts;
+        stage.setDirtyCallback([&](const Rect*) { ++counts.damage; });
+        stage.setStructureCallback([&] { ++counts.structure; });
+        c.make(stage, *box, *clip, *video, r);
+        EXPECT_EQ(counts.damage > 0, c.damage) << c.change;
+        EXPECT_EQ(counts.structure > 0, c.structure) << c.change;
+    }
+}
+
 TEST(Redraw, aNewVideoFrameAsksForItsOwnRectangleAndOtherChangesForEverything)
 {
     Stage stage(200, 200);

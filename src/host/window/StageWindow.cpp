@@ -37,8 +37,10 @@ StageWindow::StageWindow(Host& host)
         if (focused && focused == windowHandle())
             refitSoon();
     });
+    // Damage is drawn; only a change of the tree is read again by the accessibility layer, so a
+    // live video's frames cost it nothing.
+    host.stage().setStructureCallback([this] { _accessibility->scheduleRefresh(); });
     host.stage().setDirtyCallback([this](const display::Rect* area) {
-        _accessibility->scheduleRefresh();
         if (!area) {
             // A new screen of the app is drawn whole: the window takes the plan's state again.
             if (const int screen = _host.main().currentFrame(); screen != _appScreen) {
@@ -56,6 +58,7 @@ StageWindow::StageWindow(Host& host)
 StageWindow::~StageWindow()
 {
     _host.stage().setDirtyCallback(nullptr);
+    _host.stage().setStructureCallback(nullptr);
 }
 
 void StageWindow::fitToScreen()

@@ -235,11 +235,14 @@ void Element::addPressHandler(const HandlerKey& key, std::function<void(const Pr
     if (hasPressHandler(key))
         return;
     _handlers.push_back({ key, std::move(handler) });
+    // What takes presses is a control to a screen reader; nothing shown changed.
+    structureChanged();
 }
 
 void Element::removePressHandler(const HandlerKey& key)
 {
-    std::erase_if(_handlers, [&](const Handler& h) { return h.key == key; });
+    if (std::erase_if(_handlers, [&](const Handler& h) { return h.key == key; }) > 0)
+        structureChanged();
 }
 
 bool Element::hasPressHandler(const HandlerKey& key) const
@@ -382,8 +385,16 @@ void Element::graphicChanged()
 
 void Element::changed()
 {
-    if (Stage* s = stage())
+    if (Stage* s = stage()) {
         s->markDirty();
+        s->markStructureChanged();
+    }
+}
+
+void Element::structureChanged()
+{
+    if (Stage* s = stage())
+        s->markStructureChanged();
 }
 
 }

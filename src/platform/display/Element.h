@@ -157,11 +157,14 @@ public:
     bool pixelsGivenUp() const { return _pixelsGivenUp; }
 
 protected:
-    // Something that changes what the display shows; the stage redraws on the next frame.
+    // Something that changes the tree and what the display shows: the stage redraws on the next
+    // frame, and what reads the tree reads it again.
     void changed();
-    // Only what the element's own graphic shows changed, not where it is or what it holds: just its
-    // rectangle on the display is drawn again.
+    // Only what the element's own graphic shows changed, not where it is, what it holds or which
+    // frame it is: just its rectangle on the display is drawn again, and the tree is as it was.
     void graphicChanged();
+    // Only the tree changed (a press handler), not what it shows.
+    void structureChanged();
 
 private:
     void notifyAddedToStage();

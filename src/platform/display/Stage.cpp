@@ -26,6 +26,7 @@ void Stage::resize(int width, int height)
     _width = width;
     _height = height;
     markDirty();
+    markStructureChanged();
 }
 
 Element* Stage::press(Point point)
@@ -61,6 +62,12 @@ void Stage::markDirty(const Rect& area)
     _kept.damage(area);
     if (_dirtyCallback)
         _dirtyCallback(&area);
+}
+
+void Stage::markStructureChanged()
+{
+    if (_structureCallback)
+        _structureCallback();
 }
 
 }

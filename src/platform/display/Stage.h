@@ -30,6 +30,11 @@ public:
     // then to each of its ancestors, as long as they live. Answers the element hit, or null.
     Element* press(Point point);
 
+    // Two notices, for two kinds of listener. Damage says what to draw again: a window listens.
+    // A structure change says the tree itself changed (an element added, removed, shown, hidden or
+    // moved, a frame or a press handler changed): what reads the tree, as the accessibility layer
+    // does, listens to that only, so a live video's frames cost it nothing.
+    //
     // Whether anything shown has changed since the last clearDirty(); the window draws only then.
     bool dirty() const { return _dirty; }
     void clearDirty() { _dirty = false; }
@@ -37,9 +42,13 @@ public:
     void markDirty();
     // Only what lies within `area` (display units) changed, as when a live video shows a new frame.
     void markDirty(const Rect& area);
-    // Called on every change with the area to draw again, or with nothing for the whole display, so
+    // Called on every damage with the area to draw again, or with nothing for the whole display, so
     // a window can schedule a redraw (requests are cheap to repeat).
     void setDirtyCallback(std::function<void(const Rect* area)> callback) { _dirtyCallback = std::move(callback); }
+    // The tree changed; what it shows changed too, and is told apart as damage.
+    void markStructureChanged();
+    // Called on every structure change (cheap to repeat; a listener gathers them).
+    void setStructureCallback(std::function<void()> callback) { _structureCallback = std::move(callback); }
 
     // The whole display drawn onto transparent at the pixel ratio, kept between changes: brought up
     // to date by drawing only what changed since it was last asked for. The answer changes with the
@@ -56,6 +65,7 @@ private:
     double _ratio;
     bool _dirty = true;
     std::function<void(const Rect*)> _dirtyCallback;
+    std::function<void()> _structureCallback;
     KeptFrame _kept;
 };
 
