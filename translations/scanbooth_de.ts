@@ -363,11 +363,6 @@ scanBtn frame 1</extracomment>
         <translation>scanbooth: Welches Wesen bist du?</translation>
     </message>
     <message>
-        <source>The app&apos;s banner</source>
-        <extracomment>topBanner, accessibleDescription</extracomment>
-        <translation>Das Schild der App</translation>
-    </message>
-    <message>
         <source>Yes!</source>
         <extracomment>yes, accessibleName</extracomment>
         <translation>Ja!</translation>
@@ -376,6 +371,62 @@ scanBtn frame 1</extracomment>
         <source>Rate scanbooth in the store</source>
         <extracomment>yes, accessibleDescription</extracomment>
         <translation>scanbooth im Store bewerten</translation>
+    </message>
+    <message>
+        <source>Live camera, back</source>
+        <translation>Live-Kamera, hinten</translation>
+    </message>
+    <message>
+        <source>Live camera, front</source>
+        <translation>Live-Kamera, vorne</translation>
+    </message>
+    <message>
+        <source>Live camera</source>
+        <translation>Live-Kamera</translation>
+    </message>
+    <message>
+        <source>Your photo</source>
+        <translation>Dein Foto</translation>
+    </message>
+    <message>
+        <source>Photo taken for the scan</source>
+        <translation>Foto für den Scan</translation>
+    </message>
+    <message>
+        <source>no camera on</source>
+        <translation>keine Kamera an</translation>
+    </message>
+    <message>
+        <source>back camera on</source>
+        <translation>hintere Kamera an</translation>
+    </message>
+    <message>
+        <source>front camera on</source>
+        <translation>vordere Kamera an</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>Kamera an</translation>
+    </message>
+    <message>
+        <source>Creature Scanner 3000</source>
+        <extracomment>net2, accessibleName</extracomment>
+        <translation>Wesen-Scanner 3000</translation>
+    </message>
+    <message>
+        <source>The result is read out when the scan ends, in about nine seconds</source>
+        <extracomment>scanBtn frame 3, accessibleDescription</extracomment>
+        <translation>Das Ergebnis wird vorgelesen, wenn der Scan endet, in etwa neun Sekunden</translation>
+    </message>
+    <message>
+        <source>Your creature. Share it, scan again or go back</source>
+        <extracomment>scanBtn frame 4, accessibleDescription</extracomment>
+        <translation>Dein Wesen. Teile es, scanne noch einmal oder geh zurück</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <extracomment>videoCont frame 1</extracomment>
+        <translation>Hier ein Gesicht hin</translation>
     </message>
 </context>
 <context>

@@ -363,11 +363,6 @@ scanBtn frame 1</extracomment>
         <translation>scanbooth: ¿qué criatura eres?</translation>
     </message>
     <message>
-        <source>The app&apos;s banner</source>
-        <extracomment>topBanner, accessibleDescription</extracomment>
-        <translation>El cartel de la app</translation>
-    </message>
-    <message>
         <source>Yes!</source>
         <extracomment>yes, accessibleName</extracomment>
         <translation>¡Sí!</translation>
@@ -376,6 +371,62 @@ scanBtn frame 1</extracomment>
         <source>Rate scanbooth in the store</source>
         <extracomment>yes, accessibleDescription</extracomment>
         <translation>Valorar scanbooth en la tienda</translation>
+    </message>
+    <message>
+        <source>Live camera, back</source>
+        <translation>Cámara en directo, trasera</translation>
+    </message>
+    <message>
+        <source>Live camera, front</source>
+        <translation>Cámara en directo, delantera</translation>
+    </message>
+    <message>
+        <source>Live camera</source>
+        <translation>Cámara en directo</translation>
+    </message>
+    <message>
+        <source>Your photo</source>
+        <translation>Tu foto</translation>
+    </message>
+    <message>
+        <source>Photo taken for the scan</source>
+        <translation>Foto tomada para el escaneo</translation>
+    </message>
+    <message>
+        <source>no camera on</source>
+        <translation>ninguna cámara activa</translation>
+    </message>
+    <message>
+        <source>back camera on</source>
+        <translation>cámara trasera activa</translation>
+    </message>
+    <message>
+        <source>front camera on</source>
+        <translation>cámara delantera activa</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>cámara activa</translation>
+    </message>
+    <message>
+        <source>Creature Scanner 3000</source>
+        <extracomment>net2, accessibleName</extracomment>
+        <translation>Escáner de criaturas 3000</translation>
+    </message>
+    <message>
+        <source>The result is read out when the scan ends, in about nine seconds</source>
+        <extracomment>scanBtn frame 3, accessibleDescription</extracomment>
+        <translation>El resultado se lee al terminar el escaneo, en unos nueve segundos</translation>
+    </message>
+    <message>
+        <source>Your creature. Share it, scan again or go back</source>
+        <extracomment>scanBtn frame 4, accessibleDescription</extracomment>
+        <translation>Tu criatura. Compártela, escanea otra vez o vuelve atrás</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <extracomment>videoCont frame 1</extracomment>
+        <translation>Pon una cara aquí</translation>
     </message>
 </context>
 <context>

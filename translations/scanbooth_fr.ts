@@ -363,11 +363,6 @@ scanBtn frame 1</extracomment>
         <translation>scanbooth : quelle créature es-tu ?</translation>
     </message>
     <message>
-        <source>The app&apos;s banner</source>
-        <extracomment>topBanner, accessibleDescription</extracomment>
-        <translation>La bannière de l’appli</translation>
-    </message>
-    <message>
         <source>Yes!</source>
         <extracomment>yes, accessibleName</extracomment>
         <translation>Oui !</translation>
@@ -376,6 +371,62 @@ scanBtn frame 1</extracomment>
         <source>Rate scanbooth in the store</source>
         <extracomment>yes, accessibleDescription</extracomment>
         <translation>Noter scanbooth dans la boutique</translation>
+    </message>
+    <message>
+        <source>Live camera, back</source>
+        <translation>Caméra en direct, arrière</translation>
+    </message>
+    <message>
+        <source>Live camera, front</source>
+        <translation>Caméra en direct, avant</translation>
+    </message>
+    <message>
+        <source>Live camera</source>
+        <translation>Caméra en direct</translation>
+    </message>
+    <message>
+        <source>Your photo</source>
+        <translation>Ta photo</translation>
+    </message>
+    <message>
+        <source>Photo taken for the scan</source>
+        <translation>Photo prise pour le scan</translation>
+    </message>
+    <message>
+        <source>no camera on</source>
+        <translation>aucune caméra active</translation>
+    </message>
+    <message>
+        <source>back camera on</source>
+        <translation>caméra arrière active</translation>
+    </message>
+    <message>
+        <source>front camera on</source>
+        <translation>caméra avant active</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>caméra active</translation>
+    </message>
+    <message>
+        <source>Creature Scanner 3000</source>
+        <extracomment>net2, accessibleName</extracomment>
+        <translation>Détecteur de créatures 3000</translation>
+    </message>
+    <message>
+        <source>The result is read out when the scan ends, in about nine seconds</source>
+        <extracomment>scanBtn frame 3, accessibleDescription</extracomment>
+        <translation>Le résultat est lu à la fin du scan, dans neuf secondes environ</translation>
+    </message>
+    <message>
+        <source>Your creature. Share it, scan again or go back</source>
+        <extracomment>scanBtn frame 4, accessibleDescription</extracomment>
+        <translation>Ta créature. Partage-la, relance un scan ou reviens en arrière</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <extracomment>videoCont frame 1</extracomment>
+        <translation>Place un visage ici</translation>
     </message>
 </context>
 <context>

@@ -363,11 +363,6 @@ scanBtn frame 1</extracomment>
         <translation>scanbooth: que criatura é você?</translation>
     </message>
     <message>
-        <source>The app&apos;s banner</source>
-        <extracomment>topBanner, accessibleDescription</extracomment>
-        <translation>O letreiro do app</translation>
-    </message>
-    <message>
         <source>Yes!</source>
         <extracomment>yes, accessibleName</extracomment>
         <translation>Sim!</translation>
@@ -376,6 +371,62 @@ scanBtn frame 1</extracomment>
         <source>Rate scanbooth in the store</source>
         <extracomment>yes, accessibleDescription</extracomment>
         <translation>Avaliar o scanbooth na loja</translation>
+    </message>
+    <message>
+        <source>Live camera, back</source>
+        <translation>Câmera ao vivo, traseira</translation>
+    </message>
+    <message>
+        <source>Live camera, front</source>
+        <translation>Câmera ao vivo, frontal</translation>
+    </message>
+    <message>
+        <source>Live camera</source>
+        <translation>Câmera ao vivo</translation>
+    </message>
+    <message>
+        <source>Your photo</source>
+        <translation>Sua foto</translation>
+    </message>
+    <message>
+        <source>Photo taken for the scan</source>
+        <translation>Foto tirada para o escaneamento</translation>
+    </message>
+    <message>
+        <source>no camera on</source>
+        <translation>nenhuma câmera ligada</translation>
+    </message>
+    <message>
+        <source>back camera on</source>
+        <translation>câmera traseira ligada</translation>
+    </message>
+    <message>
+        <source>front camera on</source>
+        <translation>câmera frontal ligada</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>câmera ligada</translation>
+    </message>
+    <message>
+        <source>Creature Scanner 3000</source>
+        <extracomment>net2, accessibleName</extracomment>
+        <translation>Detector de criaturas 3000</translation>
+    </message>
+    <message>
+        <source>The result is read out when the scan ends, in about nine seconds</source>
+        <extracomment>scanBtn frame 3, accessibleDescription</extracomment>
+        <translation>O resultado é lido quando o escaneamento termina, em cerca de nove segundos</translation>
+    </message>
+    <message>
+        <source>Your creature. Share it, scan again or go back</source>
+        <extracomment>scanBtn frame 4, accessibleDescription</extracomment>
+        <translation>Sua criatura. Compartilhe, escaneie de novo ou volte</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <extracomment>videoCont frame 1</extracomment>
+        <translation>Coloque um rosto aqui</translation>
     </message>
 </context>
 <context>

@@ -363,11 +363,6 @@ scanBtn frame 1</extracomment>
         <translation>scanbooth: какое ты существо?</translation>
     </message>
     <message>
-        <source>The app&apos;s banner</source>
-        <extracomment>topBanner, accessibleDescription</extracomment>
-        <translation>Вывеска приложения</translation>
-    </message>
-    <message>
         <source>Yes!</source>
         <extracomment>yes, accessibleName</extracomment>
         <translation>Да!</translation>
@@ -376,6 +371,62 @@ scanBtn frame 1</extracomment>
         <source>Rate scanbooth in the store</source>
         <extracomment>yes, accessibleDescription</extracomment>
         <translation>Оценить scanbooth в магазине</translation>
+    </message>
+    <message>
+        <source>Live camera, back</source>
+        <translation>Камера, задняя</translation>
+    </message>
+    <message>
+        <source>Live camera, front</source>
+        <translation>Камера, передняя</translation>
+    </message>
+    <message>
+        <source>Live camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Your photo</source>
+        <translation>Твоё фото</translation>
+    </message>
+    <message>
+        <source>Photo taken for the scan</source>
+        <translation>Снимок для сканирования</translation>
+    </message>
+    <message>
+        <source>no camera on</source>
+        <translation>камера не включена</translation>
+    </message>
+    <message>
+        <source>back camera on</source>
+        <translation>включена задняя камера</translation>
+    </message>
+    <message>
+        <source>front camera on</source>
+        <translation>включена передняя камера</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>камера включена</translation>
+    </message>
+    <message>
+        <source>Creature Scanner 3000</source>
+        <extracomment>net2, accessibleName</extracomment>
+        <translation>Сканер существ 3000</translation>
+    </message>
+    <message>
+        <source>The result is read out when the scan ends, in about nine seconds</source>
+        <extracomment>scanBtn frame 3, accessibleDescription</extracomment>
+        <translation>Результат прозвучит, когда сканирование закончится, примерно через девять секунд</translation>
+    </message>
+    <message>
+        <source>Your creature. Share it, scan again or go back</source>
+        <extracomment>scanBtn frame 4, accessibleDescription</extracomment>
+        <translation>Твоё существо. Поделись, отсканируй ещё раз или вернись назад</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <extracomment>videoCont frame 1</extracomment>
+        <translation>Сюда — лицо</translation>
     </message>
 </context>
 <context>

@@ -363,11 +363,6 @@ scanBtn frame 1</extracomment>
         <translation>scanbooth: sen hangi yaratıksın?</translation>
     </message>
     <message>
-        <source>The app&apos;s banner</source>
-        <extracomment>topBanner, accessibleDescription</extracomment>
-        <translation>Uygulamanın tabelası</translation>
-    </message>
-    <message>
         <source>Yes!</source>
         <extracomment>yes, accessibleName</extracomment>
         <translation>Evet!</translation>
@@ -376,6 +371,62 @@ scanBtn frame 1</extracomment>
         <source>Rate scanbooth in the store</source>
         <extracomment>yes, accessibleDescription</extracomment>
         <translation>scanbooth’u mağazada puanla</translation>
+    </message>
+    <message>
+        <source>Live camera, back</source>
+        <translation>Canlı kamera, arka</translation>
+    </message>
+    <message>
+        <source>Live camera, front</source>
+        <translation>Canlı kamera, ön</translation>
+    </message>
+    <message>
+        <source>Live camera</source>
+        <translation>Canlı kamera</translation>
+    </message>
+    <message>
+        <source>Your photo</source>
+        <translation>Fotoğrafın</translation>
+    </message>
+    <message>
+        <source>Photo taken for the scan</source>
+        <translation>Tarama için çekilen fotoğraf</translation>
+    </message>
+    <message>
+        <source>no camera on</source>
+        <translation>açık kamera yok</translation>
+    </message>
+    <message>
+        <source>back camera on</source>
+        <translation>arka kamera açık</translation>
+    </message>
+    <message>
+        <source>front camera on</source>
+        <translation>ön kamera açık</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>kamera açık</translation>
+    </message>
+    <message>
+        <source>Creature Scanner 3000</source>
+        <extracomment>net2, accessibleName</extracomment>
+        <translation>Yaratık Tarayıcı 3000</translation>
+    </message>
+    <message>
+        <source>The result is read out when the scan ends, in about nine seconds</source>
+        <extracomment>scanBtn frame 3, accessibleDescription</extracomment>
+        <translation>Sonuç, tarama bitince, yaklaşık dokuz saniye içinde okunur</translation>
+    </message>
+    <message>
+        <source>Your creature. Share it, scan again or go back</source>
+        <extracomment>scanBtn frame 4, accessibleDescription</extracomment>
+        <translation>Yaratığın. Paylaş, yeniden tara ya da geri dön</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <extracomment>videoCont frame 1</extracomment>
+        <translation>Yüzünü buraya koy</translation>
     </message>
 </context>
 <context>

@@ -363,11 +363,6 @@ scanBtn frame 1</extracomment>
         <translation>scanbooth：你是哪种小动物？</translation>
     </message>
     <message>
-        <source>The app&apos;s banner</source>
-        <extracomment>topBanner, accessibleDescription</extracomment>
-        <translation>应用的招牌</translation>
-    </message>
-    <message>
         <source>Yes!</source>
         <extracomment>yes, accessibleName</extracomment>
         <translation>好呀！</translation>
@@ -376,6 +371,62 @@ scanBtn frame 1</extracomment>
         <source>Rate scanbooth in the store</source>
         <extracomment>yes, accessibleDescription</extracomment>
         <translation>去应用商店给 scanbooth 评分</translation>
+    </message>
+    <message>
+        <source>Live camera, back</source>
+        <translation>实时摄像头，后置</translation>
+    </message>
+    <message>
+        <source>Live camera, front</source>
+        <translation>实时摄像头，前置</translation>
+    </message>
+    <message>
+        <source>Live camera</source>
+        <translation>实时摄像头</translation>
+    </message>
+    <message>
+        <source>Your photo</source>
+        <translation>你的照片</translation>
+    </message>
+    <message>
+        <source>Photo taken for the scan</source>
+        <translation>为扫描拍下的照片</translation>
+    </message>
+    <message>
+        <source>no camera on</source>
+        <translation>未开启摄像头</translation>
+    </message>
+    <message>
+        <source>back camera on</source>
+        <translation>后置摄像头已开启</translation>
+    </message>
+    <message>
+        <source>front camera on</source>
+        <translation>前置摄像头已开启</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>摄像头已开启</translation>
+    </message>
+    <message>
+        <source>Creature Scanner 3000</source>
+        <extracomment>net2, accessibleName</extracomment>
+        <translation>动物扫描仪 3000</translation>
+    </message>
+    <message>
+        <source>The result is read out when the scan ends, in about nine seconds</source>
+        <extracomment>scanBtn frame 3, accessibleDescription</extracomment>
+        <translation>扫描结束时会读出结果，大约九秒</translation>
+    </message>
+    <message>
+        <source>Your creature. Share it, scan again or go back</source>
+        <extracomment>scanBtn frame 4, accessibleDescription</extracomment>
+        <translation>你的动物。可以分享、重新扫描或返回</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <extracomment>videoCont frame 1</extracomment>
+        <translation>把脸放在这里</translation>
     </message>
 </context>
 <context>

@@ -363,11 +363,6 @@ scanBtn frame 1</extracomment>
         <translation>scanbooth：你是哪種小動物？</translation>
     </message>
     <message>
-        <source>The app&apos;s banner</source>
-        <extracomment>topBanner, accessibleDescription</extracomment>
-        <translation>App 的招牌</translation>
-    </message>
-    <message>
         <source>Yes!</source>
         <extracomment>yes, accessibleName</extracomment>
         <translation>好啊！</translation>
@@ -376,6 +371,62 @@ scanBtn frame 1</extracomment>
         <source>Rate scanbooth in the store</source>
         <extracomment>yes, accessibleDescription</extracomment>
         <translation>到商店幫 scanbooth 評分</translation>
+    </message>
+    <message>
+        <source>Live camera, back</source>
+        <translation>即時相機，後鏡頭</translation>
+    </message>
+    <message>
+        <source>Live camera, front</source>
+        <translation>即時相機，前鏡頭</translation>
+    </message>
+    <message>
+        <source>Live camera</source>
+        <translation>即時相機</translation>
+    </message>
+    <message>
+        <source>Your photo</source>
+        <translation>你的照片</translation>
+    </message>
+    <message>
+        <source>Photo taken for the scan</source>
+        <translation>為掃描拍下的照片</translation>
+    </message>
+    <message>
+        <source>no camera on</source>
+        <translation>未開啟相機</translation>
+    </message>
+    <message>
+        <source>back camera on</source>
+        <translation>後鏡頭已開啟</translation>
+    </message>
+    <message>
+        <source>front camera on</source>
+        <translation>前鏡頭已開啟</translation>
+    </message>
+    <message>
+        <source>camera on</source>
+        <translation>相機已開啟</translation>
+    </message>
+    <message>
+        <source>Creature Scanner 3000</source>
+        <extracomment>net2, accessibleName</extracomment>
+        <translation>動物掃描器 3000</translation>
+    </message>
+    <message>
+        <source>The result is read out when the scan ends, in about nine seconds</source>
+        <extracomment>scanBtn frame 3, accessibleDescription</extracomment>
+        <translation>掃描結束時會讀出結果，大約九秒</translation>
+    </message>
+    <message>
+        <source>Your creature. Share it, scan again or go back</source>
+        <extracomment>scanBtn frame 4, accessibleDescription</extracomment>
+        <translation>你的動物。可以分享、重新掃描或返回</translation>
+    </message>
+    <message>
+        <source>Place a face here</source>
+        <extracomment>videoCont frame 1</extracomment>
+        <translation>把臉放在這裡</translation>
     </message>
 </context>
 <context>

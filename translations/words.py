@@ -49,6 +49,10 @@ def messages(artwork):
         for k, frame in enumerate(symbol.get("frames", [])):
             if isinstance(frame, dict) and "accessibleName" in frame:
                 out.append(("accessible", " ".join(frame["accessibleName"].split()), None, "%s frame %d" % (name, k + 1)))
+            # The results share one description: one message, noted at its first frame.
+            described = " ".join(frame.get("accessibleDescription", "").split()) if isinstance(frame, dict) else ""
+            if described and not any(m[0] == "accessible" and m[1] == described for m in out):
+                out.append(("accessible", described, None, "%s frame %d, accessibleDescription" % (name, k + 1)))
     packaging = os.path.join(os.path.dirname(os.path.abspath(artwork)), "packaging")
     desktop = os.path.join(packaging, "com.scanbooth.scanbooth.desktop")
     metainfo = os.path.join(packaging, "com.scanbooth.scanbooth.metainfo.xml")

@@ -5,6 +5,7 @@
 #include "scene/ArtworkTexts.h"
 #include "scene/Catalogue.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QStringList>
@@ -76,6 +77,13 @@ bool holdsControls(const display::Element& element)
     return false;
 }
 
+// The layer's own words, in the interface language: marked where they are written, for the
+// catalogue of the names a screen reader says.
+std::string spoken(const char* english)
+{
+    return QCoreApplication::translate(scene::ACCESSIBLE_CONTEXT, english).toStdString();
+}
+
 // What the picture area shows, by what lies on top of it; `empty` when nothing lies in it.
 std::string pictureAreaName(const display::Element& area, const AccessibleFacts& facts, const std::string& empty)
 {
@@ -84,26 +92,34 @@ std::string pictureAreaName(const display::Element& area, const AccessibleFacts&
             continue;
         const std::string kind = display::contentKind(**it);
         if (kind == "video") {
-            if (!facts.camera || *facts.camera == platform::CameraPosition::Other)
-                return "Live camera";
-            return std::string("Live camera, ") + platform::positionName(*facts.camera);
+            if (facts.camera == platform::CameraPosition::Back)
+                return spoken(QT_TRANSLATE_NOOP("accessible", "Live camera, back"));
+            if (facts.camera == platform::CameraPosition::Front)
+                return spoken(QT_TRANSLATE_NOOP("accessible", "Live camera, front"));
+            return spoken(QT_TRANSLATE_NOOP("accessible", "Live camera"));
         }
         if (kind == "picture")
-            return "Your photo";
+            return spoken(QT_TRANSLATE_NOOP("accessible", "Your photo"));
         if (kind == "still")
-            return "Photo taken for the scan";
+            return spoken(QT_TRANSLATE_NOOP("accessible", "Photo taken for the scan"));
     }
     return empty;
 }
 
-// Which camera a press on the camera switch leaves: the one on now tells the user what it does.
-std::string cameraState(const AccessibleFacts& facts)
+// The camera switch's name and which camera is on: what the user is switching from.
+std::string cameraSwitchName(const std::string& name, const AccessibleFacts& facts)
 {
     if (!facts.camera)
-        return "no camera on";
-    if (*facts.camera == platform::CameraPosition::Other)
-        return "camera on";
-    return std::string(platform::positionName(*facts.camera)) + " camera on";
+        return name + ", " + spoken(QT_TRANSLATE_NOOP("accessible", "no camera on"));
+    switch (*facts.camera) {
+    case platform::CameraPosition::Back:
+        return name + ", " + spoken(QT_TRANSLATE_NOOP("accessible", "back camera on"));
+    case platform::CameraPosition::Front:
+        return name + ", " + spoken(QT_TRANSLATE_NOOP("accessible", "front camera on"));
+    case platform::CameraPosition::Other:
+        break;
+    }
+    return name + ", " + spoken(QT_TRANSLATE_NOOP("accessible", "camera on"));
 }
 
 // Where a run of words lies in its frame: each line from its baseline's anchor, as wide as the
@@ -168,7 +184,7 @@ public:
             // better than silence (the loader refuses such artwork for the controls it knows).
             std::string controlName = name.empty() ? element.name() : name;
             if (element.name() == scene::CAMERA_BTN)
-                controlName += ", " + cameraState(_facts);
+                controlName = cameraSwitchName(controlName, _facts);
             const int index = add(AccessibleRole::Button, controlName, description, element, parent, overlay);
             _found[index].escape = !escape.empty() && element.name() == escape;
         } else if (!symbolName.empty() && holdsControls(element)) {
