@@ -231,9 +231,9 @@ void Host::presentSheetsInWindow()
         // A dialog of its own only over a window larger than a phone's.
         if (!qtplatform::phoneSized(QSize(_stage->displayWidth(), _stage->displayHeight())))
             return false;
-        _sheet = std::make_unique<qtplatform::WindowSheet>(std::move(content), std::move(services), [this] { _stage->markDirty(); });
+        _sheet = std::make_unique<qtplatform::WindowSheet>(std::move(content), std::move(services), [this] { sheetChanged(); });
         _sheet->resize(QSizeF(_stage->displayWidth(), _stage->displayHeight()));
-        _stage->markDirty();
+        sheetChanged();
         return true;
     };
     shares->setPresenter(std::move(presenter));
@@ -257,13 +257,21 @@ QString Host::resultPictureName() const
     return QCoreApplication::translate("ShareSheet", "Picture of your result: %1").arg(words.mid(lead.size(), stop - lead.size()));
 }
 
+void Host::sheetChanged()
+{
+    // The sheet is drawn over the display and read in its place: what a screen reader finds
+    // changes with it.
+    _stage->markDirty();
+    _stage->markStructureChanged();
+}
+
 bool Host::closeSheet()
 {
     if (!_sheet)
         return false;
     _sheet->close();
     _sheet.reset();
-    _stage->markDirty();
+    sheetChanged();
     return true;
 }
 
@@ -310,7 +318,7 @@ void Host::pointerDown(double displayX, double displayY)
         _sheet->press(QPointF(displayX, displayY));
         if (_sheet->closed()) {
             _sheet.reset();
-            _stage->markDirty();
+            sheetChanged();
         }
         return;
     }

@@ -117,6 +117,7 @@ private:
     void makeScene();
     void layoutMainClip();
     void presentSheetsInWindow();
+    void sheetChanged();
     QString resultPictureName() const;
 
     HostOptions _options;
