@@ -83,6 +83,35 @@ int KeyboardFocus::arrivedStatus(const AccessibleTree& old, const AccessibleTree
     return -1;
 }
 
+int KeyboardFocus::openedDialogControl(const AccessibleTree& old, const AccessibleTree& tree) const
+{
+    for (size_t i = 0; i < tree.nodes.size(); ++i) {
+        if (tree.nodes[i].role != AccessibleRole::Dialog || old.find(tree.nodes[i]) >= 0)
+            continue;
+        for (int child : tree.childrenOf(static_cast<int>(i))) {
+            if (isControl(tree.nodes[child]))
+                return child;
+        }
+    }
+    return -1;
+}
+
+int KeyboardFocus::passedOn(const AccessibleTree& old, int oldFocused, const AccessibleTree& tree) const
+{
+    // The next control after it in the old order that is still there, of the same kind: a screen
+    // control's focus stays on the screen rather than jump to the overlay.
+    const std::vector<int> oldControls = controls(old);
+    const auto at = std::find(oldControls.begin(), oldControls.end(), oldFocused);
+    const size_t from = at == oldControls.end() ? 0 : size_t(at - oldControls.begin());
+    for (size_t step = 1; step < oldControls.size(); ++step) {
+        const AccessibleNode& candidate = old.nodes[oldControls[(from + step) % oldControls.size()]];
+        const int found = tree.find(candidate);
+        if (found >= 0 && isControl(tree.nodes[found]) && candidate.overlay == old.nodes[oldFocused].overlay)
+            return found;
+    }
+    return -1;
+}
+
 bool KeyboardFocus::follow(const AccessibleTree& tree)
 {
     const AccessibleTree old = std::move(_tree);
@@ -90,18 +119,6 @@ bool KeyboardFocus::follow(const AccessibleTree& tree)
     const std::optional<AccessibleNode> was = oldFocused >= 0 ? std::optional(old.nodes[oldFocused]) : std::nullopt;
     _tree = tree;
     _focused = -1;
-
-    auto firstOpenedDialog = [&]() -> int {
-        for (size_t i = 0; i < tree.nodes.size(); ++i) {
-            if (tree.nodes[i].role != AccessibleRole::Dialog || old.find(tree.nodes[i]) >= 0)
-                continue;
-            for (int child : tree.childrenOf(static_cast<int>(i))) {
-                if (isControl(tree.nodes[child]))
-                    return child;
-            }
-        }
-        return -1;
-    };
 
     if (tree.interstitial && !old.interstitial) {
         _beforeCard = was;
@@ -124,7 +141,7 @@ bool KeyboardFocus::follow(const AccessibleTree& tree)
         // wherever it was, so a screen reader says them as they come.
         _focused = status;
         _waitingForScreen = false;
-    } else if (int opened = firstOpenedDialog(); opened >= 0) {
+    } else if (int opened = openedDialogControl(old, tree); opened >= 0) {
         _beforeDialog = was;
         _focused = opened;
     } else if (closedDialog(old, tree)) {
@@ -137,17 +154,7 @@ bool KeyboardFocus::follow(const AccessibleTree& tree)
     } else if (was && tree.find(*was) >= 0 && isControl(tree.nodes[tree.find(*was)])) {
         _focused = tree.find(*was);
     } else if (was) {
-        // Passed on to the next control after it in the old order that is still there, of the
-        // same kind: a screen control's focus stays on the screen rather than jump to the overlay.
-        const std::vector<int> oldControls = controls(old);
-        const auto at = std::find(oldControls.begin(), oldControls.end(), oldFocused);
-        const size_t from = at == oldControls.end() ? 0 : size_t(at - oldControls.begin());
-        for (size_t step = 1; step < oldControls.size() && _focused < 0; ++step) {
-            const AccessibleNode& candidate = old.nodes[oldControls[(from + step) % oldControls.size()]];
-            const int found = tree.find(candidate);
-            if (found >= 0 && isControl(tree.nodes[found]) && candidate.overlay == was->overlay)
-                _focused = found;
-        }
+        _focused = passedOn(old, oldFocused, tree);
         // None left: the screen's new controls take it, or the first to come.
         if (_focused < 0)
             _focused = firstScreenControl(tree);

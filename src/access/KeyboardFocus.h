@@ -56,6 +56,10 @@ private:
     std::vector<int> cycle() const;
     int firstScreenControl(const AccessibleTree& tree) const;
     int arrivedStatus(const AccessibleTree& old, const AccessibleTree& tree) const;
+    // The first control of a dialog that `tree` shows and `old` did not, or -1.
+    int openedDialogControl(const AccessibleTree& old, const AccessibleTree& tree) const;
+    // Where the focus of a control that went passes to in `tree`, or -1.
+    int passedOn(const AccessibleTree& old, int oldFocused, const AccessibleTree& tree) const;
     bool closedDialog(const AccessibleTree& old, const AccessibleTree& tree) const;
     void step(int direction);
 
