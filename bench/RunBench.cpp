@@ -913,6 +913,15 @@ int main()
 {
     std::filesystem::create_directories(OUT);
     bench::BenchTable table;
+    // BENCH_ONLY=camera: only the real camera's starts, switches and bare-pipeline rows.
+    if (const char* only = std::getenv("BENCH_ONLY"); only && std::string(only) == "camera") {
+        measureAgainstBarePipeline(table, "450x800", 1);
+        measureAgainstBarePipeline(table, "1080x1920", 1);
+        measureAgainstBarePipeline(table, "720x1440", 2);
+        measureCameraStarts(table);
+        table.print();
+        return 0;
+    }
     measureStartUp(table);
     measureDrawing(table);
     measurePick(table);
