@@ -88,12 +88,11 @@ translations: deps $(BUILD)/build.ninja
 demo: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/host/scanbooth --demo out/demo
 
-# The real-camera tests run alone, a case at a time, and each case gets three tries: Qt 6.4's GStreamer
-# backend now and then starts a stream that never delivers, which the backend's restart does not
-# always mend (src/platform/qt/cameras/QtCameras.h).
+# The real-camera tests run alone, a case at a time, each once: they start real pipelines on our own
+# camera provider and PipeWire cameras, which the other tests' load must not share.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|realcamera|phone|orca"
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L realcamera --repeat until-pass:3
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L realcamera
 
 # The real window on dense screens (X11, weston and phoc at scales 1 to 3) and on the phone shell:
 # servers of their own for every case, a minute or two in all, one at a time.
