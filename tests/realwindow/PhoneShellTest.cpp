@@ -3,7 +3,8 @@
 // app's own drawing in its pixels) and known to the shell by its desktop file's id; it takes full
 // screen back after the picker and the share sheet, which the shell drops while they are over it;
 // turned on its side and back, it shows the whole stage with every control on the screen and
-// pressable. Presses come from the script, through the same hit test as a finger (touches are
+// pressable; its own launch is answered with the shell's token, however the launcher passed it.
+// Presses come from the script, through the same hit test as a finger (touches are
 // QTest::touchEvent's, in the window tests: there is no uinput here); the dialogs are closed from
 // the keyboard, as a person would.
 
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QRectF>
 #include <QThread>
 
@@ -238,6 +240,52 @@ TEST_F(PhoneShell, startedOnItsSideFillsTheScreenWithTheWholeStage)
         << "the window is " << windowState().toStdString() << " at " << display().width() << "x" << display().height();
     expectEveryControlOnTheScreen("started on its side");
     expectScreenIsTheAppsDrawing("gender screen started on its side", { SCREEN_H, SCREEN_W });
+}
+
+// The shell's splash stays until the window uses the launch's token. Launchers on GLib 2.74
+// (phosh 0.24 on Debian 12 among them) give the compositor's token as the startup id only; newer
+// ones give it as the activation token too. The window's requests are read from the log of its
+// Wayland connection.
+TEST_F(PhoneShell, answersItsLaunchWithTheShellsToken)
+{
+    struct Case {
+        const char* launcher;
+        const char* activationToken;
+        const char* startupId;
+        const char* used;
+    };
+    const Case cases[] = {
+        { "an activation token", "token-of-the-shell", nullptr, "token-of-the-shell" },
+        { "a startup id only", nullptr, "startup-id-of-the-shell", "startup-id-of-the-shell" },
+        { "both", "token-of-the-shell", "startup-id-of-the-shell", "token-of-the-shell" },
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment environment = _phoc.clientEnvironment();
+        environment.insert("WAYLAND_DEBUG", "1");
+        environment.remove("XDG_ACTIVATION_TOKEN");
+        environment.remove("DESKTOP_STARTUP_ID");
+        if (c.activationToken)
+            environment.insert("XDG_ACTIVATION_TOKEN", c.activationToken);
+        if (c.startupId)
+            environment.insert("DESKTOP_STARTUP_ID", c.startupId);
+        ScriptedApp app;
+        app.start(environment, { "--camera", "none", "--virtual-time" });
+        QElapsedTimer clock;
+        clock.start();
+        bool answered = false;
+        while (!answered && clock.elapsed() < WAIT_MS) {
+            app.stateAfter(100);
+            app.trace().poll();
+            for (const auto& line : app.trace().lines())
+                answered = answered || line.text == "window.activated";
+        }
+        EXPECT_TRUE(answered) << c.launcher << ": the launch was not answered";
+        app.quit();
+        const QString requests = QString::fromUtf8(app.process().readAllStandardError());
+        const QRegularExpressionMatch activation = QRegularExpression(R"re(-> xdg_activation_v1@\d+\.activate\("([^"]*)")re").match(requests);
+        ASSERT_TRUE(activation.hasMatch()) << c.launcher << ": the window never used a token";
+        EXPECT_EQ(activation.captured(1).toStdString(), c.used) << c.launcher;
+    }
 }
 
 }

@@ -218,7 +218,7 @@ void StageWindow::paintEvent(QPaintEvent*)
     if (_firstFrame)
         std::exchange(_firstFrame, nullptr)();
     // After the frame reached the surface, which happens once this paint returns.
-    if (_launch && !_launch->empty())
+    if (_launch && (_launchAsked || !_launch->empty()))
         QTimer::singleShot(0, this, [this, token = *_launch] { answerLaunch(token); });
     _launch.reset();
     _host.frameDrawn();
@@ -226,6 +226,12 @@ void StageWindow::paintEvent(QPaintEvent*)
 
 void StageWindow::answerLaunch(const qtplatform::LaunchToken& token)
 {
+    if (_launch) {
+        if (!token.empty())
+            _launch = token;
+        _launchAsked = true;
+        return;
+    }
     show();
     if (windowHandle())
         qtplatform::answerLaunch(*windowHandle(), token);

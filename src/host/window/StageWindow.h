@@ -35,7 +35,10 @@ public:
     // Called once, right after the first frame has been drawn; start-up measurements stop there.
     void setFirstFrameCallback(std::function<void()> callback) { _firstFrame = std::move(callback); }
 
-    // Raises the window for a launch and tells the shell the launch is answered.
+    // Raises the window for a launch and tells the shell the launch is answered. A launch that
+    // comes before the first frame (the launcher's activation, queued on the bus while the program
+    // started) is answered once that frame is drawn: the shell takes a token only from a window
+    // it shows.
     void answerLaunch(const qtplatform::LaunchToken& token);
     // The program's own launch is answered once its first frame is on the screen.
     void answerLaunchAfterFirstFrame(qtplatform::LaunchToken token) { _launch = std::move(token); }
@@ -69,6 +72,7 @@ private:
     Host& _host;
     std::function<void()> _firstFrame;
     std::optional<qtplatform::LaunchToken> _launch; // until the first frame is drawn
+    bool _launchAsked = false; // a launch to answer came before the first frame
     std::unique_ptr<StageAccessibility> _accessibility;
     bool _watchingExposure = false;
     bool _placed = false; // sized once; after that the size is the person's or the shell's

@@ -67,7 +67,10 @@ void answerLaunch(QWindow& window, const LaunchToken& token)
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb") && !token.startupId.isEmpty())
         completeX11Startup(window, token.startupId);
-    if (platform.startsWith(QLatin1String("wayland")) && !token.activationToken.isEmpty() && activateWithToken(window, token.activationToken))
+    // Launchers on GLib 2.74 (phosh 0.24 on Debian 12 among them) hand the compositor's
+    // activation token over as the startup id only, on the bus and in DESKTOP_STARTUP_ID alike.
+    const QString activationToken = token.activationToken.isEmpty() ? token.startupId : token.activationToken;
+    if (platform.startsWith(QLatin1String("wayland")) && !activationToken.isEmpty() && activateWithToken(window, activationToken))
         return;
     window.requestActivate();
 }

@@ -6,7 +6,9 @@
 //   Supports  X11 startup notification ("remove: ID=..." to the root window, the window's
 //             _NET_STARTUP_ID) for an activation of the running window (Qt itself completes the
 //             program's own launch on X11); Wayland's xdg-activation, where the compositor offers
-//             it, for the program's own launch and every later activation
+//             it, for the program's own launch and every later activation, with the activation
+//             token or, where a launcher gives none, the startup id (GLib 2.74's launchers pass
+//             the compositor's token so)
 //   Not       asking the shell for a token of our own (the app starts no other program's window)
 
 #include "platform/qt/shell/ApplicationBus.h"
