@@ -398,22 +398,31 @@ TEST_F(Accessibility, aChangeOfScreenIsAnnounced)
 }
 
 // A live camera draws its frames and changes nothing a screen reader finds: over a camera run the
-// tree is read no more often than over the same run without a camera.
+// tree is read no more often than over the same run without a camera. The camera's frames must
+// have been drawn over the run, or the comparison would say nothing.
 TEST_F(Accessibility, aLiveCameraCostsTheTreeNoReads)
 {
-    auto readsOverARun = [&](std::vector<std::string> cameras) {
+    struct Run {
+        int reads = 0;
+        int frames = 0; // the window's frames
+    };
+    auto overARun = [&](std::vector<std::string> cameras) {
         start([&](host::HostOptions& o) { o.cameras = cameras; });
         activate("Male");
         activate("Use camera");
-        const int before = layer().reads();
+        const Run before { layer().reads(), traced("frame") };
         _host->wait(3000);
-        return layer().reads() - before;
+        return Run { layer().reads() - before.reads, traced("frame") - before.frames };
     };
-    const int withCamera = readsOverARun({ "back:640x480" });
+    const Run withCamera = overARun({ "back:640x480" });
     ASSERT_NE(find("Live camera, back"), nullptr);
-    const int without = readsOverARun({});
+    const Run without = overARun({});
     ASSERT_EQ(find("Live camera, back"), nullptr);
-    EXPECT_EQ(withCamera, without);
+    RecordProperty("readsWithCamera", withCamera.reads);
+    RecordProperty("readsWithoutCamera", without.reads);
+    RecordProperty("framesWithCamera", withCamera.frames);
+    EXPECT_GE(withCamera.frames, 60) << "the camera's frames were not drawn over three seconds";
+    EXPECT_EQ(withCamera.reads, without.reads);
 }
 
 class Keyboard : public Accessibility { };
