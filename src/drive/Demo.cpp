@@ -252,6 +252,53 @@ platform::Result<std::string> samplePicture(const QString& folder)
     return path;
 }
 
+// Runs the tour's steps in order and writes each step's shot as NN.png; the shots with their
+// titles, or nothing once a step or a write failed (and said why).
+std::optional<std::vector<Cell>> runTour(Host& host, const QString& out, const std::string& sample)
+{
+    std::ostringstream dumps;
+    ScriptRunner runner(host, dumps);
+    std::vector<Cell> shots;
+    for (const Step& step : TOUR) {
+        std::string commands = step.commands;
+        for (size_t at; (at = commands.find("@SAMPLE@")) != std::string::npos;)
+            commands.replace(at, 8, sample);
+        std::istringstream lines(commands);
+        for (std::string line; std::getline(lines, line, ';');) {
+            if (auto outcome = runner.execute(line); !outcome) {
+                std::cerr << "demo: step '" << step.title << "': " << outcome.error() << std::endl;
+                return std::nullopt;
+            }
+        }
+        QImage shot = host.renderDisplay();
+        char name[64];
+        std::snprintf(name, sizeof name, "/%02zu.png", shots.size() + 1);
+        if (auto written = qtplatform::writePicture(localPath(out + name), shot); !written) {
+            std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
+            return std::nullopt;
+        }
+        shots.push_back({ shot, std::to_string(shots.size() + 1) + ". " + step.title });
+    }
+    return shots;
+}
+
+// Each control with the keyboard's focus ring on it, side by side.
+int writeFocusSheet(Host& host, const QString& out)
+{
+    std::vector<Cell> focus;
+    for (FocusPicture& picture : focusPictures(host))
+        focus.push_back({ std::move(picture.picture), std::move(picture.title) });
+    if (focus.empty()) {
+        std::cerr << "demo: no focus pictures for the focus sheet" << std::endl;
+        return 1;
+    }
+    if (auto written = qtplatform::writePicture(localPath(out + "/focus-sheet.png"), contactSheet(focus, 4, 240, 240 * 16 / 9)); !written) {
+        std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
 }
 
 int runDemo(Host& host, const std::string& folder)
@@ -266,47 +313,18 @@ int runDemo(Host& host, const std::string& folder)
         std::cerr << "demo: " << platform::printableText(sampleWritten.error()) << std::endl;
         return 1;
     }
-    const std::string& sample = *sampleWritten;
-    std::ostringstream dumps;
-    ScriptRunner runner(host, dumps);
-    std::vector<Cell> shots;
-    for (const Step& step : TOUR) {
-        std::string commands = step.commands;
-        for (size_t at; (at = commands.find("@SAMPLE@")) != std::string::npos;)
-            commands.replace(at, 8, sample);
-        std::istringstream lines(commands);
-        for (std::string line; std::getline(lines, line, ';');) {
-            if (auto outcome = runner.execute(line); !outcome) {
-                std::cerr << "demo: step '" << step.title << "': " << outcome.error() << std::endl;
-                return 1;
-            }
-        }
-        QImage shot = host.renderDisplay();
-        char name[64];
-        std::snprintf(name, sizeof name, "/%02zu.png", shots.size() + 1);
-        if (auto written = qtplatform::writePicture(localPath(out + name), shot); !written) {
-            std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
-            return 1;
-        }
-        shots.push_back({ shot, std::to_string(shots.size() + 1) + ". " + step.title });
-    }
+    const std::optional<std::vector<Cell>> tour = runTour(host, out, *sampleWritten);
+    if (!tour)
+        return 1;
+    const std::vector<Cell>& shots = *tour;
     if (auto written = qtplatform::writePicture(localPath(out + "/contact-sheet.png"), contactSheet(shots, 4, 240, 240 * 16 / 9)); !written) {
         std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
         return 1;
     }
     if (int status = writeArtworkSheet(out))
         return status;
-    std::vector<Cell> focus;
-    for (FocusPicture& picture : focusPictures(host))
-        focus.push_back({ std::move(picture.picture), std::move(picture.title) });
-    if (focus.empty()) {
-        std::cerr << "demo: no focus pictures for the focus sheet" << std::endl;
-        return 1;
-    }
-    if (auto written = qtplatform::writePicture(localPath(out + "/focus-sheet.png"), contactSheet(focus, 4, 240, 240 * 16 / 9)); !written) {
-        std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
-        return 1;
-    }
+    if (int status = writeFocusSheet(host, out))
+        return status;
     if (int status = writePictureAreaSheet(out))
         return status;
     // Its Chinese rows need the system's faces, which the tour's own language may not have asked for.

@@ -63,6 +63,7 @@ private:
     bool readInstances(const QJsonValue& value, const std::string& where, std::vector<InstanceDef>& out);
     bool readTexts();
     bool readSymbol(const std::string& id, const QJsonObject& object);
+    bool readFrame(const std::string& id, const QJsonValue& frame, SymbolDef& symbol);
     bool readAccessibility(const std::string& id, const QJsonObject& object, SymbolDef& symbol);
     bool checkReferences(const std::string& where, const std::vector<InstanceDef>& instances, std::set<std::string>& path);
     bool checkCatalogue();
@@ -131,46 +132,8 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
     if (frames.isEmpty())
         return fail("artwork: symbol '" + id + "' has no frames");
     for (const QJsonValue& frame : frames) {
-        if (frame.isNull()) {
-            symbol.frames.push_back(nullptr);
-            continue;
-        }
-        std::string path;
-        display::Point offset;
-        std::string frameName;
-        std::string frameDescription;
-        if (frame.isString()) {
-            path = frame.toString().toStdString();
-        } else if (frame.isObject()) {
-            path = frame.toObject().value("svg").toString().toStdString();
-            offset = { frame.toObject().value("x").toDouble(0), frame.toObject().value("y").toDouble(0) };
-            frameName = translated(ACCESSIBLE_CONTEXT, frame.toObject().value("accessibleName").toString().simplified().toStdString());
-            frameDescription = translated(ACCESSIBLE_CONTEXT, frame.toObject().value("accessibleDescription").toString().simplified().toStdString());
-        }
-        if (path.empty())
-            return fail("artwork: symbol '" + id + "' has a frame that names no SVG");
-        auto data = read(path, "SVG of symbol '" + id + "'");
-        if (!data)
+        if (!readFrame(id, frame, symbol))
             return false;
-        FrameTexts words;
-        std::optional<FileBytes> over;
-        if (auto found = _texts.find(path); found != _texts.end()) {
-            words = found->second;
-            for (size_t i = 0; i < words.texts.size(); ++i) {
-                if (words.translated[i])
-                    words.texts[i].words = translated(ARTWORK_CONTEXT, words.english[i], path);
-            }
-            if (!words.over.empty() && !(over = read(words.over, "SVG over the words of '" + path + "'")))
-                return false;
-        }
-        auto graphic = display::SvgGraphic::fromData(data->view(), offset, words.texts, over ? over->view() : std::string_view());
-        if (!graphic)
-            return fail("artwork: SVG '" + path + "' of symbol '" + id + "': " + graphic.error());
-        symbol.frames.push_back(std::move(*graphic));
-        symbol.frameAccessibleNames.push_back(std::move(frameName));
-        symbol.frameTexts.resize(symbol.frames.size());
-        symbol.frameTexts.back() = std::move(words);
-        symbol.frameAccessibleDescriptions.push_back(std::move(frameDescription));
     }
     symbol.frameAccessibleNames.resize(symbol.frames.size());
     symbol.frameTexts.resize(symbol.frames.size());
@@ -183,6 +146,53 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
     if (!readAccessibility(id, object, symbol))
         return false;
     _artwork->symbols.emplace(id, std::move(symbol));
+    return true;
+}
+
+// One frame of a symbol: its SVG (with the words the generator recorded for it, in the interface
+// language, and the shapes over them), where it sits, and what it says to a screen reader.
+bool Loader::readFrame(const std::string& id, const QJsonValue& frame, SymbolDef& symbol)
+{
+    if (frame.isNull()) {
+        symbol.frames.push_back(nullptr);
+        return true;
+    }
+    std::string path;
+    display::Point offset;
+    std::string frameName;
+    std::string frameDescription;
+    if (frame.isString()) {
+        path = frame.toString().toStdString();
+    } else if (frame.isObject()) {
+        path = frame.toObject().value("svg").toString().toStdString();
+        offset = { frame.toObject().value("x").toDouble(0), frame.toObject().value("y").toDouble(0) };
+        frameName = translated(ACCESSIBLE_CONTEXT, frame.toObject().value("accessibleName").toString().simplified().toStdString());
+        frameDescription = translated(ACCESSIBLE_CONTEXT, frame.toObject().value("accessibleDescription").toString().simplified().toStdString());
+    }
+    if (path.empty())
+        return fail("artwork: symbol '" + id + "' has a frame that names no SVG");
+    auto data = read(path, "SVG of symbol '" + id + "'");
+    if (!data)
+        return false;
+    FrameTexts words;
+    std::optional<FileBytes> over;
+    if (auto found = _texts.find(path); found != _texts.end()) {
+        words = found->second;
+        for (size_t i = 0; i < words.texts.size(); ++i) {
+            if (words.translated[i])
+                words.texts[i].words = translated(ARTWORK_CONTEXT, words.english[i], path);
+        }
+        if (!words.over.empty() && !(over = read(words.over, "SVG over the words of '" + path + "'")))
+            return false;
+    }
+    auto graphic = display::SvgGraphic::fromData(data->view(), offset, words.texts, over ? over->view() : std::string_view());
+    if (!graphic)
+        return fail("artwork: SVG '" + path + "' of symbol '" + id + "': " + graphic.error());
+    symbol.frames.push_back(std::move(*graphic));
+    symbol.frameAccessibleNames.push_back(std::move(frameName));
+    symbol.frameTexts.resize(symbol.frames.size());
+    symbol.frameTexts.back() = std::move(words);
+    symbol.frameAccessibleDescriptions.push_back(std::move(frameDescription));
     return true;
 }
 
