@@ -1,9 +1,9 @@
 #pragma once
 
-// What the program takes from Qt Multimedia, behind an interface of its own. Everything that links
-// Qt Multimedia (the sound device's output, the real cameras) is built into the media module, a
-// shared library the program opens once its first frame is drawn (MediaModule), so start-up
-// neither loads Qt Multimedia and the libraries it pulls in nor initialises them.
+// What the program takes from Qt Multimedia and GStreamer, behind an interface of its own. Everything
+// that links them (the sound device's output on Qt Multimedia, the real cameras on GStreamer) is
+// built into the media module, a shared library the program opens once its first frame is drawn
+// (MediaModule), so start-up neither loads them and the libraries they pull in nor initialises them.
 //   Supported  starting the sound output for a mixer, making the device's cameras
 //   Not        unloading the module: what it made may live until the program ends
 
