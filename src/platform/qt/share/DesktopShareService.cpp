@@ -54,25 +54,19 @@ fs::path sharePath(const std::string& folder, uint64_t number, const char* exten
     return fs::path(folder) / ("share-" + std::to_string(number) + extension);
 }
 
-enum class Saved { Written, NameTaken, CannotCreate, Failed };
-
 // Written whole or not at all, never over anything at the name (FileWriter.h), by the name's own
 // bytes: Qt's file classes would turn a folder name that is not UTF-8 into another name.
-Saved saveWhole(const fs::path& path, std::string_view bytes, std::string& detail)
+files::WriteResult saveWhole(const fs::path& path, std::string_view bytes)
 {
-    const files::WriteResult written = files::writeFile(path.string(), bytes, files::Existing::Keep);
-    detail = written.error;
-    switch (written.status) {
-    case files::WriteStatus::Written:
-        return Saved::Written;
-    case files::WriteStatus::NameTaken:
-        return Saved::NameTaken;
-    case files::WriteStatus::Refused:
-    case files::WriteStatus::Failed:
-        break;
-    }
+    return files::writeFile(path.string(), bytes, files::Existing::Keep);
+}
+
+// What a refused or failed write of the picture tells the person: a folder they may not write in,
+// or a write that went wrong.
+qtplatform::ShareFailure failureOf(const files::WriteResult& written)
+{
     const bool forbidden = written.errorNumber == EACCES || written.errorNumber == EPERM || written.errorNumber == EROFS;
-    return forbidden ? Saved::CannotCreate : Saved::Failed;
+    return forbidden ? qtplatform::ShareFailure::NotWritable : qtplatform::ShareFailure::WriteFailed;
 }
 
 std::string shareText(std::string_view message, std::string_view link, const platform::ShareOptions& options)
@@ -178,24 +172,23 @@ DesktopShareService::Outcome DesktopShareService::writeShare(uint64_t number, co
         failure = { qtplatform::ShareFailure::WriteFailed, "cannot encode " + png.string() + ": " + encoded.error() };
         return Outcome::Failed;
     }
-    std::string detail;
-    Saved saved = saveWhole(png, qtplatform::bytesOf(*encoded), detail);
-    if (saved == Saved::NameTaken)
+    files::WriteResult saved = saveWhole(png, qtplatform::bytesOf(*encoded));
+    if (saved.status == files::WriteStatus::NameTaken)
         return Outcome::NameTaken;
-    if (saved != Saved::Written) {
-        failure = { saved == Saved::CannotCreate ? qtplatform::ShareFailure::NotWritable : qtplatform::ShareFailure::WriteFailed, detail };
+    if (saved.status != files::WriteStatus::Written) {
+        failure = { failureOf(saved), saved.error };
         return Outcome::Failed;
     }
 
-    saved = saveWhole(txt, text, detail);
-    if (saved == Saved::Written)
+    saved = saveWhole(txt, text);
+    if (saved.status == files::WriteStatus::Written)
         return Outcome::Written;
     // The share is both files or neither: the picture just put in place goes again.
     std::error_code ignored;
     fs::remove(png, ignored);
-    if (saved == Saved::NameTaken)
+    if (saved.status == files::WriteStatus::NameTaken)
         return Outcome::NameTaken;
-    failure = { qtplatform::ShareFailure::WriteFailed, detail };
+    failure = { qtplatform::ShareFailure::WriteFailed, saved.error };
     return Outcome::Failed;
 }
 
