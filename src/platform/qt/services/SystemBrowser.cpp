@@ -1,10 +1,59 @@
 #include "platform/qt/services/SystemBrowser.h"
 
+#include <dlfcn.h>
 #include <gio/gio.h>
+
+#include <optional>
 
 namespace qtplatform {
 
 namespace {
+
+// GIO is loaded when an address is first opened, not at start: it and what it pulls in (GObject,
+// GModule, libmount, libblkid, libselinux, libffi) cost every start-up about a millisecond and a
+// half, and nothing before a press needs them. GLib itself is Qt's already.
+struct Gio {
+    decltype(&g_object_unref) objectUnref = nullptr;
+    decltype(&g_app_info_get_default_for_uri_scheme) defaultForScheme = nullptr;
+    decltype(&g_app_info_get_id) appId = nullptr;
+    decltype(&g_app_info_launch_uris) launchUris = nullptr;
+    decltype(&g_app_launch_context_new) newLaunchContext = nullptr;
+    decltype(&g_app_launch_context_unsetenv) unsetLaunchEnv = nullptr;
+    decltype(&g_file_new_for_uri) fileForUri = nullptr;
+    decltype(&g_file_query_default_handler) fileHandler = nullptr;
+
+    // The library's functions, or null where it cannot be loaded (then nothing opens addresses).
+    static const Gio* get()
+    {
+        static const std::optional<Gio> loaded = load();
+        return loaded ? &*loaded : nullptr;
+    }
+
+private:
+    static std::optional<Gio> load()
+    {
+        // Never closed: the programs it starts and its own threads may outlive any one call.
+        void* library = ::dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        Gio gio;
+        const bool found = resolve(library, "g_object_unref", gio.objectUnref)
+            && resolve(library, "g_app_info_get_default_for_uri_scheme", gio.defaultForScheme)
+            && resolve(library, "g_app_info_get_id", gio.appId) && resolve(library, "g_app_info_launch_uris", gio.launchUris)
+            && resolve(library, "g_app_launch_context_new", gio.newLaunchContext)
+            && resolve(library, "g_app_launch_context_unsetenv", gio.unsetLaunchEnv)
+            && resolve(library, "g_file_new_for_uri", gio.fileForUri)
+            && resolve(library, "g_file_query_default_handler", gio.fileHandler);
+        return found ? std::optional(gio) : std::nullopt;
+    }
+
+    template <typename Function>
+    static bool resolve(void* library, const char* name, Function& function)
+    {
+        function = reinterpret_cast<Function>(::dlsym(library, name));
+        return function != nullptr;
+    }
+};
 
 bool isStoreAddress(std::string_view address)
 {
@@ -21,10 +70,11 @@ std::string schemeOf(const std::string& address)
 
 bool hasHandler(const std::string& scheme)
 {
-    GAppInfo* handler = g_app_info_get_default_for_uri_scheme(scheme.c_str());
+    const Gio* gio = Gio::get();
+    GAppInfo* handler = gio ? gio->defaultForScheme(scheme.c_str()) : nullptr;
     if (!handler)
         return false;
-    g_object_unref(handler);
+    gio->objectUnref(handler);
     return true;
 }
 
@@ -32,33 +82,38 @@ bool hasHandler(const std::string& scheme)
 
 bool openWithDefaultProgram(const std::string& address, std::string& why)
 {
+    const Gio* gio = Gio::get();
+    if (!gio) {
+        why = "GIO cannot be loaded, so no program opens addresses here";
+        return false;
+    }
     const std::string scheme = schemeOf(address);
     GAppInfo* handler = nullptr;
     if (scheme == "file") {
-        GFile* file = g_file_new_for_uri(address.c_str());
-        handler = g_file_query_default_handler(file, nullptr, nullptr);
-        g_object_unref(file);
+        GFile* file = gio->fileForUri(address.c_str());
+        handler = gio->fileHandler(file, nullptr, nullptr);
+        gio->objectUnref(file);
     } else if (!scheme.empty()) {
-        handler = g_app_info_get_default_for_uri_scheme(scheme.c_str());
+        handler = gio->defaultForScheme(scheme.c_str());
     }
     if (!handler) {
         why = "no program opens " + (scheme == "file" ? std::string("this kind of file") : scheme + ": addresses");
         return false;
     }
     // The program opened is not the app: it gets neither the app's sound name nor its launch.
-    GAppLaunchContext* context = g_app_launch_context_new();
-    g_app_launch_context_unsetenv(context, "PULSE_PROP_OVERRIDE");
+    GAppLaunchContext* context = gio->newLaunchContext();
+    gio->unsetLaunchEnv(context, "PULSE_PROP_OVERRIDE");
     GList uris {};
     uris.data = const_cast<char*>(address.c_str());
     GError* error = nullptr;
-    const bool launched = g_app_info_launch_uris(handler, &uris, context, &error);
+    const bool launched = gio->launchUris(handler, &uris, context, &error);
     if (!launched) {
-        why = std::string(g_app_info_get_id(handler) ? g_app_info_get_id(handler) : "the program") + " did not start: "
-            + (error ? error->message : "no reason given");
+        const char* id = gio->appId(handler);
+        why = std::string(id ? id : "the program") + " did not start: " + (error ? error->message : "no reason given");
         g_clear_error(&error);
     }
-    g_object_unref(context);
-    g_object_unref(handler);
+    gio->objectUnref(context);
+    gio->objectUnref(handler);
     return launched;
 }
 
