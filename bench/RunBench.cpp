@@ -641,7 +641,7 @@ public:
     BusyCores()
     {
         for (int i = 0; i < 2; ++i)
-            _load.push_back(std::make_unique<bench::ChildProcess>("taskset", std::vector<std::string> { "-c", "0,1", "sh", "-c", "while :; do :; done" },
+            _load.push_back(std::make_unique<bench::ChildProcess>(TASKSET_PROGRAM, std::vector<std::string> { "-c", "0,1", "sh", "-c", "while :; do :; done" },
                 logPath("busy-cores")));
     }
     ~BusyCores()
@@ -683,7 +683,7 @@ StampedRun runStamped(const std::string& name, std::vector<std::string> argument
     std::string program = SCANBOOTH_PROGRAM;
     if (pinned) {
         arguments.insert(arguments.begin(), { "-c", "0,1", program });
-        program = "taskset";
+        program = TASKSET_PROGRAM;
     }
     const auto start = Clock::now();
     bench::ChildProcess child(program, arguments, logPath(name), environment);
@@ -751,6 +751,10 @@ void measureCameraStarts(bench::BenchTable& table)
             table.addMissing(figure, target, session.failure);
             continue;
         }
+        if (busy && std::string(TASKSET_PROGRAM).empty()) {
+            table.addMissing(figure, target, "no taskset here to pin the program and its load");
+            continue;
+        }
         progress(figure);
         std::optional<BusyCores> load;
         if (busy)
@@ -783,8 +787,8 @@ void measureCameraStarts(bench::BenchTable& table)
     const int switches = starts * 2;
     const std::string figure = "camera switches on two busy cores, PipeWire front and back cameras, " + std::to_string(switches) + " presses";
     const std::string target = "no hang; every switch shows a frame";
-    if (!session.failure.empty()) {
-        table.addMissing(figure, target, session.failure);
+    if (!session.failure.empty() || std::string(TASKSET_PROGRAM).empty()) {
+        table.addMissing(figure, target, session.failure.empty() ? "no taskset here to pin the program and its load" : session.failure);
         return;
     }
     progress(figure);
