@@ -795,7 +795,8 @@ void measureCameraStarts(bench::BenchTable& table)
     const std::string switchScript = OUT + "/camera-switch-script.txt";
     {
         std::ofstream out(switchScript);
-        out << "wait 300\npress maleBtn\nwait 500\n";
+        // The switch shows once the photo is asked for (makeBtn), as a person gets to it.
+        out << "wait 300\npress maleBtn\nwait 500\npress makeBtn\nwait 250\n";
         for (int i = 0; i < switches; ++i)
             out << "press cameraBtn\nwait 250\n";
         out << "quit\n";
