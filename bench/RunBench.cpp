@@ -126,13 +126,19 @@ LaunchSample launchOnce(const std::string& program, const std::vector<std::strin
 void measurePhoneStartUp(bench::BenchTable& table)
 {
     const std::vector<std::string> launch { "-platform", "offscreen", "--exit-after-first-frame", "--size" };
+    std::vector<std::string> atScale1 = launch, atScale2 = launch;
+    atScale1.push_back("720x1440");
+    atScale2.push_back("360x720");
+    // Later runs, as the start-up rows' own: a cache folder of the driver's, filled by one launch of
+    // each before the timing, so neither the user's cache nor the order of the launches decides.
+    const std::string cache = "XDG_CACHE_HOME=" + OUT + "/cache-phone";
+    std::filesystem::remove_all(OUT + "/cache-phone");
+    launchOnce(SCANBOOTH_PROGRAM, atScale1, "startup-phone-1", { cache });
+    launchOnce(SCANBOOTH_PROGRAM, atScale2, "startup-phone-2", { cache, "QT_SCALE_FACTOR=2" });
     std::vector<double> at1, at2;
     for (int run = 0; run < RUNS; ++run) {
-        std::vector<std::string> one = launch, two = launch;
-        one.push_back("720x1440");
-        two.push_back("360x720");
-        at1.push_back(launchOnce(SCANBOOTH_PROGRAM, one, "startup-phone-1").firstFrameMs);
-        at2.push_back(launchOnce(SCANBOOTH_PROGRAM, two, "startup-phone-2", { "QT_SCALE_FACTOR=2" }).firstFrameMs);
+        at1.push_back(launchOnce(SCANBOOTH_PROGRAM, atScale1, "startup-phone-1", { cache }).firstFrameMs);
+        at2.push_back(launchOnce(SCANBOOTH_PROGRAM, atScale2, "startup-phone-2", { cache, "QT_SCALE_FACTOR=2" }).firstFrameMs);
     }
     const double one = median(at1), two = median(at2);
     const std::string figure = "start-up to first frame, 720x1440 at scale 2";
@@ -938,7 +944,10 @@ int main()
     const int seconds = idleSeconds();
     progress("idle on both screens for " + std::to_string(seconds) + " s, meanwhile " + std::to_string(SCANS) + " scans on real time");
     CpuWindows idleGender, idlePhoto;
-    std::thread genderRun([&] { idleGender = measureCpu("idle-gender", {}, RUNS, seconds * 1000 / RUNS); });
+    // The gender screen's run is the app's own start, which keeps its first rasters: in a cache folder
+    // of the driver's, never the user's.
+    const std::vector<std::string> idleCache = { "XDG_CACHE_HOME=" + OUT + "/cache-idle" };
+    std::thread genderRun([&] { idleGender = measureCpu("idle-gender", {}, RUNS, seconds * 1000 / RUNS, idleCache); });
     // The photo screen with no camera: nothing on it moves until a press.
     std::thread photoRun([&] { idlePhoto = measureCpu("idle-photo", { "--camera", "none", "--script", photoScreenScript() }, RUNS, seconds * 1000 / RUNS); });
     bench::BenchTable scanTable;
