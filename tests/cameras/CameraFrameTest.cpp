@@ -284,6 +284,13 @@ namespace {
                     p[3] = V(cx, y);
                     break;
                 }
+                case FrameFormat::UYVY: {
+                    uint8_t* p = p0 + y * l.strides[0] + x / 2 * 4;
+                    p[x % 2 * 2 + 1] = Y(x, y);
+                    p[0] = U(cx, y);
+                    p[2] = V(cx, y);
+                    break;
+                }
                 case FrameFormat::NV12:
                     p0[y * l.strides[0] + x] = Y(x, y);
                     p1[cy / 2 * l.strides[1] + cx] = U(cx, cy);
@@ -326,7 +333,8 @@ namespace {
     }
 
     // Turned and scaled in one go as the plain frame turned and scaled by Qt would be, at even and
-    // odd sizes, shrinking and growing.
+    // odd sizes, shrinking and growing (a growing frame is turned before it is scaled, a shrinking
+    // one after), in 4:2:2, 4:2:0 and RGB.
     TEST(CameraFrame, IsTurnedAndScaledAsAsked)
     {
         struct Case {
@@ -339,7 +347,7 @@ namespace {
             { FrameFormat::BGRX, 40, 30, { 90, 0, 0 }, 0 },
             { FrameFormat::BGRX, 40, 30, { 180, 0, 0 }, 0 },
             { FrameFormat::BGRX, 40, 30, { 270, 0, 0 }, 0 },
-            { FrameFormat::YUYV, 40, 30, { 90, 0, 0 }, 6 }, // 4:2:2 chroma resampled as it turns
+            { FrameFormat::YUYV, 40, 30, { 90, 0, 0 }, 6 }, // 4:2:2 chroma halved for the turn
             { FrameFormat::I420, 40, 30, { 270, 0, 0 }, 0 },
             { FrameFormat::NV12, 40, 30, { 180, 0, 0 }, 0 },
             { FrameFormat::I420, 41, 31, { 90, 0, 0 }, 12 },
@@ -349,6 +357,15 @@ namespace {
             { FrameFormat::YUYV, 64, 48, { 270, 96, 128 }, 12 },
             { FrameFormat::I420, 63, 47, { 0, 31, 23 }, 12 },
             { FrameFormat::NV12, 63, 47, { 180, 0, 0 }, 12 },
+            { FrameFormat::UYVY, 40, 30, { 90, 0, 0 }, 6 },
+            { FrameFormat::UYVY, 64, 48, { 270, 24, 32 }, 12 },
+            { FrameFormat::UYVY, 64, 48, { 90, 96, 128 }, 12 },
+            { FrameFormat::YUYV, 41, 31, { 90, 62, 82 }, 12 },
+            { FrameFormat::YUYV, 64, 48, { 180, 128, 96 }, 12 },
+            { FrameFormat::YUYV, 64, 48, { 0, 96, 72 }, 12 },
+            { FrameFormat::NV12, 64, 48, { 90, 120, 160 }, 12 },
+            { FrameFormat::I420, 63, 47, { 270, 94, 126 }, 12 },
+            { FrameFormat::I420, 63, 47, { 90, 30, 40 }, 12 },
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " turned " << c.target.turn << " to " << c.target.width << "x"

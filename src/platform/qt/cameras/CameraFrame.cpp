@@ -82,7 +82,8 @@ namespace {
     }
 
     // A planar picture, 4:2:0 or 4:2:2 (the packed formats' own subsampling, kept so their colours
-    // stay as sharp as the camera gave them), in a work buffer or in the frame itself.
+    // stay as sharp as the camera gave them where the picture is not given a quarter turn), in a
+    // work buffer or in the frame itself.
     struct Planar {
         const uint8_t* y = nullptr;
         const uint8_t* u = nullptr;
@@ -108,8 +109,9 @@ namespace {
         return const_cast<uint8_t*>(plane);
     }
 
-    // The frame as planar pixels at its own size: read in place where it is planar already.
-    Planar asPlanar(const uint8_t* data, const FrameLayout& l, std::vector<uint8_t>& work)
+    // The frame as planar pixels at its own size: read in place where it is planar already. The
+    // packed formats become 4:2:2 unless `halfHeightChroma`.
+    Planar asPlanar(const uint8_t* data, const FrameLayout& l, std::vector<uint8_t>& work, bool halfHeightChroma)
     {
         const uint8_t* p0 = data + l.offsets[0];
         const uint8_t* p1 = data + l.offsets[1];
@@ -119,16 +121,19 @@ namespace {
         if (l.format == FrameFormat::YV12)
             return { p0, p2, p1, l.strides[0], l.strides[2], l.strides[1], l.width, l.height, false };
         const bool packed = l.format == FrameFormat::YUYV || l.format == FrameFormat::UYVY;
-        const Planar out = planarIn(work, l.width, l.height, packed);
+        const bool full = packed && !halfHeightChroma;
+        const Planar out = planarIn(work, l.width, l.height, full);
         uint8_t* y = writable(out.y);
         uint8_t* u = writable(out.u);
         uint8_t* v = writable(out.v);
         switch (l.format) {
         case FrameFormat::YUYV:
-            libyuv::YUY2ToI422(p0, l.strides[0], y, out.strideY, u, out.strideU, v, out.strideV, l.width, l.height);
+            (full ? libyuv::YUY2ToI422 : libyuv::YUY2ToI420)(p0, l.strides[0], y, out.strideY, u, out.strideU, v, out.strideV, l.width,
+                l.height);
             break;
         case FrameFormat::UYVY:
-            libyuv::UYVYToI422(p0, l.strides[0], y, out.strideY, u, out.strideU, v, out.strideV, l.width, l.height);
+            (full ? libyuv::UYVYToI422 : libyuv::UYVYToI420)(p0, l.strides[0], y, out.strideY, u, out.strideU, v, out.strideV, l.width,
+                l.height);
             break;
         case FrameFormat::NV12:
             libyuv::NV12ToI420(p0, l.strides[0], p1, l.strides[1], y, out.strideY, u, out.strideU, v, out.strideV, l.width, l.height);
@@ -170,29 +175,39 @@ namespace {
         return l.fullRange ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants;
     }
 
-    // Scaled first, so the turn moves only the pixels that are kept.
+    // Turned where the picture is smaller, before it grows or after it shrinks, so the turn moves
+    // as few pixels as it can.
     display::Picture prepareYuv(const uint8_t* data, const FrameLayout& l, int turn, int outW, int outH)
     {
         WorkBuffers& work = workBuffers();
-        Planar picture = asPlanar(data, l, work.a);
-        const bool full = picture.fullHeightChroma;
         const bool quarter = turn == 90 || turn == 270;
-        const int scaledW = quarter ? outH : outW, scaledH = quarter ? outW : outH;
-        if (scaledW != picture.width || scaledH != picture.height) {
-            const Planar out = planarIn(work.b, scaledW, scaledH, full);
+        // A quarter turn makes the rows of 4:2:2 chroma its columns, which libyuv then resamples back
+        // into rows at every frame; turned, 4:2:2 keeps no sharper colours than 4:2:0, whose planes
+        // turn as they are, in less than half the time.
+        Planar picture = asPlanar(data, l, work.a, quarter);
+        const bool full = picture.fullHeightChroma;
+        const auto scaled = [&](const Planar& in, std::vector<uint8_t>& buffer, int w, int h) {
+            const Planar out = planarIn(buffer, w, h, full);
             const auto scale = full ? libyuv::I422Scale : libyuv::I420Scale;
-            scale(picture.y, picture.strideY, picture.u, picture.strideU, picture.v, picture.strideV, picture.width, picture.height,
-                writable(out.y), out.strideY, writable(out.u), out.strideU, writable(out.v), out.strideV, scaledW, scaledH,
-                filterFor(picture.width * picture.height, scaledW * scaledH));
-            picture = out;
-        }
-        if (turn != 0) {
-            const Planar out = planarIn(work.c, outW, outH, full);
+            scale(in.y, in.strideY, in.u, in.strideU, in.v, in.strideV, in.width, in.height, writable(out.y), out.strideY,
+                writable(out.u), out.strideU, writable(out.v), out.strideV, w, h, filterFor(in.width * in.height, w * h));
+            return out;
+        };
+        const auto turned = [&](const Planar& in, std::vector<uint8_t>& buffer) {
+            const Planar out = planarIn(buffer, quarter ? in.height : in.width, quarter ? in.width : in.height, full);
             const auto rotate = full ? libyuv::I422Rotate : libyuv::I420Rotate;
-            rotate(picture.y, picture.strideY, picture.u, picture.strideU, picture.v, picture.strideV, writable(out.y), out.strideY,
-                writable(out.u), out.strideU, writable(out.v), out.strideV, picture.width, picture.height, rotationOf(turn));
-            picture = out;
-        }
+            rotate(in.y, in.strideY, in.u, in.strideU, in.v, in.strideV, writable(out.y), out.strideY, writable(out.u), out.strideU,
+                writable(out.v), out.strideV, in.width, in.height, rotationOf(turn));
+            return out;
+        };
+        const bool grows = int64_t(outW) * outH > int64_t(picture.width) * picture.height;
+        if (turn != 0 && grows)
+            picture = turned(picture, work.c);
+        const int scaledW = quarter && !grows ? outH : outW, scaledH = quarter && !grows ? outW : outH;
+        if (scaledW != picture.width || scaledH != picture.height)
+            picture = scaled(picture, work.b, scaledW, scaledH);
+        if (turn != 0 && !grows)
+            picture = turned(picture, work.c);
         display::Picture result = display::Picture::unset(outW, outH);
         uint8_t* pixels = reinterpret_cast<uint8_t*>(result.premultipliedData());
         if (!pixels)
