@@ -387,6 +387,57 @@ namespace {
         }
     }
 
+    // Colour bars across a packed frame, each bar's edges on a chroma pair (as cameras' test
+    // patterns are): the frame's chroma is exact, so its turned copy can be too.
+    RawFrame barsFrame(FrameFormat format, int width, int height)
+    {
+        // White, yellow, cyan, green, magenta, red and blue, BT.601 limited range.
+        constexpr uint8_t BARS[7][3] = { { 235, 128, 128 }, { 210, 16, 146 }, { 170, 166, 16 }, { 145, 54, 34 }, { 106, 202, 222 },
+            { 81, 90, 240 }, { 41, 240, 110 } };
+        RawFrame frame;
+        frame.layout = packedLayout(format, width, height);
+        frame.bytes.assign(size_t(frame.layout.strides[0]) * size_t(height), 0);
+        const bool yFirst = format == FrameFormat::YUYV;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; x += 2) {
+                const uint8_t* bar = BARS[x * 7 / width];
+                uint8_t* p = frame.bytes.data() + size_t(y) * size_t(frame.layout.strides[0]) + x / 2 * 4;
+                p[yFirst ? 0 : 1] = p[yFirst ? 2 : 3] = bar[0];
+                p[yFirst ? 1 : 0] = bar[1];
+                p[yFirst ? 3 : 2] = bar[2];
+            }
+        }
+        return frame;
+    }
+
+    // A packed frame given a quarter turn keeps its colours' edges where they were: its chroma is
+    // turned as it is, not resampled across the edges, which smeared each bar into the next by two
+    // rows of colours that were in neither. At the frame's own size, as stills are prepared.
+    TEST(CameraFrame, KeepsHardColourEdgesThroughAQuarterTurn)
+    {
+        struct Case {
+            FrameFormat format;
+            int width, height, turn;
+        };
+        const Case cases[] = {
+            { FrameFormat::YUYV, 64, 48, 90 },
+            { FrameFormat::YUYV, 64, 48, 270 },
+            { FrameFormat::UYVY, 64, 48, 90 },
+            { FrameFormat::UYVY, 64, 48, 270 },
+            { FrameFormat::YUYV, 42, 31, 90 },
+            { FrameFormat::UYVY, 42, 31, 270 },
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " turned " << c.turn << " from format " << int(c.format));
+            const RawFrame frame = barsFrame(c.format, c.width, c.height);
+            const display::Picture plain = prepared(frame);
+            const display::Picture ours = prepared(frame, { c.turn, 0, 0 });
+            ASSERT_EQ(ours.width(), c.height);
+            ASSERT_EQ(ours.height(), c.width);
+            EXPECT_LE(largestDifference(ours, imageOf(plain).transformed(QTransform().rotate(c.turn))), 2);
+        }
+    }
+
     TEST(CameraFrame, RefusesLayoutsItsBufferCannotHold)
     {
         std::vector<uint8_t> bytes(640 * 480 * 2, 0x80);
