@@ -11,6 +11,7 @@
 #include "platform/display/ElementPath.h"
 #include "platform/display/PictureImage.h"
 #include "platform/display/Stage.h"
+#include "platform/files/FileWriter.h"
 #include "platform/qt/services/FontConfiguration.h"
 #include "platform/qt/services/RasterCache.h"
 #include "platform/sim/Interstitial.h"
@@ -32,6 +33,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <future>
@@ -105,6 +109,23 @@ namespace {
         return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(face.data(), qsizetype(face.size()))) >= 0;
     }
 
+    // A record of the system's faces is a few lines; anything longer is not one.
+    std::string readRecord(const std::string& path)
+    {
+        std::string bytes;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            return bytes;
+        char buffer[4096];
+        ssize_t got = 0;
+        while (bytes.size() <= sizeof buffer && (got = ::read(fd, buffer, sizeof buffer)) > 0)
+            bytes.append(buffer, size_t(got));
+        ::close(fd);
+        if (got < 0 || bytes.size() > sizeof buffer)
+            bytes.clear();
+        return bytes;
+    }
+
 }
 
 platform::Result<> Host::loadFonts()
@@ -134,13 +155,26 @@ void Host::addSystemFacesWhereNeeded()
     // bundled faces are added again after, so they stay ahead of the system's of the same names.
     const std::string language = _backends->device().languageCode();
     const std::string_view message = share::shareMessage(language);
-    if (!qtplatform::applicationFontsShow(language, QString::fromUtf8(message.data(), qsizetype(message.size()))))
-        addSystemFaces();
+    const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
+    if (qtplatform::applicationFontsShow(language, text))
+        return;
+    // Which of the system's faces those are is remembered in the cache folder: a later run adds
+    // them alone, without parsing the system's configuration, while they are the files they were.
+    const std::string record = _cacheFolder ? qtplatform::faceRecordPath(*_cacheFolder, language) : std::string();
+    if (!record.empty()) {
+        if (auto faces = qtplatform::rememberedFaces(readRecord(record), language); faces && qtplatform::addRememberedFaces(*faces, text))
+            return;
+    }
+    addSystemFacesFor(language, text);
+    if (!record.empty() && !qtplatform::systemFacesFound().empty())
+        _faceRecord = { record, qtplatform::faceRecord(language, qtplatform::systemFacesFound()) };
 }
 
-void Host::addSystemFaces()
+void Host::addSystemFaces() { addSystemFacesFor({}, {}); }
+
+void Host::addSystemFacesFor(std::string_view language, const QString& text)
 {
-    if (!qtplatform::addSystemFaces())
+    if (!qtplatform::addSystemFaces(language, text))
         return;
     for (std::string_view face : registeredFaces())
         addToQt(face);
@@ -179,12 +213,12 @@ platform::Result<> Host::start()
     fontsListed.wait();
     if (auto fonts = loadFonts(); !fonts)
         return fonts;
+    if (_options.rasterCache)
+        _cacheFolder = qtplatform::RasterCache::defaultFolder();
     addSystemFacesWhereNeeded();
     makeScene();
-    if (_options.rasterCache) {
-        if (std::optional<std::string> folder = qtplatform::RasterCache::defaultFolder())
-            _rasterCache = std::make_unique<qtplatform::RasterCache>(*folder, qtplatform::RasterCache::programBuild());
-    }
+    if (_cacheFolder)
+        _rasterCache = std::make_unique<qtplatform::RasterCache>(*_cacheFolder, qtplatform::RasterCache::programBuild());
     // The first screen's rasters are made on other threads while the window is made; only what the
     // screen shows, since a hidden prompt's rasters kept the drawing threads from the shown ones.
     scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN,
@@ -300,8 +334,14 @@ void Host::frameDrawn()
     if (std::exchange(_framesDrawn, true))
         return;
     // The rasters the first frame had to make are written meanwhile, on a thread of their own.
-    if (_rasterCache)
-        _rasterWriter = std::thread([cache = _rasterCache.get()] { cache->writeSaved(); });
+    // The record of the system's faces too, whose folder the raster cache has made.
+    if (_rasterCache) {
+        _rasterWriter = std::thread([cache = _rasterCache.get(), record = std::exchange(_faceRecord, {})] {
+            cache->writeSaved();
+            if (!record.first.empty())
+                files::writeFile(record.first, record.second);
+        });
+    }
     // After the frame is on screen, not inside its paint; on a timer rather than a queued call,
     // so that a quit already asked for (as after the first frame of a start-up measurement) ends
     // the program first.

@@ -3,11 +3,15 @@
 #include "host/Options.h"
 #include "platform/Result.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 class QImage;
 class QString;
@@ -113,6 +117,7 @@ private:
     platform::Result<> loadArtwork();
     platform::Result<> loadFonts();
     void addSystemFacesWhereNeeded();
+    void addSystemFacesFor(std::string_view language, const QString& text);
     platform::Result<> prepareSounds();
     void makeScene();
     void layoutMainClip();
@@ -132,6 +137,11 @@ private:
     std::unique_ptr<QObject> _afterFirstFrame; // the work put off, gone with the host
     std::unique_ptr<qtplatform::RasterCache> _rasterCache; // none when the options leave it out
     std::thread _rasterWriter; // writes the rasters the first frame made, once it is drawn
+    // The program's folder in the user's cache folder, where the options keep a cache at all.
+    std::optional<std::string> _cacheFolder;
+    // The record of the system's faces to write after the first frame (path, bytes), when one was
+    // missing or no longer held.
+    std::pair<std::string, std::string> _faceRecord;
 };
 
 }

@@ -45,7 +45,8 @@ struct HostOptions {
     bool shareGiven = false; // by --share or --share-dir, which a script or the tour then leave alone
     std::string shareFolder; // where ShareBackend::Folder writes
     bool exitAfterFirstFrame = false; // for start-up measurements: quit once the window has drawn
-    // The first screen's rasters kept in the user's cache folder between runs (RasterCache). The
+    // The first screen's rasters (RasterCache) and the record of the system's faces a language
+    // needed (FontConfiguration) kept in the user's cache folder between runs. The
     // program's options turn it on unless a script or the tour runs, whose pictures and timings
     // must not hang on an earlier run.
     bool rasterCache = false;

@@ -14,7 +14,11 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qtplatform {
 
@@ -33,7 +37,48 @@ bool applicationFontsShow(std::string_view languageCode, const QString& text);
 // draws text, since Qt's glyph caches are emptied. Once per process; false when already done or
 // where the own configuration is not in use.
 bool addSystemFaces();
-// Whether the system's faces were added behind the application fonts.
+// Whether the system's faces were added behind the application fonts, by addSystemFaces() or
+// addRememberedFaces().
 bool systemFacesAdded();
+
+// The system's faces a language needed, remembered between runs so that later runs need not parse
+// the system's configuration (about 7 ms before the first frame) to reach them.
+//   Supports  the face files, each with its size and time of change, that the system's
+//             configuration gave for what the application fonts lacked of a language's letters
+//             and of a text; added to the own configuration as application fonts, rendered by the
+//             own configuration's rules (which are the system's, see above)
+//   Not       noticing that the system's configuration changed while the files stayed (another
+//             face installed that it would now prefer): the record holds until a file changes
+// A record that is not one, of another language, naming a file that is gone or changed, or whose
+// faces do not show the text, is no record: the system's configuration is loaded as before.
+struct RememberedFace {
+    std::string path;
+    int64_t size = 0;
+    int64_t changedNs = 0; // the file's time of change, in nanoseconds since the epoch
+
+    bool operator==(const RememberedFace&) const = default;
+};
+
+// The faces of the system's configuration that hold what the application fonts lacked of
+// `languageCode`'s letters and of `text`, best first, as fontconfig sorts them for the language;
+// found by the last addSystemFaces(languageCode, text). Empty before, or when none held any.
+const std::vector<RememberedFace>& systemFacesFound();
+// Puts the system's faces behind the application fonts as addSystemFaces() does, and finds which of
+// them `languageCode` and `text` need (systemFacesFound()).
+bool addSystemFaces(std::string_view languageCode, const QString& text);
+
+// The record's bytes, one line a face.
+std::string faceRecord(std::string_view languageCode, const std::vector<RememberedFace>& faces);
+// The faces a record names, when it is a whole record of `languageCode` and every file is there
+// with the size and time of change remembered; none otherwise.
+std::optional<std::vector<RememberedFace>> rememberedFaces(std::string_view record, std::string_view languageCode);
+// Adds the faces behind the application fonts, without the system's configuration. True when they
+// were added and, with them, the application fonts show every character of `text`; on false,
+// addSystemFaces() is still open. Once it has added them, later calls change nothing.
+bool addRememberedFaces(const std::vector<RememberedFace>& faces, const QString& text);
+// Whether addRememberedFaces() put them in, without the system's configuration.
+bool systemFacesRemembered();
+// The file in `cacheFolder` (the program's own) that remembers `languageCode`'s faces.
+std::string faceRecordPath(const std::string& cacheFolder, std::string_view languageCode);
 
 }
