@@ -126,6 +126,9 @@ private:
     QString resultPictureName() const;
 
     HostOptions _options;
+    // Before the artwork and the display, so it goes after them: their graphics save into it the
+    // rasters they make on the drawing threads, and a graphic that goes waits for its raster.
+    std::unique_ptr<qtplatform::RasterCache> _rasterCache; // none when the options leave it out
     std::unique_ptr<scene::Artwork> _artwork;
     std::unique_ptr<Backends> _backends;
     std::unique_ptr<sim::Interstitial> _interstitial; // with the simulated ad service only
@@ -135,7 +138,6 @@ private:
     app::Main* _main = nullptr;
     bool _framesDrawn = false;
     std::unique_ptr<QObject> _afterFirstFrame; // the work put off, gone with the host
-    std::unique_ptr<qtplatform::RasterCache> _rasterCache; // none when the options leave it out
     std::thread _rasterWriter; // writes the rasters the first frame made, once it is drawn
     // The program's folder in the user's cache folder, where the options keep a cache at all.
     std::optional<std::string> _cacheFolder;

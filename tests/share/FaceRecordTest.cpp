@@ -81,6 +81,27 @@ int child(const char* language)
     return 0;
 }
 
+// Hosts that end right after they start, while the first screen's rasters are still being made on
+// the drawing threads: each raster is saved into the host's cache as it is made, so the cache must
+// outlive whatever is still making them.
+int earlyEnds()
+{
+    for (int run = 0; run < 8; ++run) {
+        host::HostOptions options;
+        options.virtualTime = true;
+        options.cameraBackend = host::CameraBackend::Simulated;
+        options.noCameras = true;
+        options.picker = host::PickerBackend::Scripted;
+        options.browser = host::BrowserBackend::Recording;
+        options.share = host::ShareBackend::Traced;
+        options.rasterCache = true;
+        host::Host host(options);
+        if (!host.start())
+            return 3;
+    }
+    return 0;
+}
+
 struct ChildRun {
     std::string way; // remembered, system or bundled
     int missing = -1;
@@ -260,6 +281,24 @@ TEST(FaceRecord, theRecordNamesEachFaceWithItsSizeAndTime)
 
 }
 
+TEST(RasterCache, outlivesTheRastersOfAHostThatEndsBeforeItsFirstFrame)
+{
+    QTemporaryDir cache;
+    for (int round = 0; round < 3; ++round) {
+        // Each round starts with an empty folder, so every raster is made and saved, not read.
+        QDir(cache.path()).removeRecursively();
+        QDir().mkpath(cache.path());
+        QProcess process;
+        QStringList environment = QProcess::systemEnvironment();
+        environment << "QT_QPA_PLATFORM=offscreen" << "XDG_CACHE_HOME=" + cache.path();
+        process.setEnvironment(environment);
+        process.start(program, { "--early-ends" });
+        ASSERT_TRUE(process.waitForFinished(60000));
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "crashed: " << process.readAllStandardError().toStdString();
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -270,6 +309,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
         return child(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "--early-ends") == 0)
+        return earlyEnds();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
