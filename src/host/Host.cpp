@@ -12,6 +12,7 @@
 #include "platform/display/PictureImage.h"
 #include "platform/display/Stage.h"
 #include "platform/files/FileWriter.h"
+#include "platform/pictures/PictureFile.h"
 #include "platform/qt/services/FontConfiguration.h"
 #include "platform/qt/services/RasterCache.h"
 #include "platform/sim/Interstitial.h"
@@ -33,9 +34,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <future>
@@ -109,22 +107,9 @@ namespace {
         return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(face.data(), qsizetype(face.size()))) >= 0;
     }
 
-    // A record of the system's faces is a few lines; anything longer is not one.
-    std::string readRecord(const std::string& path)
-    {
-        std::string bytes;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
-            return bytes;
-        char buffer[4096];
-        ssize_t got = 0;
-        while (bytes.size() <= sizeof buffer && (got = ::read(fd, buffer, sizeof buffer)) > 0)
-            bytes.append(buffer, size_t(got));
-        ::close(fd);
-        if (got < 0 || bytes.size() > sizeof buffer)
-            bytes.clear();
-        return bytes;
-    }
+    // A record of the system's faces is a few lines; anything longer, or anything but a regular
+    // file, is not one.
+    constexpr int64_t MOST_RECORD_BYTES = 4096;
 
 }
 
@@ -162,7 +147,9 @@ void Host::addSystemFacesWhereNeeded()
     // them alone, without parsing the system's configuration, while they are the files they were.
     const std::string record = _cacheFolder ? qtplatform::faceRecordPath(*_cacheFolder, language) : std::string();
     if (!record.empty()) {
-        if (auto faces = qtplatform::rememberedFaces(readRecord(record), language); faces && qtplatform::addRememberedFaces(*faces, text))
+        const pictures::FileBytes bytes = pictures::readRegularFile(record, MOST_RECORD_BYTES);
+        const std::string_view recorded = bytes ? std::string_view(bytes->constData(), size_t(bytes->size())) : std::string_view();
+        if (auto faces = qtplatform::rememberedFaces(recorded, language); faces && qtplatform::addRememberedFaces(*faces, text))
             return;
     }
     addSystemFacesFor(language, text);

@@ -8,16 +8,15 @@
 #include "host/Host.h"
 #include "platform/qt/services/FontConfiguration.h"
 #include "share/ShareMessages.h"
+#include "Glyphs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QGlyphRun>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextLayout>
 
 #include <sys/stat.h>
 
@@ -37,24 +36,9 @@ namespace {
 
 const char* program = nullptr;
 
-int missingGlyphs(const QString& text, const QFont& font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    while (layout.createLine().isValid()) {
-    }
-    layout.endLayout();
-    int missing = 0;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        for (quint32 glyph : run.glyphIndexes())
-            missing += glyph == 0;
-    }
-    return missing;
-}
-
-// One start of the program's host in `language`, with the cache folder the parent gave: which way
-// the system's faces came, and how many of the share message's characters show no glyph.
-int child(const char* language)
+// The program's host on a simulated device in `language`, keeping its rasters and its record of the
+// system's faces in the cache folder, as the program does.
+host::HostOptions cachingHost(const char* language)
 {
     host::HostOptions options;
     options.virtualTime = true;
@@ -65,7 +49,14 @@ int child(const char* language)
     options.browser = host::BrowserBackend::Recording;
     options.share = host::ShareBackend::Traced;
     options.rasterCache = true;
-    host::Host host(options);
+    return options;
+}
+
+// One start of the program's host in `language`, with the cache folder the parent gave: which way
+// the system's faces came, and how many of the share message's characters show no glyph.
+int child(const char* language)
+{
+    host::Host host(cachingHost(language));
     if (!host.start())
         return 3;
     const std::string_view message = share::shareMessage(language);
@@ -87,15 +78,7 @@ int child(const char* language)
 int earlyEnds()
 {
     for (int run = 0; run < 8; ++run) {
-        host::HostOptions options;
-        options.virtualTime = true;
-        options.cameraBackend = host::CameraBackend::Simulated;
-        options.noCameras = true;
-        options.picker = host::PickerBackend::Scripted;
-        options.browser = host::BrowserBackend::Recording;
-        options.share = host::ShareBackend::Traced;
-        options.rasterCache = true;
-        host::Host host(options);
+        host::Host host(cachingHost("en"));
         if (!host.start())
             return 3;
     }

@@ -6,12 +6,11 @@
 #include "platform/qt/services/FontConfiguration.h"
 #include "platform/qt/share/ShareSheet.h"
 #include "share/ShareMessages.h"
+#include "Glyphs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGlyphRun>
 #include <QLabel>
-#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -21,22 +20,6 @@ struct Lines final : public platform::Trace, public platform::DebugLog {
     void line(std::string_view) override { }
     void write(std::string_view) override { }
 };
-
-// How many characters of `text` come out as the missing-glyph box in `font`, its fallbacks included.
-int missingGlyphs(const QString& text, const QFont& font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    while (layout.createLine().isValid()) {
-    }
-    layout.endLayout();
-    int missing = 0;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        for (quint32 glyph : run.glyphIndexes())
-            missing += glyph == 0;
-    }
-    return missing;
-}
 
 struct LanguageCase {
     const char* language;
