@@ -199,6 +199,9 @@ platform::Result<> checkArguments(const Command& command, const std::vector<std:
     const std::string name(command.name);
     if (command.arguments == REST_OF_LINE && text.empty())
         return platform::Failure { name + " wants a file" };
+    // A path ends at its first NUL: the rest of the name would silently be cut off.
+    if (command.arguments == REST_OF_LINE && text.find('\0') != std::string::npos)
+        return platform::Failure { name + ": a file name cannot hold a NUL byte" };
     if (command.arguments >= 0 && arguments.size() != size_t(command.arguments)) {
         const int n = command.arguments;
         return platform::Failure { name + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s") };

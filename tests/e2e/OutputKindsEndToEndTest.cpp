@@ -67,6 +67,20 @@ TEST(OutputKinds, aDeviceThatFailsTheWriteIsALineNumberedErrorAndStaysADevice)
     EXPECT_EQ(seen(full), before);
 }
 
+// A path ends at its first NUL, so "a<NUL>b.png" would be written as "a": the line is refused
+// instead, and nothing at all is written.
+TEST(OutputKinds, aFileNameHoldingANulIsALineNumberedErrorAndWritesNothing)
+{
+    for (const char* command : { "shot", "pick" }) {
+        SCOPED_TRACE(command);
+        Folder folder;
+        const testsupport::ProgramRun done = run({}, "dump\n" + std::string(command) + " " + folder.path("a") + std::string(1, '\0') + "b.png\n");
+        EXPECT_EQ(done.exitCode, 1);
+        EXPECT_NE(done.err.find("script:2: " + std::string(command) + ": a file name cannot hold a NUL byte"), std::string::npos) << done.err;
+        EXPECT_TRUE(names(folder.path()).empty());
+    }
+}
+
 TEST(OutputKinds, logAndTraceRefuseWhatTheyWouldNotWriteBeforeTheProgramStarts)
 {
     struct Case {

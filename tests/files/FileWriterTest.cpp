@@ -145,6 +145,7 @@ namespace {
         EXPECT_EQ(writeFile(folder.path("missing/out.png"), "x").error,
             "cannot write '" + folder.path("missing/out.png") + "': No such file or directory");
         EXPECT_EQ(writeFile("", "x").error, "no file was named");
+        EXPECT_EQ(writeFile(folder.path("a") + std::string(1, '\0') + "b.png", "x").error, "cannot write: a file name cannot hold a NUL byte");
         makeFile(folder.path("file"), "file");
         EXPECT_EQ(writeFile(folder.path("file/out.png"), "x").status, WriteStatus::Failed);
         EXPECT_EQ(names(folder.path()), (std::vector<std::string> { "file", "full" }));

@@ -394,6 +394,9 @@ namespace {
     {
         if (path.empty())
             return { WriteStatus::Failed, "no file was named" };
+        // The system reads a path up to its first NUL: what follows would be cut off unseen.
+        if (path.find('\0') != std::string::npos)
+            return { WriteStatus::Failed, "cannot write: a file name cannot hold a NUL byte" };
         const Look look = lookAt(path);
         if (look.present && existing == Existing::Keep)
             return { WriteStatus::NameTaken, {} };
