@@ -428,6 +428,126 @@ scanBtn frame 1</extracomment>
         <extracomment>videoCont frame 1</extracomment>
         <translation>Pon una cara aquí</translation>
     </message>
+    <message>
+        <source>Sly Fox</source>
+        <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Zorro astuto</translation>
+    </message>
+    <message>
+        <source>Curious Cat</source>
+        <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Gato curioso</translation>
+    </message>
+    <message>
+        <source>Bouncy Bunny</source>
+        <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Conejo saltarín</translation>
+    </message>
+    <message>
+        <source>Wise Owl</source>
+        <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Búho sabio</translation>
+    </message>
+    <message>
+        <source>Cuddly Panda</source>
+        <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Panda abrazable</translation>
+    </message>
+    <message>
+        <source>Dreamy Koala</source>
+        <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Koala soñador</translation>
+    </message>
+    <message>
+        <source>Cheeky Mouse</source>
+        <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Ratón travieso</translation>
+    </message>
+    <message>
+        <source>Cool Penguin</source>
+        <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Pingüino genial</translation>
+    </message>
+    <message>
+        <source>Happy Frog</source>
+        <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Rana feliz</translation>
+    </message>
+    <message>
+        <source>Spiky Hedgehog</source>
+        <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Erizo espinoso</translation>
+    </message>
+    <message>
+        <source>Graceful Fawn</source>
+        <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Cervatillo grácil</translation>
+    </message>
+    <message>
+        <source>Sunny Chick</source>
+        <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Pollito radiante</translation>
+    </message>
+    <message>
+        <source>Brave Lion</source>
+        <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translation>León valiente</translation>
+    </message>
+    <message>
+        <source>Big Bear</source>
+        <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Gran oso</translation>
+    </message>
+    <message>
+        <source>Fierce Tiger</source>
+        <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Tigre feroz</translation>
+    </message>
+    <message>
+        <source>Lone Wolf</source>
+        <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Lobo solitario</translation>
+    </message>
+    <message>
+        <source>Sneaky Raccoon</source>
+        <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Mapache sigiloso</translation>
+    </message>
+    <message>
+        <source>Cheeky Monkey</source>
+        <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Mono bromista</translation>
+    </message>
+    <message>
+        <source>Jolly Pig</source>
+        <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Cerdito alegre</translation>
+    </message>
+    <message>
+        <source>Loyal Pup</source>
+        <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Cachorro leal</translation>
+    </message>
+    <message>
+        <source>Mighty Dragon</source>
+        <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Dragón poderoso</translation>
+    </message>
+    <message>
+        <source>Chill Sloth</source>
+        <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Perezoso zen</translation>
+    </message>
+    <message>
+        <source>Mellow Cow</source>
+        <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Vaquita tranquila</translation>
+    </message>
+    <message>
+        <source>Grand Walrus</source>
+        <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Morsa majestuosa</translation>
+    </message>
 </context>
 <context>
     <name>artwork</name>

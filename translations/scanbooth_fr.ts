@@ -80,11 +80,13 @@
     </message>
     <message>
         <source>Picture of your result</source>
-        <translation>Image du résultat</translation>
+        <translatorcomment>&apos;ton&apos;, as the app says &apos;tu&apos; everywhere else.</translatorcomment>
+        <translation>Image de ton résultat</translation>
     </message>
     <message>
         <source>Picture of your result: %1</source>
-        <translation>Image du résultat : %1</translation>
+        <translatorcomment>Narrow no-break space (U+202F) before the colon; &apos;ton&apos; as the app says &apos;tu&apos; everywhere else; %1 is the creature, e.g. &apos;Renard rusé&apos;.</translatorcomment>
+        <translation>Image de ton résultat&#x202f;: %1</translation>
     </message>
     <message>
         <source>Save the picture in your Pictures folder</source>
@@ -427,6 +429,126 @@ scanBtn frame 1</extracomment>
         <source>Place a face here</source>
         <extracomment>videoCont frame 1</extracomment>
         <translation>Place un visage ici</translation>
+    </message>
+    <message>
+        <source>Sly Fox</source>
+        <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Renard rusé</translation>
+    </message>
+    <message>
+        <source>Curious Cat</source>
+        <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Chat curieux</translation>
+    </message>
+    <message>
+        <source>Bouncy Bunny</source>
+        <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Lapin bondissant</translation>
+    </message>
+    <message>
+        <source>Wise Owl</source>
+        <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Chouette sage</translation>
+    </message>
+    <message>
+        <source>Cuddly Panda</source>
+        <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Panda câlin</translation>
+    </message>
+    <message>
+        <source>Dreamy Koala</source>
+        <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Koala rêveur</translation>
+    </message>
+    <message>
+        <source>Cheeky Mouse</source>
+        <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Souris espiègle</translation>
+    </message>
+    <message>
+        <source>Cool Penguin</source>
+        <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Pingouin cool</translation>
+    </message>
+    <message>
+        <source>Happy Frog</source>
+        <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Grenouille joyeuse</translation>
+    </message>
+    <message>
+        <source>Spiky Hedgehog</source>
+        <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Hérisson piquant</translation>
+    </message>
+    <message>
+        <source>Graceful Fawn</source>
+        <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Biche gracieuse</translation>
+    </message>
+    <message>
+        <source>Sunny Chick</source>
+        <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Poussin rayonnant</translation>
+    </message>
+    <message>
+        <source>Brave Lion</source>
+        <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Lion courageux</translation>
+    </message>
+    <message>
+        <source>Big Bear</source>
+        <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Grand ours</translation>
+    </message>
+    <message>
+        <source>Fierce Tiger</source>
+        <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Tigre féroce</translation>
+    </message>
+    <message>
+        <source>Lone Wolf</source>
+        <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Loup solitaire</translation>
+    </message>
+    <message>
+        <source>Sneaky Raccoon</source>
+        <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Raton laveur filou</translation>
+    </message>
+    <message>
+        <source>Cheeky Monkey</source>
+        <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Singe farceur</translation>
+    </message>
+    <message>
+        <source>Jolly Pig</source>
+        <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Porcelet jovial</translation>
+    </message>
+    <message>
+        <source>Loyal Pup</source>
+        <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Chiot fidèle</translation>
+    </message>
+    <message>
+        <source>Mighty Dragon</source>
+        <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Dragon puissant</translation>
+    </message>
+    <message>
+        <source>Chill Sloth</source>
+        <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Paresseux zen</translation>
+    </message>
+    <message>
+        <source>Mellow Cow</source>
+        <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Vache peinarde</translation>
+    </message>
+    <message>
+        <source>Grand Walrus</source>
+        <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Morse magnifique</translation>
     </message>
 </context>
 <context>

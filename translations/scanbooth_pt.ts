@@ -428,6 +428,126 @@ scanBtn frame 1</extracomment>
         <extracomment>videoCont frame 1</extracomment>
         <translation>Coloque um rosto aqui</translation>
     </message>
+    <message>
+        <source>Sly Fox</source>
+        <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Raposa esperta</translation>
+    </message>
+    <message>
+        <source>Curious Cat</source>
+        <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Gato curioso</translation>
+    </message>
+    <message>
+        <source>Bouncy Bunny</source>
+        <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Coelho saltitante</translation>
+    </message>
+    <message>
+        <source>Wise Owl</source>
+        <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Coruja sábia</translation>
+    </message>
+    <message>
+        <source>Cuddly Panda</source>
+        <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Panda fofinho</translation>
+    </message>
+    <message>
+        <source>Dreamy Koala</source>
+        <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Coala sonhador</translation>
+    </message>
+    <message>
+        <source>Cheeky Mouse</source>
+        <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Ratinha atrevida</translation>
+    </message>
+    <message>
+        <source>Cool Penguin</source>
+        <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Pinguim descolado</translation>
+    </message>
+    <message>
+        <source>Happy Frog</source>
+        <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Rã feliz</translation>
+    </message>
+    <message>
+        <source>Spiky Hedgehog</source>
+        <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Ouriço espinhoso</translation>
+    </message>
+    <message>
+        <source>Graceful Fawn</source>
+        <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Corça graciosa</translation>
+    </message>
+    <message>
+        <source>Sunny Chick</source>
+        <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Pintinho radiante</translation>
+    </message>
+    <message>
+        <source>Brave Lion</source>
+        <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Leão corajoso</translation>
+    </message>
+    <message>
+        <source>Big Bear</source>
+        <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Ursão</translation>
+    </message>
+    <message>
+        <source>Fierce Tiger</source>
+        <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Tigre feroz</translation>
+    </message>
+    <message>
+        <source>Lone Wolf</source>
+        <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Lobo solitário</translation>
+    </message>
+    <message>
+        <source>Sneaky Raccoon</source>
+        <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Guaxinim sorrateiro</translation>
+    </message>
+    <message>
+        <source>Cheeky Monkey</source>
+        <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Macaquinho sapeca</translation>
+    </message>
+    <message>
+        <source>Jolly Pig</source>
+        <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Porquinho alegre</translation>
+    </message>
+    <message>
+        <source>Loyal Pup</source>
+        <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Cachorrinho fiel</translation>
+    </message>
+    <message>
+        <source>Mighty Dragon</source>
+        <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Dragão poderoso</translation>
+    </message>
+    <message>
+        <source>Chill Sloth</source>
+        <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Bicho-preguiça zen</translation>
+    </message>
+    <message>
+        <source>Mellow Cow</source>
+        <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Vaquinha tranquila</translation>
+    </message>
+    <message>
+        <source>Grand Walrus</source>
+        <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Morsa majestosa</translation>
+    </message>
 </context>
 <context>
     <name>artwork</name>

@@ -428,6 +428,126 @@ scanBtn frame 1</extracomment>
         <extracomment>videoCont frame 1</extracomment>
         <translation>Сюда — лицо</translation>
     </message>
+    <message>
+        <source>Sly Fox</source>
+        <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Хитрая лиса</translation>
+    </message>
+    <message>
+        <source>Curious Cat</source>
+        <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Любопытная кошка</translation>
+    </message>
+    <message>
+        <source>Bouncy Bunny</source>
+        <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Прыгучий зайка</translation>
+    </message>
+    <message>
+        <source>Wise Owl</source>
+        <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Мудрая сова</translation>
+    </message>
+    <message>
+        <source>Cuddly Panda</source>
+        <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Плюшевая панда</translation>
+    </message>
+    <message>
+        <source>Dreamy Koala</source>
+        <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Мечтательная коала</translation>
+    </message>
+    <message>
+        <source>Cheeky Mouse</source>
+        <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Озорная мышка</translation>
+    </message>
+    <message>
+        <source>Cool Penguin</source>
+        <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Крутой пингвин</translation>
+    </message>
+    <message>
+        <source>Happy Frog</source>
+        <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Весёлая лягушка</translation>
+    </message>
+    <message>
+        <source>Spiky Hedgehog</source>
+        <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Колючий ёжик</translation>
+    </message>
+    <message>
+        <source>Graceful Fawn</source>
+        <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Грациозная лань</translation>
+    </message>
+    <message>
+        <source>Sunny Chick</source>
+        <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Солнечный цыплёнок</translation>
+    </message>
+    <message>
+        <source>Brave Lion</source>
+        <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Храбрый лев</translation>
+    </message>
+    <message>
+        <source>Big Bear</source>
+        <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Большой медведь</translation>
+    </message>
+    <message>
+        <source>Fierce Tiger</source>
+        <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Свирепый тигр</translation>
+    </message>
+    <message>
+        <source>Lone Wolf</source>
+        <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Одинокий волк</translation>
+    </message>
+    <message>
+        <source>Sneaky Raccoon</source>
+        <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Ловкий енот</translation>
+    </message>
+    <message>
+        <source>Cheeky Monkey</source>
+        <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Озорная обезьянка</translation>
+    </message>
+    <message>
+        <source>Jolly Pig</source>
+        <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Весёлый поросёнок</translation>
+    </message>
+    <message>
+        <source>Loyal Pup</source>
+        <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Верный щенок</translation>
+    </message>
+    <message>
+        <source>Mighty Dragon</source>
+        <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Могучий дракон</translation>
+    </message>
+    <message>
+        <source>Chill Sloth</source>
+        <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Невозмутимый ленивец</translation>
+    </message>
+    <message>
+        <source>Mellow Cow</source>
+        <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Спокойная бурёнка</translation>
+    </message>
+    <message>
+        <source>Grand Walrus</source>
+        <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Важный морж</translation>
+    </message>
 </context>
 <context>
     <name>artwork</name>

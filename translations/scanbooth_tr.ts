@@ -428,6 +428,126 @@ scanBtn frame 1</extracomment>
         <extracomment>videoCont frame 1</extracomment>
         <translation>Yüzünü buraya koy</translation>
     </message>
+    <message>
+        <source>Sly Fox</source>
+        <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Kurnaz tilki</translation>
+    </message>
+    <message>
+        <source>Curious Cat</source>
+        <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Meraklı kedi</translation>
+    </message>
+    <message>
+        <source>Bouncy Bunny</source>
+        <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Zıpzıp tavşan</translation>
+    </message>
+    <message>
+        <source>Wise Owl</source>
+        <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Bilge baykuş</translation>
+    </message>
+    <message>
+        <source>Cuddly Panda</source>
+        <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Sevimli panda</translation>
+    </message>
+    <message>
+        <source>Dreamy Koala</source>
+        <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Hayalperest koala</translation>
+    </message>
+    <message>
+        <source>Cheeky Mouse</source>
+        <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Afacan fare</translation>
+    </message>
+    <message>
+        <source>Cool Penguin</source>
+        <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Havalı penguen</translation>
+    </message>
+    <message>
+        <source>Happy Frog</source>
+        <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Neşeli kurbağa</translation>
+    </message>
+    <message>
+        <source>Spiky Hedgehog</source>
+        <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Dikenli kirpi</translation>
+    </message>
+    <message>
+        <source>Graceful Fawn</source>
+        <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Zarif ceylan</translation>
+    </message>
+    <message>
+        <source>Sunny Chick</source>
+        <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Güneş gibi civciv</translation>
+    </message>
+    <message>
+        <source>Brave Lion</source>
+        <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Cesur aslan</translation>
+    </message>
+    <message>
+        <source>Big Bear</source>
+        <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Kocaman ayıcık</translation>
+    </message>
+    <message>
+        <source>Fierce Tiger</source>
+        <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Yırtıcı kaplan</translation>
+    </message>
+    <message>
+        <source>Lone Wolf</source>
+        <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Yalnız kurt</translation>
+    </message>
+    <message>
+        <source>Sneaky Raccoon</source>
+        <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Uyanık rakun</translation>
+    </message>
+    <message>
+        <source>Cheeky Monkey</source>
+        <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Yaramaz maymun</translation>
+    </message>
+    <message>
+        <source>Jolly Pig</source>
+        <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Neşeli domuzcuk</translation>
+    </message>
+    <message>
+        <source>Loyal Pup</source>
+        <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Sadık köpekçik</translation>
+    </message>
+    <message>
+        <source>Mighty Dragon</source>
+        <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Kudretli ejderha</translation>
+    </message>
+    <message>
+        <source>Chill Sloth</source>
+        <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Rahat tembel hayvan</translation>
+    </message>
+    <message>
+        <source>Mellow Cow</source>
+        <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Sakin buzağı</translation>
+    </message>
+    <message>
+        <source>Grand Walrus</source>
+        <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translation>Görkemli mors</translation>
+    </message>
 </context>
 <context>
     <name>artwork</name>

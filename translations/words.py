@@ -49,6 +49,9 @@ def messages(artwork):
         for k, frame in enumerate(symbol.get("frames", [])):
             if isinstance(frame, dict) and "accessibleName" in frame:
                 out.append(("accessible", " ".join(frame["accessibleName"].split()), None, "%s frame %d" % (name, k + 1)))
+            if isinstance(frame, dict) and "creature" in frame:
+                out.append(("accessible", " ".join(frame["creature"].split()), None,
+                            "%s frame %d, the creature alone: the shared picture is named after it" % (name, k + 1)))
             # The results share one description: one message, noted at its first frame.
             described = " ".join(frame.get("accessibleDescription", "").split()) if isinstance(frame, dict) else ""
             if described and not any(m[0] == "accessible" and m[1] == described for m in out):

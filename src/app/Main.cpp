@@ -2,7 +2,7 @@
 //   Start-up and sound    creation, the start on the display, the listeners, de- and activation
 //   Screens and presses   each screen's elements bound as it is built, the controls' handlers
 //   Photo sources         the cameras and their placement, the picker, the picture loads
-//   Scan and result       the still, the scan's steps, the result or the no-face frame
+//   Scan and result       the still, the scan's steps, the result or the no-face frame, its creature
 //   Ads                   the cadence of counted presses and the two interstitials
 
 #include "app/Main.h"
@@ -371,6 +371,19 @@ void Main::hideNet()
     const int k = _services.random.uniformInt(1, scene::RESULTS_PER_GENDER);
     scanBtn->gotoAndStop(_sexM ? scene::MALE_RESULT_BASE + k : scene::FEMALE_RESULT_BASE + k);
     _channel1.stop();
+}
+
+std::string Main::resultCreature() const
+{
+    if (!scanBtn || scanBtn->currentFrame() <= scene::FEMALE_RESULT_BASE)
+        return {};
+    const scene::Artwork& artwork = builder().artwork();
+    const scene::InstanceDef* instance = artwork.mainInstance(currentFrame(), scene::SCAN_BTN);
+    const scene::SymbolDef* symbol = instance ? artwork.symbol(instance->symbol) : nullptr;
+    const int frame = scanBtn->currentFrame();
+    if (!symbol || frame > int(symbol->frameCreatures.size()))
+        return {};
+    return symbol->frameCreatures[size_t(frame - 1)];
 }
 
 // [SECTION] Ads

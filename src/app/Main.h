@@ -47,6 +47,9 @@ public:
     bool sexM() const { return _sexM; }
     int32_t clickCount() const { return _clicks; }
     const platform::Camera* camera() const { return _camera; }
+    // The creature of the result shown ("Mighty Dragon"), in the interface language; empty while
+    // the scan control shows no result.
+    std::string resultCreature() const;
 
 private:
     Main(const scene::SceneBuilder& builder, MainServices services);

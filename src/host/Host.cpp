@@ -247,7 +247,11 @@ void Host::presentSheetsInWindow()
     if (!shares)
         return;
     qtplatform::SheetShareService::Presenter presenter;
-    presenter.pictureName = [this] { return resultPictureName(); };
+    presenter.pictureName = [this] {
+        const std::string creature = _main->resultCreature();
+        return creature.empty() ? QCoreApplication::translate("ShareSheet", "Picture of your result")
+                                : QCoreApplication::translate("ShareSheet", "Picture of your result: %1").arg(QString::fromStdString(creature));
+    };
     presenter.present = [this](qtplatform::ShareSheetContent& content, qtplatform::ShareSheetServices& services) {
         // A dialog of its own only over a window larger than a phone's.
         if (!qtplatform::phoneSized(QSize(_stage->displayWidth(), _stage->displayHeight())))
@@ -258,24 +262,6 @@ void Host::presentSheetsInWindow()
         return true;
     };
     shares->setPresenter(std::move(presenter));
-}
-
-QString Host::resultPictureName() const
-{
-    // The scan card's words for the result shown ("You are the Mighty Dragon. ..."), cut to the
-    // creature's name.
-    const QString none = QCoreApplication::translate("ShareSheet", "Picture of your result");
-    auto* card = dynamic_cast<const display::Clip*>(elementAtPath(std::string(scene::SCAN_BTN)));
-    const scene::InstanceDef* instance = _artwork->mainInstance(_main->currentFrame(), scene::SCAN_BTN);
-    const scene::SymbolDef* symbol = instance ? _artwork->symbol(instance->symbol) : nullptr;
-    if (!card || !symbol || card->currentFrame() < 1 || card->currentFrame() > int(symbol->frameAccessibleNames.size()))
-        return none;
-    const QString words = QString::fromStdString(symbol->frameAccessibleNames[card->currentFrame() - 1]);
-    const QString lead = "You are the ";
-    const qsizetype stop = words.indexOf('.');
-    if (!words.startsWith(lead) || stop < 0)
-        return none;
-    return QCoreApplication::translate("ShareSheet", "Picture of your result: %1").arg(words.mid(lead.size(), stop - lead.size()));
 }
 
 void Host::sheetChanged()

@@ -123,7 +123,6 @@ private:
     void layoutMainClip();
     void presentSheetsInWindow();
     void sheetChanged();
-    QString resultPictureName() const;
 
     HostOptions _options;
     // Before the artwork and the display, so it goes after them: their graphics save into it the

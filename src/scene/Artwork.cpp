@@ -138,6 +138,7 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
     symbol.frameAccessibleNames.resize(symbol.frames.size());
     symbol.frameTexts.resize(symbol.frames.size());
     symbol.frameAccessibleDescriptions.resize(symbol.frames.size());
+    symbol.frameCreatures.resize(symbol.frames.size());
     symbol.accessibleName = translated(ACCESSIBLE_CONTEXT, object.value("accessibleName").toString().simplified().toStdString());
     symbol.accessibleDescription = translated(ACCESSIBLE_CONTEXT, object.value("accessibleDescription").toString().simplified().toStdString());
     symbol.clip = object.value("clip").toBool(false);
@@ -161,6 +162,7 @@ bool Loader::readFrame(const std::string& id, const QJsonValue& frame, SymbolDef
     display::Point offset;
     std::string frameName;
     std::string frameDescription;
+    std::string creature;
     if (frame.isString()) {
         path = frame.toString().toStdString();
     } else if (frame.isObject()) {
@@ -168,6 +170,7 @@ bool Loader::readFrame(const std::string& id, const QJsonValue& frame, SymbolDef
         offset = { frame.toObject().value("x").toDouble(0), frame.toObject().value("y").toDouble(0) };
         frameName = translated(ACCESSIBLE_CONTEXT, frame.toObject().value("accessibleName").toString().simplified().toStdString());
         frameDescription = translated(ACCESSIBLE_CONTEXT, frame.toObject().value("accessibleDescription").toString().simplified().toStdString());
+        creature = translated(ACCESSIBLE_CONTEXT, frame.toObject().value("creature").toString().simplified().toStdString());
     }
     if (path.empty())
         return fail("artwork: symbol '" + id + "' has a frame that names no SVG");
@@ -189,10 +192,14 @@ bool Loader::readFrame(const std::string& id, const QJsonValue& frame, SymbolDef
     if (!graphic)
         return fail("artwork: SVG '" + path + "' of symbol '" + id + "': " + graphic.error());
     symbol.frames.push_back(std::move(*graphic));
-    symbol.frameAccessibleNames.push_back(std::move(frameName));
+    // An entry per frame, a frame that draws nothing (which has none) included.
+    for (auto* entries : { &symbol.frameAccessibleNames, &symbol.frameAccessibleDescriptions, &symbol.frameCreatures })
+        entries->resize(symbol.frames.size());
+    symbol.frameAccessibleNames.back() = std::move(frameName);
+    symbol.frameAccessibleDescriptions.back() = std::move(frameDescription);
+    symbol.frameCreatures.back() = std::move(creature);
     symbol.frameTexts.resize(symbol.frames.size());
     symbol.frameTexts.back() = std::move(words);
-    symbol.frameAccessibleDescriptions.push_back(std::move(frameDescription));
     return true;
 }
 

@@ -38,6 +38,9 @@ struct SymbolDef {
     std::vector<std::string> frameAccessibleNames; // an entry per frame; empty where the frame has none
     std::vector<FrameTexts> frameTexts; // an entry per frame: the words it shows, as drawn
     std::vector<std::string> frameAccessibleDescriptions; // an entry per frame
+    // The creature a result frame shows ("Mighty Dragon"), in the interface language: what names
+    // the result where a sentence about it would not fit (the shared picture). Empty elsewhere.
+    std::vector<std::string> frameCreatures; // an entry per frame
     // How the element reads where it is not a control: a screen's title, a picture (whose name says
     // what it shows), or the words its frame shows, as static text. A heading stays a heading even
     // where the app takes its presses, since pressing it does nothing.

@@ -24,6 +24,8 @@ protected:
     // Runs after a screen's elements have been made, the first one included.
     virtual void screenBuilt() { }
 
+    const SceneBuilder& builder() const { return _builder; }
+
     // A named element of the screen shown, or null.
     template<class T = display::Clip>
     T* find(std::string_view name) const { return dynamic_cast<T*>(childByName(name)); }

@@ -158,6 +158,15 @@ protected:
     // What the artwork names a frame of the scan card.
     std::string frameName(int frame) { return _host->artwork().symbol("scanBtn")->frameAccessibleNames[frame - 1]; }
 
+    // The creature of the result the scan card shows, as the artwork names it.
+    std::string resultCreature()
+    {
+        const auto* card = dynamic_cast<const display::Clip*>(_host->elementAtPath("scanBtn"));
+        return card ? _host->artwork().symbol("scanBtn")->frameCreatures[size_t(card->currentFrame() - 1)] : std::string();
+    }
+    // What the artwork calls a control, in the interface language.
+    std::string nameOf(const char* symbol) { return _host->artwork().symbol(symbol)->accessibleName; }
+
     std::string focusedName()
     {
         const host::AccessibleNode* node = layer().focus().focused();
@@ -509,9 +518,7 @@ TEST_F(Keyboard, theShareSheetIsReachedAndLeftByKeysAndPutsTheFocusBackOnShare)
     const std::vector<std::string> sheet = outline();
     ASSERT_FALSE(sheet.empty());
     EXPECT_EQ(sheet[0], "Dialog:Share with ...") << "the sheet is all there is to read";
-    const std::string result = frameName(_host->elementAtPath("scanBtn") ? dynamic_cast<const display::Clip*>(_host->elementAtPath("scanBtn"))->currentFrame() : 1);
-    const std::string creature = result.substr(std::string("You are the ").size(), result.find('.') - std::string("You are the ").size());
-    EXPECT_NE(find("Picture of your result: " + creature), nullptr) << "the picture is named after the result";
+    EXPECT_NE(find("Picture of your result: " + resultCreature()), nullptr) << "the picture is named after the result";
     for (const char* button : { "Save", "Copy", "Open", "Cancel" }) {
         QAccessibleInterface* node = find(button);
         ASSERT_NE(node, nullptr) << button;
@@ -530,6 +537,31 @@ TEST_F(Keyboard, theShareSheetIsReachedAndLeftByKeysAndPutsTheFocusBackOnShare)
     EXPECT_EQ(_host->sheet(), nullptr);
     EXPECT_EQ(focusedName(), "Share") << "closing the sheet gives the focus back to Share";
     EXPECT_EQ(traced("sheet.cancel"), 1);
+}
+
+// The sheet's picture is named after the result's creature in every language, not only where the
+// card's sentence happens to start as the English does.
+TEST_F(Keyboard, theSharedPictureIsNamedAfterTheCreatureInFrench)
+{
+    start([](host::HostOptions& o) {
+        o.share = host::ShareBackend::Sheet;
+        o.language = "fr";
+    });
+    tabTo(nameOf("femaleBtn"));
+    key(Qt::Key_Return);
+    tabTo(nameOf("makeBtn"));
+    key(Qt::Key_Return);
+    tabTo(nameOf("scanBtn"));
+    key(Qt::Key_Return);
+    settle(SCAN_MS);
+    const std::string creature = resultCreature();
+    ASSERT_FALSE(creature.empty());
+    tabTo(nameOf("shareBtn"));
+    key(Qt::Key_Return);
+    ASSERT_NE(_host->sheet(), nullptr);
+    // French sets a narrow no-break space before the colon.
+    EXPECT_NE(find("Image de ton résultat\u202F: " + creature), nullptr) << "the picture is named after " << creature;
+    EXPECT_EQ(find("Image de ton résultat"), nullptr);
 }
 
 TEST_F(Keyboard, otherKeysAndHeldKeysPressNothing)
