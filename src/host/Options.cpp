@@ -120,6 +120,8 @@ Applied applyBrowser(HostOptions& o, const std::string& v)
 
 constexpr Option OPTIONS[] = {
     { "--size", "WxH", "the display's size in pixels (default 450x800); the stage is scaled to fit", applySize },
+    { "--fullscreen", "", "open the window full screen, over the shell's bars (F11 toggles it)",
+        [](HostOptions& o, const std::string&) { o.fullScreen = true; return done(); } },
     { "--virtual-time", "", "timers run on a virtual clock that only the script's wait advances",
         [](HostOptions& o, const std::string&) { o.virtualTime = true; return done(); } },
     { "--seed", "N", "seed of the random source (results of scans), for replayable runs", applySeed },

@@ -19,7 +19,8 @@ enum class ShareBackend { Sheet, Folder, Traced }; // Folder: `shareFolder`; Tra
 struct HostOptions {
     int width = 450; // the display's size in pixels
     int height = 800;
-    bool sizeGiven = false; // false: the window follows the screen (full screen on a phone)
+    bool sizeGiven = false; // false: the window follows the screen (maximized on a phone)
+    bool fullScreen = false; // the window opens full screen (F11 toggles it)
     // Not read from the command line: the screen's pixels per logical pixel where the window opens,
     // which the host takes from the primary screen, so that the first rasters and the picked
     // pictures' decodes are made for it.

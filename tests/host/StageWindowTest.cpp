@@ -122,8 +122,9 @@ TEST_F(StageWindowTest, theMusicIsSilentWhileTheWindowCannotBeSeen)
 }
 
 // On a phone (window_tests_on_a_phone: a 720x1440 offscreen screen at a scale of 2) the window is
-// full screen, and takes full screen again when a shell dropped it: once focus comes back from a
-// dialog, and when the app shows another screen. It draws in the screen's pixels.
+// maximized without a title bar, and takes that state again when a shell dropped it: once focus
+// comes back from a dialog, and when the app shows another screen. Full screen comes only with F11.
+// It draws in the screen's pixels.
 class PhoneStageWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -149,11 +150,17 @@ protected:
     }
 
     // As a shell does while something else is over the window.
-    void dropFullScreen()
+    void dropMaximized()
     {
-        _window->setWindowState(Qt::WindowMaximized);
+        _window->setWindowState(Qt::WindowNoState);
         settle();
-        ASSERT_FALSE(_window->isFullScreen());
+        ASSERT_FALSE(_window->isMaximized());
+    }
+
+    void pressKey(Qt::Key key)
+    {
+        QTest::keyClick(_window.get(), key);
+        settle();
     }
 
     // Every shown control lies within the window, and the stage is centred across it.
@@ -176,34 +183,36 @@ protected:
     std::unique_ptr<host::StageWindow> _window;
 };
 
-TEST_F(PhoneStageWindow, takesFullScreenAgainWhenADialogClosesAndOnANewScreen)
+TEST_F(PhoneStageWindow, staysMaximizedAfterADialogAndOnANewScreen)
 {
-    ASSERT_TRUE(_window->isFullScreen());
+    EXPECT_TRUE(_window->isMaximized());
+    EXPECT_FALSE(_window->isFullScreen()) << "full screen nobody asked for";
+    EXPECT_TRUE(_window->windowFlags() & Qt::FramelessWindowHint) << "a title bar of Qt's own on a phone";
     EXPECT_EQ(_window->size(), QSize(360, 720));
-    expectStageWholeAndCentred("full screen");
+    expectStageWholeAndCentred("maximized");
 
-    // A dialog over the window, which the shell un-fullscreens meanwhile, closes again.
+    // A dialog over the window, which the shell restores meanwhile, closes again.
     QWidget dialog;
     dialog.resize(200, 100);
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    dropFullScreen();
+    dropMaximized();
     if (HasFatalFailure())
         return;
     dialog.close();
     _window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(_window.get()));
     settle();
-    EXPECT_TRUE(_window->isFullScreen()) << "full screen did not come back after the dialog";
+    EXPECT_TRUE(_window->isMaximized()) << "maximized did not come back after the dialog";
 
-    // The app shows its photo screen while the window is not full screen.
-    dropFullScreen();
+    // The app shows its photo screen while the window is not maximized.
+    dropMaximized();
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(_host->pressPath("maleBtn"));
     settle();
-    EXPECT_TRUE(_window->isFullScreen()) << "full screen did not come back with the new screen";
+    EXPECT_TRUE(_window->isMaximized()) << "maximized did not come back with the new screen";
 
     // A window the person minimised stays minimised.
     _window->showMinimized();
@@ -211,6 +220,18 @@ TEST_F(PhoneStageWindow, takesFullScreenAgainWhenADialogClosesAndOnANewScreen)
     ASSERT_TRUE(_host->pressPath("sexBtn"));
     settle();
     EXPECT_TRUE(_window->isMinimized());
+}
+
+TEST_F(PhoneStageWindow, fullScreenOnlyWithF11AndKeptUntilF11Again)
+{
+    pressKey(Qt::Key_F11);
+    EXPECT_TRUE(_window->isFullScreen()) << "F11 did not make it full screen";
+    ASSERT_TRUE(_host->pressPath("maleBtn"));
+    settle();
+    EXPECT_TRUE(_window->isFullScreen()) << "a new screen of the app dropped the full screen asked for";
+    pressKey(Qt::Key_F11);
+    EXPECT_FALSE(_window->isFullScreen());
+    EXPECT_TRUE(_window->isMaximized()) << "after full screen the window is not maximized again";
 }
 
 TEST_F(PhoneStageWindow, drawsInTheScreensPixels)

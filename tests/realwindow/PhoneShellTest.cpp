@@ -1,7 +1,8 @@
 // The real program on a phone's own shell: phoc at 720x1440 and a scale of 2, in a window of the
-// test's X server, as a phone runs it. The app opens full screen, sharp (the screen shows the
-// app's own drawing in its pixels) and known to the shell by its desktop file's id; it takes full
-// screen back after the picker and the share sheet, which the shell drops while they are over it;
+// test's X server, as a phone runs it. The app opens as an ordinary maximized window that never
+// asks for full screen unless the person does (--fullscreen, F11), with no title bar of its own,
+// sharp (the screen shows the app's own drawing in its pixels) and known to the shell by its
+// desktop file's id; it is maximized again after the picker and the share sheet;
 // turned on its side and back, it shows the whole stage with every control on the screen and
 // pressable; its own launch is answered with the shell's token, however the launcher passed it.
 // Presses come from the script, through the same hit test as a finger (touches are
@@ -57,11 +58,21 @@ protected:
             GTEST_SKIP() << why.toStdString();
     }
 
-    void startApp()
+    // Its Wayland requests are logged on its standard error, read by fullScreenRequests().
+    void startApp(const QStringList& more = {})
     {
-        _app.start(_phoc.clientEnvironment(),
-            { "--camera", "back:640x480", "--seed", "5", "--virtual-time", "--picker", "dialog", "--share", "sheet" });
+        QProcessEnvironment environment = _phoc.clientEnvironment();
+        environment.insert("WAYLAND_DEBUG", "1");
+        _app.start(environment,
+            QStringList { "--camera", "back:640x480", "--seed", "5", "--virtual-time", "--picker", "dialog", "--share", "sheet" } + more);
         _state = _app.stateAfter(SETTLE_MS);
+    }
+
+    // How many times the window asked the shell for full screen so far.
+    int fullScreenRequests()
+    {
+        _requests += QString::fromUtf8(_app.process().readAllStandardError());
+        return int(_requests.count(QRegularExpression(R"(-> xdg_toplevel@\d+\.set_fullscreen\()")));
     }
 
     void TearDown() override { _app.quit(); }
@@ -107,8 +118,8 @@ protected:
         _x.xdotool({ "key", "Escape" });
     }
 
-    // Full screen, and at the screen's whole size (the state comes before the new size does).
-    bool fullScreen() { return windowState() == "full-screen" && display() == QSizeF(360, 720); }
+    // Maximized, and at the screen's whole size (the state comes before the new size does).
+    bool maximized() { return windowState() == "maximized" && display() == QSizeF(360, 720); }
 
     QSizeF display() const { return { _state["display"].toObject()["w"].toDouble(), _state["display"].toObject()["h"].toDouble() }; }
 
@@ -160,13 +171,14 @@ protected:
     PhocServer _phoc;
     ScriptedApp _app;
     QJsonObject _state;
+    QString _requests;
 };
 
-TEST_F(PhoneShell, opensFullScreenSharpAndKnownByItsId)
+TEST_F(PhoneShell, opensMaximizedWithoutAskingForFullScreenSharpAndKnownByItsId)
 {
     startApp();
-    ASSERT_TRUE(waitFor([&] { return windowState() == "full-screen"; })) << "the window is " << windowState().toStdString();
-    EXPECT_EQ(display(), QSizeF(360, 720));
+    ASSERT_TRUE(waitFor([&] { return maximized(); })) << "the window is " << windowState().toStdString();
+    EXPECT_EQ(fullScreenRequests(), 0) << "the window asked for full screen";
     const QStringList ids = _phoc.appIds();
     ASSERT_FALSE(ids.isEmpty()) << "phoc saw no window";
     EXPECT_EQ(ids.first(), APP_ID);
@@ -174,10 +186,10 @@ TEST_F(PhoneShell, opensFullScreenSharpAndKnownByItsId)
     expectEveryControlOnTheScreen("upright");
 }
 
-TEST_F(PhoneShell, takesFullScreenBackAfterThePickerAndTheSheet)
+TEST_F(PhoneShell, isMaximizedAgainAfterThePickerAndTheSheet)
 {
     startApp();
-    ASSERT_TRUE(waitFor([&] { return windowState() == "full-screen"; }));
+    ASSERT_TRUE(waitFor([&] { return maximized(); }));
     press("maleBtn");
     const qsizetype windows = _phoc.appIds().size();
     press("insertBtn");
@@ -185,7 +197,7 @@ TEST_F(PhoneShell, takesFullScreenBackAfterThePickerAndTheSheet)
     QThread::msleep(SETTLE_MS);
     std::printf("figures: with the picker open the window is %s\n", qPrintable(windowState()));
     closeDialogFromTheKeyboard();
-    EXPECT_TRUE(waitFor([&] { return fullScreen(); })) << "after the picker the window is " << windowState().toStdString();
+    EXPECT_TRUE(waitFor([&] { return maximized(); })) << "after the picker the window is " << windowState().toStdString();
     expectScreenIsTheAppsDrawing("photo screen after the picker", { SCREEN_W, SCREEN_H });
 
     // A scan to its result, and the share sheet over it.
@@ -206,18 +218,19 @@ TEST_F(PhoneShell, takesFullScreenBackAfterThePickerAndTheSheet)
         _phoc.appIds().size() > before ? "a window of its own" : "in the app's window", qPrintable(windowState()));
     closeDialogFromTheKeyboard();
     QThread::msleep(SETTLE_MS);
-    EXPECT_TRUE(waitFor([&] { return fullScreen(); })) << "after the sheet the window is " << windowState().toStdString();
+    EXPECT_TRUE(waitFor([&] { return maximized(); })) << "after the sheet the window is " << windowState().toStdString();
     expectScreenIsTheAppsDrawing("result screen after the sheet", { SCREEN_W, SCREEN_H });
+    EXPECT_EQ(fullScreenRequests(), 0) << "the window asked for full screen";
 }
 
 TEST_F(PhoneShell, turnedOnItsSideAndBackShowsEveryControl)
 {
     startApp();
-    ASSERT_TRUE(waitFor([&] { return windowState() == "full-screen"; }));
+    ASSERT_TRUE(waitFor([&] { return maximized(); }));
     QString why;
     ASSERT_TRUE(_phoc.randr({ "--transform", "90" }, why)) << why.toStdString();
     ASSERT_TRUE(waitFor([&] { return display() == QSizeF(720, 360); })) << "turned, the display is " << display().width() << "x" << display().height();
-    EXPECT_EQ(windowState(), "full-screen");
+    EXPECT_EQ(windowState(), "maximized");
     expectEveryControlOnTheScreen("on its side");
     expectScreenIsTheAppsDrawing("gender screen on its side", { SCREEN_H, SCREEN_W });
     press("maleBtn");
@@ -226,7 +239,7 @@ TEST_F(PhoneShell, turnedOnItsSideAndBackShowsEveryControl)
 
     ASSERT_TRUE(_phoc.randr({ "--transform", "normal" }, why)) << why.toStdString();
     ASSERT_TRUE(waitFor([&] { return display() == QSizeF(360, 720); })) << "upright again, the display is " << display().width() << "x" << display().height();
-    EXPECT_EQ(windowState(), "full-screen");
+    EXPECT_EQ(windowState(), "maximized");
     expectEveryControlOnTheScreen("upright again");
     expectScreenIsTheAppsDrawing("photo screen upright again", { SCREEN_W, SCREEN_H });
 }
@@ -236,10 +249,22 @@ TEST_F(PhoneShell, startedOnItsSideFillsTheScreenWithTheWholeStage)
     QString why;
     ASSERT_TRUE(_phoc.randr({ "--transform", "90" }, why)) << why.toStdString();
     startApp();
-    ASSERT_TRUE(waitFor([&] { return windowState() == "full-screen" && display() == QSizeF(720, 360); }))
+    ASSERT_TRUE(waitFor([&] { return windowState() == "maximized" && display() == QSizeF(720, 360); }))
         << "the window is " << windowState().toStdString() << " at " << display().width() << "x" << display().height();
     expectEveryControlOnTheScreen("started on its side");
     expectScreenIsTheAppsDrawing("gender screen started on its side", { SCREEN_H, SCREEN_W });
+}
+
+// Full screen is the person's: asked for with --fullscreen, and given back with F11.
+TEST_F(PhoneShell, fullScreenOnlyWhenThePersonAsks)
+{
+    startApp({ "--fullscreen" });
+    ASSERT_TRUE(waitFor([&] { return windowState() == "full-screen"; })) << "the window is " << windowState().toStdString();
+    EXPECT_GE(fullScreenRequests(), 1);
+    _x.xdotool({ "mousemove", QString::number(SCREEN_W / 2), "40", "click", "1" });
+    _x.xdotool({ "key", "F11" });
+    EXPECT_TRUE(waitFor([&] { return maximized(); })) << "after F11 the window is " << windowState().toStdString();
+    expectScreenIsTheAppsDrawing("gender screen after F11", { SCREEN_W, SCREEN_H });
 }
 
 // The shell's splash stays until the window uses the launch's token. Launchers on GLib 2.74

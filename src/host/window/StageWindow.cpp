@@ -24,6 +24,7 @@ namespace host {
 
 StageWindow::StageWindow(Host& host)
     : _host(host)
+    , _fullScreenAsked(host.options().fullScreen)
 {
     setWindowTitle("scanbooth");
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,28 +70,55 @@ void StageWindow::fitToScreen()
         if (!_placed)
             resize(options.width, options.height);
         _placed = true;
+        applyState(_fullScreenAsked ? Qt::WindowFullScreen : Qt::WindowNoState);
         return;
     }
     const QScreen* screen = this->screen();
     const QSize available = screen ? screen->availableGeometry().size() : QSize(options.width, options.height);
-    const WindowPlan plan = planWindow(available.width(), available.height(), options.width, options.height);
+    const WindowPlan plan = planWindow(available.width(), available.height(), options.width, options.height, _fullScreenAsked);
     setMinimumSize(plan.minimumWidth, plan.minimumHeight);
-    const Qt::WindowStates state = windowState();
-    if (plan.fullScreen) {
+    if (!_placed && plan.phone) {
+        // A phone shell draws no title bar, and a window on a phone has no use for Qt's: it would
+        // show in the switcher's card whenever the window is not focused. The flags are taken
+        // before the window is first shown, since changing them later hides it.
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    }
+    if (plan.phone || plan.fullScreen) {
         if (!_placed)
             resize(plan.width, plan.height);
-        // Shells drop full screen while a dialog or another app is over the window, and do not
-        // give it back; a window the person minimised stays so.
-        if (!(state & (Qt::WindowFullScreen | Qt::WindowMinimized)))
-            setWindowState((state & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+        applyState(plan.fullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized);
     } else {
-        if (state & Qt::WindowFullScreen)
-            setWindowState(state & ~Qt::WindowFullScreen);
+        applyState(Qt::WindowNoState);
         // A size the person chose is kept while it fits the screen.
         if (!_placed || width() > available.width() || height() > available.height())
             resize(plan.width, plan.height);
     }
     _placed = true;
+}
+
+void StageWindow::applyState(Qt::WindowState wanted)
+{
+    const Qt::WindowStates state = windowState();
+    // A window the person minimised stays so.
+    if (state & Qt::WindowMinimized)
+        return;
+    if (wanted == Qt::WindowNoState) {
+        // Only full screen is the window's own to drop: a desktop window the person maximised
+        // stays maximised.
+        if (state & Qt::WindowFullScreen)
+            setWindowState(state & ~Qt::WindowFullScreen);
+        return;
+    }
+    // Shells drop full screen and maximized while a dialog or another app is over the window, and
+    // do not always give it back.
+    if (!(state & wanted))
+        setWindowState((state & ~(Qt::WindowFullScreen | Qt::WindowMaximized)) | wanted);
+}
+
+void StageWindow::toggleFullScreen()
+{
+    _fullScreenAsked = !_fullScreenAsked;
+    fitToScreen();
 }
 
 void StageWindow::refitSoon()
@@ -249,6 +277,10 @@ void StageWindow::mousePressEvent(QMouseEvent* event)
 
 void StageWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {
+        toggleFullScreen();
+        return;
+    }
     // The share sheet over the display closes with Escape, as with the system's back.
     if (event->key() == Qt::Key_Escape && _host.closeSheet())
         return;

@@ -21,10 +21,11 @@ class StageAccessibility;
 // The phone's screen on the desktop: shows the display, draws only after something changed, and
 // turns mouse presses and touches into presses on the display.
 //
-// It opens full screen on a phone and at a size that fits elsewhere (WindowPlan), and takes the
-// plan again whenever the screen changes (turned, resized by the shell, another screen), focus
-// comes back to it (a dialog, a sheet or the picker closed) and the app shows a new screen; the
-// stage is fitted into whatever size that gives, whole and centred. A touch presses
+// It opens maximized without a title bar on a phone, at a size that fits elsewhere, and full screen
+// only when asked (--fullscreen, F11: WindowPlan), and takes the plan again whenever the screen
+// changes (turned, resized by the shell, another screen), focus comes back to it (a dialog, a
+// sheet or the picker closed) and the app shows a new screen; the display fills whatever size
+// that gives, edge to edge. A touch presses
 // once, with its first finger; the mouse press Qt would make of the same touch never arrives.
 // While it cannot be seen (hidden, minimised, not exposed) the app is out of the foreground.
 class StageWindow final : public QWidget {
@@ -62,6 +63,10 @@ protected:
 
 private:
     void fitToScreen();
+    // Takes `wanted` (full screen, maximized, or neither) unless the window is minimised.
+    void applyState(Qt::WindowState wanted);
+    // F11: full screen on or off, as the person asks.
+    void toggleFullScreen();
     void refitSoon();
     void followScreen(QScreen* screen);
     // Draws at the density of the window's surface from the next frame on.
@@ -75,6 +80,7 @@ private:
     bool _launchAsked = false; // a launch to answer came before the first frame
     std::unique_ptr<StageAccessibility> _accessibility;
     bool _watchingExposure = false;
+    bool _fullScreenAsked = false; // --fullscreen, then F11
     bool _placed = false; // sized once; after that the size is the person's or the shell's
     bool _refitDue = false;
     int _appScreen = 0;

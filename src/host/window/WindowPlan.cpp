@@ -20,7 +20,7 @@ void fitStage(int maxWidth, int maxHeight, int& width, int& height)
 
 }
 
-WindowPlan planWindow(int availableWidth, int availableHeight, int preferredWidth, int preferredHeight)
+WindowPlan planWindow(int availableWidth, int availableHeight, int preferredWidth, int preferredHeight, bool fullScreenAsked)
 {
     WindowPlan plan;
     availableWidth = std::max(1, availableWidth);
@@ -32,8 +32,9 @@ WindowPlan planWindow(int availableWidth, int availableHeight, int preferredWidt
         fitStage(std::min(MINIMUM_WIDTH, availableWidth), std::min(MINIMUM_HEIGHT, availableHeight),
             plan.minimumWidth, plan.minimumHeight);
     }
+    plan.fullScreen = fullScreenAsked;
     if (std::min(availableWidth, availableHeight) <= PHONE_MAX_WIDTH) {
-        plan.fullScreen = true;
+        plan.phone = true;
         plan.width = availableWidth;
         plan.height = availableHeight;
         return plan;

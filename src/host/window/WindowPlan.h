@@ -6,13 +6,16 @@ namespace host {
 // docks) is `availableWidth` by `availableHeight`, when it opens and again whenever the screen
 // changes (turned, resized, another screen):
 //  - on a phone (an available area whose shorter side is at most PHONE_MAX_WIDTH, upright or
-//    turned on its side) full screen; the stage is fitted into it whole and centred;
+//    turned on its side) an ordinary maximized window between the shell's bars, the whole
+//    available area, with no title bar of its own: the shell's clock, battery and home bar stay;
 //  - elsewhere at the preferred size (the --size option, 450x800 unless given) when it fits, or
 //    else at the largest size with the stage's shape that fits;
+//  - full screen on either only where the person asked for it (--fullscreen, F11);
 // never larger than the available area, and never smaller than the minimum, which fits a phone's
 // smallest screens either way up (360x640 and 640x360, a panel included) with every control still
 // large enough to press, unless the screen itself is smaller.
 struct WindowPlan {
+    bool phone = false; // maximized and without a title bar, unless full screen
     bool fullScreen = false;
     int width = 0;
     int height = 0;
@@ -31,6 +34,6 @@ constexpr int STAGE_HEIGHT = 1136;
 constexpr int MINIMUM_WIDTH = 180;
 constexpr int MINIMUM_HEIGHT = 320;
 
-WindowPlan planWindow(int availableWidth, int availableHeight, int preferredWidth, int preferredHeight);
+WindowPlan planWindow(int availableWidth, int availableHeight, int preferredWidth, int preferredHeight, bool fullScreenAsked = false);
 
 }
