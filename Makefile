@@ -15,7 +15,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	xvfb xauth xdotool xclip pulseaudio pulseaudio-utils weston qt6-wayland \
 	dbus at-spi2-core python3-pyatspi python3-dbus python3-gi \
 	orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
-	clang libclang-rt-dev python3
+	clang libclang-rt-dev python3 ccache
 # The cameras: GStreamer's API and its app and video libraries for the pipelines, libyuv for the
 # frames; for the real-camera tests, our own camera provider and a private PipeWire session.
 PACKAGES += libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libyuv-dev gstreamer1.0-plugins-base \
@@ -25,7 +25,9 @@ PACKAGES += libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libyuv-dev gstr
 # that turn its screen and read it.
 PACKAGES += phoc wlr-randr grim
 # Broken and odd pictures written by others, for the corpus tests. Their names vary between
-# releases, so one that a release lacks is left out and the tests that need it report skipped.
+# releases, so one that a release lacks is left out and the tests that need it report skipped;
+# under CI (CI=true) one that the release has must install, so a skip there means the release
+# lacks it.
 CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goexif-dev \
 	golang-github-disintegration-imaging-dev
 
@@ -51,12 +53,21 @@ deps:
 		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing || exit 1; \
 	fi; \
 	for p in $$optional; do \
-		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$p >/dev/null 2>&1 \
-			|| echo "Note: $$p is not available here; the tests that need it will report skipped."; \
+		if [ "$$CI" = true ] && apt-cache show $$p >/dev/null 2>&1; then \
+			DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$p || exit 1; \
+		else \
+			DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$p >/dev/null 2>&1 \
+				|| echo "Note: $$p is not available here; the tests that need it will report skipped."; \
+		fi; \
 	done
 
+# Every build goes through ccache where it is installed (deps installs it), so a build that repeats
+# another's compiles, or a later run's, takes them from the cache. Evaluated as each recipe runs,
+# after deps.
+LAUNCHER = $$(command -v ccache >/dev/null && echo -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -99,10 +110,9 @@ test: build
 test-phone: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L phone
 
-# The real screen reader (Orca speaking through speech-dispatcher), about 20 seconds, alone: what it
-# hears depends on Orca's own timing, so a run that Orca loses gets a second try.
+# The real screen reader (Orca speaking through speech-dispatcher), about 20 seconds, alone.
 test-screen-reader: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L orca --repeat until-pass:2
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L orca
 
 # The long runs: the soak and the big monkey.
 test-long: build
@@ -116,7 +126,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-		-DSCANBOOTH_TESTS=OFF -DSCANBOOTH_FUZZ=ON
+		-DSCANBOOTH_TESTS=OFF -DSCANBOOTH_FUZZ=ON $(LAUNCHER)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target picture_fuzzer
 	mkdir -p $(FUZZ_BUILD)/corpus fuzz/crashes
 	$(FUZZ_BUILD)/fuzz/picture_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=3072 -max_len=262144 \
@@ -124,12 +134,12 @@ fuzz: deps
 
 # The unit tests and the monkey again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSCANBOOTH_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSCANBOOTH_SANITIZE=ON $(LAUNCHER)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|nosanitize|realcamera"
 
 bench: deps
-	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCANBOOTH_TESTS=OFF -DSCANBOOTH_BENCH=ON
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCANBOOTH_TESTS=OFF -DSCANBOOTH_BENCH=ON $(LAUNCHER)
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	$(BUILD)-bench/bench/run-bench
 

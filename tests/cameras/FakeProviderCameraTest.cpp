@@ -4,6 +4,7 @@
 
 #include "CameraProgram.h"
 #include "EventLoop.h"
+#include "Skipping.h"
 
 #include "platform/display/Stage.h"
 #include "platform/display/VideoElement.h"
@@ -76,7 +77,7 @@ protected:
     void SetUp() override
     {
         if (!pluginBuilt())
-            GTEST_SKIP() << "the fake camera provider was not built: GStreamer's development files were missing";
+            SKIP_WHERE_MISSING() << "the fake camera provider was not built: GStreamer's development files were missing";
         ASSERT_EQ(cameras.count(), CAMERA_COUNT) << "the device monitor lists other cameras than the fake provider's";
     }
 
@@ -247,7 +248,7 @@ protected:
     void SetUp() override
     {
         if (!pluginBuilt())
-            GTEST_SKIP() << "the fake camera provider was not built: GStreamer's development files were missing";
+            SKIP_WHERE_MISSING() << "the fake camera provider was not built: GStreamer's development files were missing";
         ASSERT_TRUE(folder.isValid());
     }
 
@@ -327,5 +328,5 @@ int main(int argc, char** argv)
     // started by the first case would otherwise scan every plugin as its camera starts.
     gst_init(nullptr, nullptr);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testsupport::exitCodeOf(RUN_ALL_TESTS());
 }

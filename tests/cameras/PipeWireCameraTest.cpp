@@ -4,6 +4,7 @@
 
 #include "CameraProgram.h"
 #include "PipeWireSession.h"
+#include "Skipping.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -19,7 +20,7 @@ protected:
     {
         QString why;
         if (!session.start(why))
-            GTEST_SKIP() << "no PipeWire session: " << why.toStdString();
+            SKIP_WHERE_MISSING() << "no PipeWire session: " << why.toStdString();
         ASSERT_TRUE(folder.isValid());
     }
 

@@ -30,7 +30,7 @@ PipeWireSession::~PipeWireSession()
         end(*camera);
     end(_manager);
     end(_daemon);
-    end(_bus);
+    _bus.stop();
 }
 
 bool PipeWireSession::waitFor(const std::function<bool()>& done, int timeoutMs) const
@@ -63,7 +63,7 @@ bool PipeWireSession::start(QString& why)
         why = "the test camera was not built: libpipewire's development files were missing";
         return false;
     }
-    for (const char* program : { "dbus-daemon", "pipewire", "wireplumber", "pw-cli" }) {
+    for (const char* program : { "pipewire", "wireplumber", "pw-cli" }) {
         if (QStandardPaths::findExecutable(program).isEmpty()) {
             why = QString("%1 is not installed").arg(program);
             return false;
@@ -83,10 +83,8 @@ bool PipeWireSession::start(QString& why)
     _environment.insert("XDG_CONFIG_HOME", _runtime.filePath("config"));
     _environment.remove("PIPEWIRE_REMOTE");
 
-    _bus.setProcessEnvironment(_environment);
-    _bus.start("dbus-daemon", { "--session", "--nofork", "--nopidfile", "--address=" + busAddress });
-    if (!_bus.waitForStarted(5000) || !waitFor([&] { return QFile::exists(_runtime.filePath("bus")); }, 10000)) {
-        why = "the session bus did not start";
+    if (const QString notStarted = _bus.start(_environment, busAddress); !notStarted.isEmpty()) {
+        why = notStarted;
         return false;
     }
     _daemon.setProcessEnvironment(_environment);

@@ -6,6 +6,8 @@
 // our own (fixtures/PipeWireCamera.cpp) provides to the session as video sources, one process each; a test can take one away, stall it or add one while
 // the app runs. Every process is ended when the session goes.
 
+#include "PrivateBus.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -40,7 +42,7 @@ private:
 
     QTemporaryDir _runtime;
     QProcessEnvironment _environment;
-    QProcess _bus;
+    testsupport::PrivateBus _bus;
     QProcess _daemon;
     QProcess _manager;
     std::map<QString, std::unique_ptr<QProcess>> _cameras;

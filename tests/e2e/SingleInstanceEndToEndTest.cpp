@@ -4,6 +4,8 @@
 // of opening a second window.
 
 #include "BuildConfig.h"
+#include "PrivateBus.h"
+#include "Skipping.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -45,14 +47,10 @@ class SingleInstance : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
-        if (daemon.isEmpty())
-            GTEST_SKIP() << "dbus-daemon is not installed";
         ASSERT_TRUE(_folder.isValid());
-        _bus.start(daemon, { "--session", "--nofork", "--nopidfile", "--print-address=1" });
-        ASSERT_TRUE(_bus.waitForReadyRead(START_TIMEOUT_MS)) << _bus.readAllStandardError().toStdString();
-        _address = QString::fromUtf8(_bus.readLine()).trimmed();
-        ASSERT_FALSE(_address.isEmpty());
+        if (const QString why = _bus.start(); !why.isEmpty())
+            SKIP_WHERE_MISSING() << why.toStdString();
+        _address = _bus.address();
         _environment = QProcessEnvironment::systemEnvironment();
         _environment.insert("DBUS_SESSION_BUS_ADDRESS", _address);
         _environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -64,14 +62,13 @@ protected:
     void TearDown() override
     {
         QDBusConnection::disconnectFromBus(_address);
-        for (QProcess* process : { &_first, &_bus }) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(START_TIMEOUT_MS))
-                process->kill();
-            process->waitForFinished();
+        if (_first.state() != QProcess::NotRunning) {
+            _first.terminate();
+            if (!_first.waitForFinished(START_TIMEOUT_MS))
+                _first.kill();
+            _first.waitForFinished();
         }
+        _bus.stop();
     }
 
     // The app as a person starts it: no script, so it runs until it is ended.
@@ -90,7 +87,7 @@ protected:
     QString trace() const { return _folder.filePath("trace.txt"); }
 
     QTemporaryDir _folder;
-    QProcess _bus;
+    testsupport::PrivateBus _bus;
     QString _address;
     QProcessEnvironment _environment;
     QProcess _first;

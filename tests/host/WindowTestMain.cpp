@@ -1,5 +1,7 @@
 // The window tests need a QApplication: the stage window is a widget. No screen is needed.
 
+#include "Skipping.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,5 +12,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testsupport::exitCodeOf(RUN_ALL_TESTS());
 }

@@ -2,6 +2,8 @@
 
 #include "EventLoop.h"
 #include "PictureFixtures.h"
+#include "PrivateBus.h"
+#include "Skipping.h"
 #include "platform/qt/services/PhoneLayout.h"
 #include "platform/qt/services/XdgPortal.h"
 
@@ -12,6 +14,8 @@
 #include <QDialogButtonBox>
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
@@ -313,16 +317,51 @@ namespace {
         QVariantList asked;
     };
 
+    // The test's bus starts nothing the machine has installed: a portal's service file in the
+    // folders a standard session bus reads (a desktop has one) makes the portal activatable there,
+    // and so "running" to portalRuns, but not on the private bus.
+    TEST(FileDialogCameraRollPortal, TheTestsOwnBusActivatesNoServiceOfTheMachines)
+    {
+        QTemporaryDir data;
+        ASSERT_TRUE(QDir(data.path()).mkpath("dbus-1/services"));
+        QFile service(data.filePath("dbus-1/services/org.freedesktop.portal.Desktop.service"));
+        ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+        service.write("[D-BUS Service]\nName=org.freedesktop.portal.Desktop\nExec=/bin/false\n");
+        service.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", data.path());
+        environment.insert("XDG_DATA_DIRS", data.path());
+
+        const auto activatable = [](const QString& address) {
+            QDBusConnection connection = QDBusConnection::connectToBus(address, "activatable");
+            const QDBusReply<QStringList> names = connection.interface()->activatableServiceNames();
+            QDBusConnection::disconnectFromBus("activatable");
+            return names.value();
+        };
+        // The standard session configuration, as the fault looked: the machine's portal is there.
+        QProcess standard;
+        standard.setProcessEnvironment(environment);
+        standard.start(QStandardPaths::findExecutable("dbus-daemon"), { "--session", "--nofork", "--nopidfile", "--print-address=1" });
+        if (!standard.waitForStarted(30000))
+            SKIP_WHERE_MISSING() << "dbus-daemon is not installed";
+        ASSERT_TRUE(standard.waitForReadyRead(30000));
+        EXPECT_TRUE(activatable(QString::fromUtf8(standard.readLine()).trimmed()).contains("org.freedesktop.portal.Desktop"));
+        standard.kill();
+        standard.waitForFinished();
+
+        testsupport::PrivateBus bus;
+        ASSERT_EQ(bus.start(environment).toStdString(), "");
+        const QStringList names = activatable(bus.address());
+        EXPECT_EQ(names, QStringList { "org.freedesktop.DBus" }) << names.join(", ").toStdString();
+    }
+
     // A session bus of the test's own, on which the portal's name can be taken and given back.
     TEST(FileDialogCameraRollPortal, ThePortalsChooserIsAskedWhereItIsOnTheBusAndTheWidgetDialogOtherwise)
     {
-        const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
-        if (daemon.isEmpty())
-            GTEST_SKIP() << "dbus-daemon is not installed";
-        QProcess bus;
-        bus.start(daemon, { "--session", "--nofork", "--print-address=1" });
-        ASSERT_TRUE(bus.waitForReadyRead(10000)) << "no session bus";
-        const QByteArray address = bus.readLine().trimmed();
+        testsupport::PrivateBus bus;
+        if (const QString why = bus.start(); !why.isEmpty())
+            SKIP_WHERE_MISSING() << why.toStdString();
+        const QByteArray address = bus.address().toUtf8();
         const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
         {
@@ -363,8 +402,6 @@ namespace {
         qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
         if (saved.isEmpty())
             qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        bus.kill();
-        bus.waitForFinished();
     }
 
     TEST(FileDialogCameraRollFilters, areNamedWithoutTheirPatterns)

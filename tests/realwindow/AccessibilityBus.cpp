@@ -45,7 +45,7 @@ QString busLauncher()
 AccessibilityBus::~AccessibilityBus()
 {
     stopChild(_atspiBus);
-    stopChild(_sessionBus);
+    _sessionBus.stop();
 }
 
 QString AccessibilityBus::start(const QProcessEnvironment& base, const QString& runtimeDir)
@@ -53,9 +53,6 @@ QString AccessibilityBus::start(const QProcessEnvironment& base, const QString& 
     _python = pythonWithPyatspi();
     if (_python.isEmpty())
         return "python3-pyatspi is not installed";
-    const QString dbus = QStandardPaths::findExecutable("dbus-daemon");
-    if (dbus.isEmpty())
-        return "dbus-daemon is not installed";
     const QString launcher = busLauncher();
     if (launcher.isEmpty())
         return "at-spi-bus-launcher is not installed (at-spi2-core)";
@@ -63,12 +60,9 @@ QString AccessibilityBus::start(const QProcessEnvironment& base, const QString& 
     _env = base;
     _env.insert("XDG_RUNTIME_DIR", runtimeDir);
     _env.remove("AT_SPI_BUS_ADDRESS");
-    _sessionBus.setProcessEnvironment(_env);
-    _sessionBus.start(dbus, { "--session", "--nofork", "--nopidfile", "--print-address=1" });
-    QString address;
-    if (!readLineFrom(_sessionBus, address, START_TIMEOUT_MS) || address.isEmpty())
-        return "the D-Bus session bus did not start: " + QString::fromLocal8Bit(_sessionBus.readAllStandardError()).trimmed();
-    _env.insert("DBUS_SESSION_BUS_ADDRESS", address.trimmed());
+    if (const QString why = _sessionBus.start(_env); !why.isEmpty())
+        return why;
+    _env.insert("DBUS_SESSION_BUS_ADDRESS", _sessionBus.address());
 
     _atspiBus.setProcessEnvironment(_env);
     _atspiBus.start(launcher, { "--launch-immediately" });

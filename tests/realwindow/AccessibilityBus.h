@@ -4,6 +4,8 @@
 // reader, so nothing of the machine's own desktop takes part; and Debian's Python with pyatspi,
 // which asks that bus as a screen reader does (atspi_probe.py). Every process ends with it.
 
+#include "PrivateBus.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -22,6 +24,6 @@ public:
 private:
     QString _python;
     QProcessEnvironment _env;
-    QProcess _sessionBus;
+    testsupport::PrivateBus _sessionBus;
     QProcess _atspiBus;
 };

@@ -9,6 +9,7 @@
 #include "AccessibilityBus.h"
 #include "ChildProcess.h"
 #include "OrcaSession.h"
+#include "Skipping.h"
 #include "XDesktop.h"
 
 #include <QDir>
@@ -67,13 +68,13 @@ protected:
     {
         ASSERT_TRUE(_folder.isValid());
         if (const QString why = _x.start(); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
         QDir(_folder.path()).mkpath("run");
         QDir(_folder.path()).mkpath("orca");
         if (const QString why = _bus.start(_x.clientEnvironment(), _folder.filePath("run")); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
         if (const QString why = _orca.start(_bus.environment(), _folder.filePath("orca")); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
         _app.setProcessEnvironment(_orca.appEnvironment());
         _app.setProcessChannelMode(QProcess::MergedChannels);
         _app.setStandardOutputFile(_folder.filePath("app.out"));

@@ -13,6 +13,7 @@
 #include "PhocServer.h"
 #include "PixelDifference.h"
 #include "ScriptedApp.h"
+#include "Skipping.h"
 #include "XDesktop.h"
 
 #include <QElapsedTimer>
@@ -53,9 +54,9 @@ protected:
     void SetUp() override
     {
         if (const QString why = _x.start(QString("%1x%2").arg(SCREEN_W).arg(SCREEN_H)); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
         if (QString why; !_phoc.start(_x.server(), SCREEN_W, SCREEN_H, SCALE, why))
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
     }
 
     // Its Wayland requests are logged on its standard error, read by fullScreenRequests().

@@ -4,6 +4,7 @@
 
 #include "ChildProcess.h"
 #include "ScriptedApp.h"
+#include "Skipping.h"
 #include "XDesktop.h"
 
 #include <QElapsedTimer>
@@ -31,7 +32,7 @@ protected:
     void startApp(const QString& screen, const QString& scale)
     {
         if (const QString why = _x.start(screen); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
         QProcessEnvironment environment = _x.clientEnvironment();
         environment.insert("QT_SCALE_FACTOR", scale);
         _app.start(environment, { "--camera", "back:640x480", "--seed", "5" });

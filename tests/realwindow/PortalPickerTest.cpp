@@ -4,7 +4,9 @@
 // and the picture it answers with must reach the picture area.
 
 #include "ChildProcess.h"
+#include "PrivateBus.h"
 #include "ScriptedApp.h"
+#include "Skipping.h"
 #include "XDesktop.h"
 
 #include <QDir>
@@ -44,12 +46,9 @@ protected:
     {
         const QString python = pythonWithDbus();
         if (python.isEmpty())
-            GTEST_SKIP() << "python3-dbus or python3-gi is not installed";
-        const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
-        if (daemon.isEmpty())
-            GTEST_SKIP() << "dbus-daemon is not installed";
+            SKIP_WHERE_MISSING() << "python3-dbus or python3-gi is not installed";
         if (const QString why = _x.start("720x1280"); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
         ASSERT_TRUE(_home.isValid());
         ASSERT_TRUE(QDir(_home.path()).mkpath("Pictures"));
         _picture = _home.filePath("Pictures/face.png");
@@ -62,12 +61,9 @@ protected:
         _env.remove("XDG_CONFIG_HOME");
         _env.remove("XDG_PICTURES_DIR");
         _env.insert("XDG_RUNTIME_DIR", _home.path());
-        _bus.setProcessEnvironment(_env);
-        _bus.start(daemon, { "--session", "--nofork", "--nopidfile", "--print-address=1" });
-        QString address;
-        if (!readLineFrom(_bus, address, START_TIMEOUT_MS) || address.trimmed().isEmpty())
-            GTEST_SKIP() << "the session bus did not start";
-        _env.insert("DBUS_SESSION_BUS_ADDRESS", address.trimmed());
+        if (const QString why = _bus.start(_env); !why.isEmpty())
+            SKIP_WHERE_MISSING() << why.toStdString();
+        _env.insert("DBUS_SESSION_BUS_ADDRESS", _bus.address());
         _portal.setProcessEnvironment(_env);
         _portal.start(python, { PORTAL_SCRIPT, record(), QUrl::fromLocalFile(_picture).toString() });
         QString ready;
@@ -78,7 +74,7 @@ protected:
     {
         _app.quit();
         stopChild(_portal);
-        stopChild(_bus);
+        _bus.stop();
     }
 
     QString record() const { return _home.filePath("asked.json"); }
@@ -87,7 +83,7 @@ protected:
     QTemporaryDir _home;
     QString _picture;
     QProcessEnvironment _env;
-    QProcess _bus;
+    testsupport::PrivateBus _bus;
     QProcess _portal;
     ScriptedApp _app;
 };

@@ -5,6 +5,7 @@
 
 #include "ChildProcess.h"
 #include "PulseServer.h"
+#include "Skipping.h"
 #include "SoundRecording.h"
 #include "TraceWatcher.h"
 
@@ -64,9 +65,9 @@ protected:
         QString why;
         _parec = QStandardPaths::findExecutable("parec");
         if (_parec.isEmpty())
-            GTEST_SKIP() << "parec (pulseaudio-utils) is not installed";
+            SKIP_WHERE_MISSING() << "parec (pulseaudio-utils) is not installed";
         if (!_pulse.start(why))
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
         ASSERT_TRUE(_folder.isValid());
     }
 

@@ -5,6 +5,7 @@
 
 #include "ChildProcess.h"
 #include "ScriptedApp.h"
+#include "Skipping.h"
 #include "WestonServer.h"
 #include "XDesktop.h"
 
@@ -52,9 +53,9 @@ protected:
     {
         QString why = _x.start();
         if (!why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
         if (wayland() && !_weston.start(_x.server(), WAYLAND_OUTPUT_W, WAYLAND_OUTPUT_H, why))
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
     }
 
     // Starts the app with simulated cameras and a script on standard input; `home` gives it a home
@@ -317,7 +318,7 @@ TEST_P(RealWindowOnX11, aSharePressShowsTheSheetInTheWindowWhoseSaveAndCopyReach
 {
     const QString xclip = QStandardPaths::findExecutable("xclip");
     if (xclip.isEmpty())
-        GTEST_SKIP() << "xclip is not installed";
+        SKIP_WHERE_MISSING() << "xclip is not installed";
     QTemporaryDir home;
     QJsonObject state = startAndFocus({ "--share", "sheet" }, home.path());
     state = scanToResult(state);

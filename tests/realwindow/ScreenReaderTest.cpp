@@ -6,6 +6,7 @@
 
 #include "AccessibilityBus.h"
 #include "ChildProcess.h"
+#include "Skipping.h"
 #include "TraceWatcher.h"
 #include "XDesktop.h"
 
@@ -34,10 +35,10 @@ protected:
     void SetUp() override
     {
         if (const QString why = _x.start(); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
         ASSERT_TRUE(_folder.isValid());
         if (const QString why = _bus.start(_x.clientEnvironment(), _folder.path()); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
         _python = _bus.python();
         _env = _bus.environment();
 

@@ -10,6 +10,7 @@
 #include "PixelDifference.h"
 #include "ProgramRun.h"
 #include "ScriptedApp.h"
+#include "Skipping.h"
 #include "WestonServer.h"
 #include "XDesktop.h"
 
@@ -86,16 +87,16 @@ protected:
         const Case c = GetParam();
         _pixels = QSize(int(LOGICAL_W * c.ratio), int(LOGICAL_H * c.ratio));
         if (const QString why = _x.start(QString("%1x%2").arg(_pixels.width()).arg(_pixels.height())); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+            SKIP_WHERE_MISSING() << why.toStdString();
         QString why;
         QProcessEnvironment environment = _x.clientEnvironment();
         if (c.system == WindowSystem::Weston) {
             if (!_weston.start(_x.server(), LOGICAL_W, LOGICAL_H, int(c.ratio), why))
-                GTEST_SKIP() << why.toStdString();
+                SKIP_WHERE_MISSING() << why.toStdString();
             environment = _weston.clientEnvironment();
         } else if (c.system == WindowSystem::Phoc) {
             if (!_phoc.start(_x.server(), _pixels.width(), _pixels.height(), c.ratio, why))
-                GTEST_SKIP() << why.toStdString();
+                SKIP_WHERE_MISSING() << why.toStdString();
             environment = _phoc.clientEnvironment();
         } else {
             environment.insert("QT_SCALE_FACTOR", QString::number(c.ratio));

@@ -3,6 +3,8 @@
 // needed: the offscreen platform serves, though it has no accessibility bridge, so those tests read
 // the tree through Qt's interfaces and hear the layer's events through its observer.
 
+#include "Skipping.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -13,5 +15,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testsupport::exitCodeOf(RUN_ALL_TESTS());
 }
