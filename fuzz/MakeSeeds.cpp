@@ -49,7 +49,9 @@ int madePictures(const fs::path& folder)
     writeSeed(folder, "turned.jpg", withExifOrientation(encode(opaque, "jpeg"), 6));
     writeSeed(folder, "deep.png", encode(opaque.convertToFormat(QImage::Format_RGBA64), "png"));
     writeSeed(folder, "palette.png", encode(opaque.convertToFormat(QImage::Format_Indexed8), "png"));
-    return made + 5;
+    writeSeed(folder, "thumbnailed.jpg", withExif(encode(opaque, "jpeg"), 6, encode(quadrants(8, 6), "jpeg")));
+    writeSeed(folder, "stray-byte.jpg", withBytesAfterStart(encode(opaque, "jpeg", { .progressive = true }), QByteArray("\x19", 1)));
+    return made + 7;
 }
 
 int copiedCorpora(const fs::path& folder)

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int BOUND = 1024;
+constexpr int THUMBNAIL_BOUND = 128;
 
 const pictures::PictureDecoder& decoder()
 {
@@ -21,10 +22,31 @@ const pictures::PictureDecoder& decoder()
     return instance;
 }
 
+const pictures::PictureDecoder& thumbnailDecoder()
+{
+    static const pictures::PictureDecoder instance(THUMBNAIL_BOUND);
+    return instance;
+}
+
 void check(bool holds)
 {
     if (!holds)
         std::abort();
+}
+
+void checkConsistent(const pictures::DecodedPicture& result, int bound)
+{
+    if (result) {
+        const QImage& image = result->image;
+        check(!image.isNull());
+        check(image.width() <= bound && image.height() <= bound);
+        check(image.format() == QImage::Format_ARGB32_Premultiplied);
+        check(result->fullWidth > 0 && result->fullHeight > 0);
+        check(result->fullWidth <= pictures::PictureDecoder::MAX_SIDE && result->fullHeight <= pictures::PictureDecoder::MAX_SIDE);
+    } else {
+        check(!result.error().empty());
+        check(result.error().find('\n') == std::string::npos);
+    }
 }
 
 }
@@ -45,18 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Not copied, so a read past the end of the input is a read past the fuzzer's own buffer.
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const pictures::DecodedPicture result = decoder().decodeBytes(bytes);
-    if (result) {
-        const QImage& image = result->image;
-        check(!image.isNull());
-        check(image.width() <= BOUND && image.height() <= BOUND);
-        check(image.format() == QImage::Format_ARGB32_Premultiplied);
-        check(result->fullWidth > 0 && result->fullHeight > 0);
-        check(result->fullWidth <= pictures::PictureDecoder::MAX_SIDE && result->fullHeight <= pictures::PictureDecoder::MAX_SIDE);
-    } else {
-        check(!result.error().empty());
-        check(result.error().find('\n') == std::string::npos);
-    }
+    checkConsistent(decoder().decodeBytes(bytes), BOUND);
+    // A gallery's thumbnail reads a JPEG's EXIF thumbnail, a file inside the file.
+    checkConsistent(thumbnailDecoder().thumbnailOfBytes(bytes), THUMBNAIL_BOUND);
     pictures::pngStructureError(bytes);
     return 0;
 }

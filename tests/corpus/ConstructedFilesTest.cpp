@@ -1,6 +1,6 @@
 // Files made here for dangers the packaged corpora lack: a PNG whose text chunk claims about a
-// gigabyte, which libpng would allocate while reading the header, and HEIC photos, which no Qt 6
-// reader on Debian decodes.
+// gigabyte, which libpng would allocate while reading the header, a tiny JPEG declaring gigabytes
+// of coefficients behind a stray byte, and HEIC photos, which no Qt 6 reader on Debian decodes.
 
 #include "BigPictures.h"
 #include "CorpusApp.h"
@@ -103,6 +103,12 @@ namespace {
             { "compressed-text-claims-a-gigabyte.png", pngWithLyingChunk("zTXt"), "claims" },
             { "photo.heic", heifFile("heic"), "not a picture in a readable format" },
             { "photo.heif", heifFile("heix"), "not a picture in a readable format" },
+            // A progressive CMYK JPEG of a few hundred bytes declaring 250 megapixels (1.9 GB of
+            // coefficients), with a stray byte after its start marker that libjpeg steps over.
+            { "stray-byte-cmyk.jpg",
+                pictures::test::withBytesAfterStart(pictures::test::withDeclaredSize(pictures::test::cmykJpeg(16, 16, true), 16000, 15625),
+                    QByteArray("\x19", 1)),
+                "memory budget" },
         };
         QTemporaryDir folder;
         qtplatform::QtPictureLoader loader;

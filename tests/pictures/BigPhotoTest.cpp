@@ -27,17 +27,11 @@ namespace {
     constexpr int BOUND = 1024;
     constexpr long long MEMORY_BUDGET = 256ll << 20;
 
-    // Sanitizers slow our own code (not the codecs) several times over, so the CPU budget is
-    // widened there; the memory check stands down, since their shadow memory is resident too.
-    // An emulated processor slows everything, the codecs included, by as much.
+    // The sanitizers' shadow memory is resident too, so the memory check stands down there. The
+    // work budget is counted, not timed, so it holds everywhere alike.
 #ifdef SCANBOOTH_SANITIZED
-    constexpr double CPU_SCALE = 10;
     constexpr bool MEMORY_MEASURABLE = false;
-#elif defined(SCANBOOTH_EMULATED)
-    constexpr double CPU_SCALE = 10;
-    constexpr bool MEMORY_MEASURABLE = true;
 #else
-    constexpr double CPU_SCALE = 1;
     constexpr bool MEMORY_MEASURABLE = true;
 #endif
 
@@ -95,17 +89,16 @@ namespace {
             addOrientation(path, c.exifOrientation);
         const long long fileBytes = QFile(QString::fromStdString(path)).size();
 
-        const PictureDecoder decoder(BOUND, { .cpuSeconds = 2.0 * CPU_SCALE });
+        const PictureDecoder decoder(BOUND);
         const bool peakReset = resetPeakResident();
         const long long before = residentBytes();
         const double cpuBefore = threadCpuSeconds();
         const DecodedPicture result = decoder.decodeFile(path);
         const double cpu = threadCpuSeconds() - cpuBefore;
         const long long growth = peakResidentBytes() - before;
-        std::printf("big photo %s: file %.1f MB, decode %.2f s of CPU, peak resident growth %.1f MB\n", c.name, double(fileBytes) / (1 << 20), cpu,
-            peakReset ? double(growth) / (1 << 20) : -1.0);
-
         ASSERT_TRUE(result.ok()) << result.error();
+        std::printf("big photo %s: file %.1f MB, decode %.2f s of CPU for %.1f million units of work, peak resident growth %.1f MB\n", c.name,
+            double(fileBytes) / (1 << 20), cpu, double(result->work) / 1e6, peakReset ? double(growth) / (1 << 20) : -1.0);
         const bool turned = c.exifOrientation == 6;
         EXPECT_EQ(QSize(result->fullWidth, result->fullHeight), turned ? QSize(c.height, c.width) : QSize(c.width, c.height));
         EXPECT_EQ(std::max(result->image.width(), result->image.height()), BOUND);
@@ -144,16 +137,19 @@ namespace {
         { "InterlacedPngBeyondTheMemory", [](const std::string& p) { writeBigPng(p, { 3000, 3000, 8, false, true }); }, { .memoryBytes = 24 * MB },
             false, "interlaced" },
         { "PlainPngWithinTheSameMemory", [](const std::string& p) { writeBigPng(p, { 3000, 3000 }); }, { .memoryBytes = 24 * MB }, false, "" },
-        { "JpegBeyondItsTime", [](const std::string& p) { writeBigJpeg(p, { 3000, 3000 }); }, { .cpuSeconds = 1e-6 }, false, "too long" },
-        { "ProgressiveJpegBeyondItsTime", [](const std::string& p) { writeBigJpeg(p, { 3000, 3000, true }); }, { .cpuSeconds = 1e-6 }, false,
-            "too long" },
-        { "PngBeyondItsTime", [](const std::string& p) { writeBigPng(p, { 3000, 3000 }); }, { .cpuSeconds = 1e-6 }, false, "too long" },
+        // 3000 x 3000 in 4:2:0 is 210,940 blocks, each decoded and turned into pixels once.
+        { "JpegBeyondItsWork", [](const std::string& p) { writeBigJpeg(p, { 3000, 3000 }); }, { .work = 400'000 }, false, "too much work" },
+        { "JpegWithinItsWork", [](const std::string& p) { writeBigJpeg(p, { 3000, 3000 }); }, { .work = 430'000 }, false, "" },
+        // A progressive one is charged scan by scan: its ten scans cover 1.1 million blocks.
+        { "ProgressiveJpegBeyondItsWork", [](const std::string& p) { writeBigJpeg(p, { 3000, 3000, true }); }, { .work = 400'000 }, false,
+            "too much work" },
+        { "PngBeyondItsWork", [](const std::string& p) { writeBigPng(p, { 3000, 3000 }); }, { .work = 1'000'000 }, false, "too much work" },
         { "JpegCalledOff", [](const std::string& p) { writeBigJpeg(p, { 3000, 3000 }); }, {}, true, "called off" },
         { "ProgressiveJpegCalledOff", [](const std::string& p) { writeBigJpeg(p, { 3000, 3000, true }); }, {}, true, "called off" },
         { "PngCalledOff", [](const std::string& p) { writeBigPng(p, { 3000, 3000, 16, true }); }, {}, true, "called off" },
         // Qt's readers are stopped through their input.
         { "TiffCalledOff", [](const std::string& p) { writeWith(p, "tiff"); }, {}, true, "called off" },
-        { "BmpBeyondItsTime", [](const std::string& p) { writeWith(p, "bmp"); }, { .cpuSeconds = 1e-6 }, false, "too long" },
+        { "BmpBeyondItsWork", [](const std::string& p) { writeWith(p, "bmp"); }, { .work = 500'000 }, false, "too much work" },
         { "WebpCalledOff", [](const std::string& p) { writeWith(p, "webp"); }, {}, true, "called off" },
         { "TiffWithinItsBudget", [](const std::string& p) { writeWith(p, "tiff"); }, {}, false, "" },
     };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <malloc.h>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -127,6 +128,45 @@ void writeBigPng(const std::string& path, const BigPng& picture)
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+}
+
+QByteArray cmykJpeg(int width, int height, bool progressive)
+{
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, JCS_CMYK);
+    jpeg_set_quality(&info, 90, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(width) * 4);
+    while (info.next_scanline < info.image_height) {
+        for (int x = 0; x < width; ++x) {
+            int rgb[3];
+            pixelAt(x, int(info.next_scanline), width, height, false, rgb);
+            // Adobe's inverted CMYK of the colour: no black, each ink the complement of a primary.
+            for (int c = 0; c < 3; ++c)
+                row[size_t(x) * 4 + c] = JSAMPLE(rgb[c]);
+            row[size_t(x) * 4 + 3] = 255;
+        }
+        JSAMPROW rows[] = { row.data() };
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
 }
 
 long long residentBytes() { return statusField("VmRSS"); }

@@ -5,6 +5,8 @@
 // Each has the four quadrant colours of PictureFixtures.h with a texture over them, so the coded
 // data is as busy as a photo's rather than flat.
 
+#include <QByteArray>
+
 #include <string>
 
 namespace pictures::test {
@@ -26,6 +28,9 @@ struct BigPng {
 
 void writeBigJpeg(const std::string& path, const BigJpeg& picture);
 void writeBigPng(const std::string& path, const BigPng& picture);
+// A small JPEG in plain CMYK (four components, none subsampled, Adobe's marker), as print
+// workflows write: eight bytes of coefficients a pixel when it is progressive.
+QByteArray cmykJpeg(int width, int height, bool progressive);
 
 // The process's resident memory now and at its peak since the last resetPeakResident(), in bytes.
 long long residentBytes();

@@ -1,5 +1,6 @@
 #include "platform/pictures/PictureDecoder.h"
 
+#include "BigPictures.h"
 #include "DecodeChecks.h"
 #include "PictureFixtures.h"
 
@@ -9,7 +10,6 @@
 #include <QRandomGenerator>
 
 #include <functional>
-#include <stdexcept>
 
 namespace pictures::test {
 namespace {
@@ -263,22 +263,6 @@ namespace {
     // A JPEG whose frame header declares more pixels than its data hold: the decoder itself finds
     // its data ending early, where a look for the end marker alone would show a flat grey picture.
 
-    // The JPEG with its frame header's size replaced.
-    QByteArray withDeclaredSize(QByteArray jpeg, int width, int height)
-    {
-        for (qsizetype i = 2; i + 9 < jpeg.size(); ++i) {
-            const auto marker = uint8_t(jpeg[i + 1]);
-            if (uint8_t(jpeg[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
-                jpeg[i + 5] = char(height >> 8);
-                jpeg[i + 6] = char(height & 0xFF);
-                jpeg[i + 7] = char(width >> 8);
-                jpeg[i + 8] = char(width & 0xFF);
-                return jpeg;
-            }
-        }
-        throw std::runtime_error("no frame header");
-    }
-
     struct DeclaredCase {
         const char* name;
         bool progressive;
@@ -307,6 +291,137 @@ namespace {
             DeclaredCase { "ProgressiveSquare", true, 10000, 10000, "memory budget" },
             DeclaredCase { "ProgressiveWide", true, 30000, 3333, "memory budget" }),
         [](const testing::TestParamInfo<DeclaredCase>& info) { return std::string(info.param.name); });
+
+    // libjpeg steps over stray bytes between markers, so a file with them is a JPEG: read by the
+    // JPEG decoder and held to its budget, never left to a reader that counts only its output.
+
+    struct StrayCase {
+        const char* name;
+        QByteArray stray;
+    };
+
+    class StrayBytesAfterTheStart : public testing::TestWithParam<StrayCase> { };
+
+    TEST_P(StrayBytesAfterTheStart, AreSteppedOverAsLibjpegDoes)
+    {
+        const QByteArray jpeg = withBytesAfterStart(encode(quadrants(64, 48), "jpeg", { .progressive = true }), GetParam().stray);
+        const DecodedPicture result = PictureDecoder(BOUND).decodeBytes(jpeg);
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(QSize(result->fullWidth, result->fullHeight), QSize(64, 48));
+        EXPECT_TRUE(near(colourAt(result->image, 2, 2), TOP_LEFT));
+    }
+
+    TEST_P(StrayBytesAfterTheStart, LeaveAHugeDeclaredSizeToTheMemoryBudget)
+    {
+        // A progressive CMYK JPEG of a few hundred bytes declaring 250 megapixels, whose
+        // coefficients alone would take 1.9 GB.
+        const QByteArray jpeg = withBytesAfterStart(withDeclaredSize(cmykJpeg(16, 16, true), 16000, 15625), GetParam().stray);
+        EXPECT_TRUE(refusedWith(PictureDecoder(BOUND).decodeBytes(jpeg), "memory budget"));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Jpegs, StrayBytesAfterTheStart,
+        testing::Values(StrayCase { "None", {} }, StrayCase { "OneByte", QByteArray("\x19", 1) }, StrayCase { "Zeros", QByteArray(3, '\0') },
+            StrayCase { "StuffedZero", QByteArray("\xFF\x00", 2) }, StrayCase { "Text", QByteArray("not a marker") }),
+        [](const testing::TestParamInfo<StrayCase>& info) { return std::string(info.param.name); });
+
+    TEST(PictureDecoder, ACmykJpegShowsItsColours)
+    {
+        // The premise of the fixture above, decoded at its own size.
+        const DecodedPicture result = PictureDecoder(BOUND).decodeBytes(withBytesAfterStart(cmykJpeg(64, 48, true), QByteArray("\x19", 1)));
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_TRUE(near(colourAt(result->image, 2, 2), TOP_LEFT));
+        EXPECT_TRUE(near(colourAt(result->image, 61, 45), BOTTOM_RIGHT));
+    }
+
+    // A gallery's thumbnails: a JPEG's own where it serves, else the picture DCT-scaled.
+
+    QImage flat(int width, int height, const QColor& colour)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    }
+
+    const QColor THUMBNAIL_COLOUR = Qt::cyan;
+
+    struct ThumbnailCase {
+        const char* name;
+        int side;
+        std::function<QByteArray()> thumbnail; // the EXIF thumbnail, or none
+        int orientation;
+        bool ownShows; // whether the JPEG's own thumbnail is what is handed on
+        QSize decoded;
+    };
+
+    class Thumbnail : public testing::TestWithParam<ThumbnailCase> { };
+
+    TEST_P(Thumbnail, IsTheJpegsOwnWhereItServes)
+    {
+        const ThumbnailCase& c = GetParam();
+        const QByteArray photo = withExif(encode(quadrants(1600, 1200), "jpeg"), c.orientation, c.thumbnail ? c.thumbnail() : QByteArray());
+        const DecodedPicture result = PictureDecoder(c.side).thumbnailOfBytes(photo);
+        ASSERT_TRUE(result.ok()) << result.error();
+        const bool turned = c.orientation == 6;
+        EXPECT_EQ(QSize(result->fullWidth, result->fullHeight), turned ? QSize(1200, 1600) : QSize(1600, 1200));
+        EXPECT_EQ(result->image.size(), c.decoded);
+        EXPECT_TRUE(near(colourAt(result->image, 2, 2), c.ownShows ? THUMBNAIL_COLOUR : turned ? BOTTOM_LEFT : TOP_LEFT));
+    }
+
+    QByteArray thumbnailOf(int width, int height) { return encode(flat(width, height, THUMBNAIL_COLOUR), "jpeg"); }
+
+    const ThumbnailCase THUMBNAILS[] = {
+        { "LongerThanAsked", 128, [] { return thumbnailOf(160, 120); }, 1, true, { 128, 96 } },
+        { "AsLongAsAsked", 160, [] { return thumbnailOf(160, 120); }, 1, true, { 160, 120 } },
+        { "ShorterThanAsked", 200, [] { return thumbnailOf(160, 120); }, 1, false, { 200, 150 } },
+        { "OfAnotherShape", 128, [] { return thumbnailOf(160, 90); }, 1, false, { 128, 96 } },
+        { "NotAJpeg", 128, [] { return QByteArray("not a thumbnail at all"); }, 1, false, { 128, 96 } },
+        { "CutShort", 128, [] { return firstHalf(thumbnailOf(160, 120)); }, 1, false, { 128, 96 } },
+        { "TurnedWithThePicture", 128, [] { return thumbnailOf(160, 120); }, 6, true, { 96, 128 } },
+        { "None", 128, nullptr, 1, false, { 128, 96 } },
+    };
+
+    INSTANTIATE_TEST_SUITE_P(Jpegs, Thumbnail, testing::ValuesIn(THUMBNAILS),
+        [](const testing::TestParamInfo<ThumbnailCase>& info) { return std::string(info.param.name); });
+
+    TEST(PictureDecoder, AThumbnailOfAPngIsShrunkWhileRead)
+    {
+        const DecodedPicture result = PictureDecoder(128).thumbnailOfBytes(encode(quadrants(1600, 1200), "png"));
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result->image.size(), QSize(128, 96));
+        EXPECT_EQ(QSize(result->fullWidth, result->fullHeight), QSize(1600, 1200));
+        EXPECT_TRUE(near(colourAt(result->image, 125, 93), BOTTOM_RIGHT));
+    }
+
+    // The work a decode is charged is the file's own: a budget of exactly that lets it through,
+    // and one unit less stops it, whatever machine runs it and however busy it is.
+
+    struct WorkCase {
+        const char* name;
+        std::function<QByteArray()> bytes;
+    };
+
+    class WorkBudget : public testing::TestWithParam<WorkCase> { };
+
+    TEST_P(WorkBudget, IsCountedExactlyForTheFile)
+    {
+        const QByteArray bytes = GetParam().bytes();
+        const DecodedPicture measured = PictureDecoder(BOUND).decodeBytes(bytes);
+        ASSERT_TRUE(measured.ok()) << measured.error();
+        const int64_t work = measured->work;
+        ASSERT_GT(work, 0);
+        const DecodedPicture exact = PictureDecoder(BOUND, { .work = work }).decodeBytes(bytes);
+        ASSERT_TRUE(exact.ok()) << exact.error();
+        EXPECT_EQ(exact->work, work);
+        EXPECT_TRUE(refusedWith(PictureDecoder(BOUND, { .work = work - 1 }).decodeBytes(bytes), "too much work"));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Formats, WorkBudget,
+        testing::Values(WorkCase { "Jpeg", [] { return encode(quadrants(1600, 1200), "jpeg"); } },
+            WorkCase { "ProgressiveJpeg", [] { return encode(quadrants(1600, 1200), "jpeg", { .progressive = true }); } },
+            WorkCase { "Png", [] { return encode(quadrants(1600, 1200), "png"); } },
+            WorkCase { "Webp", [] { return encode(quadrants(1600, 1200), "webp"); } },
+            WorkCase { "Bmp", [] { return encode(quadrants(800, 600), "bmp"); } }),
+        [](const testing::TestParamInfo<WorkCase>& info) { return std::string(info.param.name); });
 
     TEST(PictureDecoder, AJpegDeclaringItsOwnSizeStillLoads)
     {

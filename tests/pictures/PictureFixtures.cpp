@@ -91,15 +91,29 @@ QByteArray encode(const QImage& image, const char* format, EncodeOptions options
     return bytes;
 }
 
-QByteArray withExifOrientation(const QByteArray& jpeg, int orientation)
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation) { return withExif(jpeg, orientation, {}); }
+
+QByteArray withExif(const QByteArray& jpeg, int orientation, const QByteArray& thumbnail)
 {
-    // A big-endian TIFF header, then one IFD with one entry: tag 0x0112 (Orientation), type SHORT,
-    // count 1, the value left-aligned in its four bytes; then no next IFD.
+    // A big-endian TIFF header, then the first IFD with one entry: tag 0x0112 (Orientation), type
+    // SHORT, count 1, the value left-aligned in its four bytes; then, for a thumbnail, a second IFD
+    // with its offset (0x0201) and length (0x0202) as LONGs, and the thumbnail's bytes.
+    const bool thumbnailed = !thumbnail.isEmpty();
     QByteArray tiff("MM\x00\x2A\x00\x00\x00\x08", 8);
     tiff.append(char(0)).append(char(1));
     tiff.append("\x01\x12\x00\x03\x00\x00\x00\x01", 8);
     tiff.append(char(0)).append(char(orientation)).append(char(0)).append(char(0));
-    tiff.append(QByteArray(4, '\0'));
+    appendBigEndian32(tiff, thumbnailed ? uint32_t(tiff.size() + 4) : 0);
+    if (thumbnailed) {
+        const uint32_t thumbnailAt = uint32_t(tiff.size() + 2 + 2 * 12 + 4);
+        tiff.append(char(0)).append(char(2));
+        tiff.append("\x02\x01\x00\x04\x00\x00\x00\x01", 8);
+        appendBigEndian32(tiff, thumbnailAt);
+        tiff.append("\x02\x02\x00\x04\x00\x00\x00\x01", 8);
+        appendBigEndian32(tiff, uint32_t(thumbnail.size()));
+        tiff.append(QByteArray(4, '\0'));
+        tiff.append(thumbnail);
+    }
     const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
     QByteArray segment("\xFF\xE1", 2);
     const int length = int(payload.size()) + 2;
@@ -111,6 +125,28 @@ QByteArray withExifOrientation(const QByteArray& jpeg, int orientation)
         at = 4 + ((uint8_t(jpeg[4]) << 8) | uint8_t(jpeg[5]));
     QByteArray out = jpeg;
     out.insert(at, segment);
+    return out;
+}
+
+QByteArray withDeclaredSize(QByteArray jpeg, int width, int height)
+{
+    for (qsizetype i = 2; i + 9 < jpeg.size(); ++i) {
+        const auto marker = uint8_t(jpeg[i + 1]);
+        if (uint8_t(jpeg[i]) == 0xFF && (marker == 0xC0 || marker == 0xC1 || marker == 0xC2)) {
+            jpeg[i + 5] = char(height >> 8);
+            jpeg[i + 6] = char(height & 0xFF);
+            jpeg[i + 7] = char(width >> 8);
+            jpeg[i + 8] = char(width & 0xFF);
+            return jpeg;
+        }
+    }
+    throw std::runtime_error("no frame header");
+}
+
+QByteArray withBytesAfterStart(const QByteArray& jpeg, const QByteArray& stray)
+{
+    QByteArray out = jpeg;
+    out.insert(2, stray);
     return out;
 }
 

@@ -32,6 +32,14 @@ QByteArray encode(const QImage& image, const char* format, EncodeOptions options
 // The JPEG with an APP1 Exif segment holding only an Orientation tag (1 to 8), placed after the
 // JFIF header as cameras do.
 QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
+// The same segment, with a second directory pointing at `thumbnail` (a JPEG of its own) when it is
+// not empty.
+QByteArray withExif(const QByteArray& jpeg, int orientation, const QByteArray& thumbnail);
+// The JPEG with its frame header's size replaced.
+QByteArray withDeclaredSize(QByteArray jpeg, int width, int height);
+// The JPEG with `stray` between its start-of-image marker and the next marker, which libjpeg
+// steps over.
+QByteArray withBytesAfterStart(const QByteArray& jpeg, const QByteArray& stray);
 
 // A PNG chunk with its length and checksum.
 QByteArray pngChunk(const char type[4], const QByteArray& data);

@@ -1,3 +1,7 @@
+// JpegDecoder, in the order of its sections (each opens with a [SECTION] line):
+//   The decode   the job libjpeg jumps out of, its warnings, the work charged by scans, the DCT
+//                scale, the memory and work checked from the header, the rows streamed
+//   The header   EXIF's orientation and thumbnail, the markers walked as libjpeg walks them
 #include "platform/pictures/JpegDecoder.h"
 
 #include "platform/pictures/RowShrinker.h"
@@ -16,6 +20,8 @@ namespace pictures {
 
 namespace {
 
+    // [SECTION] The decode
+
     // Everything that outlives a jump back to the decode's setjmp lives here, in the caller's frame;
     // the frames a jump passes over (libjpeg's and the callbacks below) hold no C++ objects.
     struct JpegJob {
@@ -31,6 +37,7 @@ namespace {
         const StreamedDecode& request;
         QImage image;
         std::unique_ptr<RowShrinker> shrinker;
+        bool absorbingScans = false;
     };
 
     JpegJob& jobOf(j_common_ptr info) { return *static_cast<JpegJob*>(info->client_data); }
@@ -76,10 +83,23 @@ namespace {
         }
     }
 
-    void onProgress(j_common_ptr info)
+    // The blocks of the components in the scan being read, in one row of MCUs: what one call of
+    // the progress hook stands for while the scans are absorbed.
+    int64_t blocksPerScanRow(const jpeg_decompress_struct& info)
     {
-        JpegJob& job = jobOf(info);
-        if (const char* reason = job.request.watch.stopReason())
+        int64_t blocks = 0;
+        for (int c = 0; c < info.comps_in_scan; ++c)
+            blocks += int64_t(info.cur_comp_info[c]->width_in_blocks) * info.cur_comp_info[c]->v_samp_factor;
+        return blocks;
+    }
+
+    // Called before each row of MCUs a scan is absorbed (a file in several scans) and before each
+    // row of output: the scans are charged as they come, since only they tell how many there are.
+    void onProgress(j_common_ptr common)
+    {
+        JpegJob& job = jobOf(common);
+        const int64_t units = job.absorbingScans ? blocksPerScanRow(job.info) : 0;
+        if (const char* reason = job.request.watch.charge(units))
             failWith(job, reason);
     }
 
@@ -93,6 +113,14 @@ namespace {
                 return eighths;
         }
         return 8;
+    }
+
+    int64_t blocksOf(const jpeg_decompress_struct& info)
+    {
+        int64_t blocks = 0;
+        for (int c = 0; c < info.num_components; ++c)
+            blocks += int64_t(info.comp_info[c].width_in_blocks) * info.comp_info[c].height_in_blocks;
+        return blocks;
     }
 
     int64_t coefficientBytes(const jpeg_decompress_struct& info)
@@ -172,12 +200,23 @@ namespace {
         const int64_t coefficients = jpeg_has_multiple_scans(&info) ? coefficientBytes(info) : 0;
         const int64_t rows = int64_t(info.output_width) * 4 * 2 * info.max_v_samp_factor * DCTSIZE;
         const int64_t needed = coefficients + rows + int64_t(wanted.width()) * wanted.height() * 4;
-        if (needed <= job.request.memoryAvailable)
-            return true;
-        std::snprintf(job.message, sizeof job.message,
-            "the picture is too large to decode within the memory budget (%dx%d needs %lld MB, %lld MB are left)", int(info.image_width),
-            int(info.image_height), static_cast<long long>(needed >> 20), static_cast<long long>(job.request.memoryAvailable >> 20));
-        return false;
+        if (needed > job.request.memoryAvailable) {
+            std::snprintf(job.message, sizeof job.message,
+                "the picture is too large to decode within the memory budget (%dx%d needs %lld MB, %lld MB are left)", int(info.image_width),
+                int(info.image_height), static_cast<long long>(needed >> 20), static_cast<long long>(job.request.memoryAvailable >> 20));
+            return false;
+        }
+        // Every block is turned into pixels once; a picture in one scan also has each block decoded
+        // once while its rows are read. The scans of one in several are charged as they are read.
+        const int64_t blocks = blocksOf(info);
+        const int64_t work = jpeg_has_multiple_scans(&info) ? blocks : 2 * blocks;
+        if (job.request.watch.charge(work) == DECODE_TOO_MUCH_WORK) {
+            std::snprintf(job.message, sizeof job.message, "%s (%dx%d in one scan needs %lld units, at most %lld)", DECODE_TOO_MUCH_WORK,
+                int(info.image_width), int(info.image_height), static_cast<long long>(work),
+                static_cast<long long>(job.request.watch.budget().work));
+            return false;
+        }
+        return true;
     }
 
     // Streams the rows at the DCT scale into job.image through its shrinker.
@@ -188,7 +227,9 @@ namespace {
         if (job.image.isNull())
             failWith(job, "no memory for the decoded picture");
         // A progressive picture is read whole here, with the progress callback between its rows.
+        job.absorbingScans = jpeg_has_multiple_scans(&info);
         jpeg_start_decompress(&info);
+        job.absorbingScans = false;
         if (int(info.output_width) < wanted.width() || int(info.output_height) < wanted.height())
             failWith(job, "the JPEG decoder gave a smaller picture than asked");
         job.shrinker = std::make_unique<RowShrinker>(int(info.output_width), int(info.output_height), &job.image);
@@ -226,6 +267,8 @@ namespace {
         return true;
     }
 
+    // [SECTION] The header
+
     uint16_t twoBytes(const unsigned char* p, bool bigEndian) { return bigEndian ? uint16_t(p[0] << 8 | p[1]) : uint16_t(p[1] << 8 | p[0]); }
 
     uint32_t fourBytes(const unsigned char* p, bool bigEndian)
@@ -257,9 +300,42 @@ namespace {
         }
     }
 
-    // The orientation tag (0x0112) of the first directory of an EXIF segment's TIFF data; none
-    // when the segment is not EXIF or the tag is not there.
-    std::optional<QImageIOHandler::Transformations> exifOrientation(const unsigned char* data, size_t size)
+    struct ExifFacts {
+        QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
+        size_t thumbnailAt = 0; // within the TIFF data
+        size_t thumbnailSize = 0;
+    };
+
+    // The value of a tag in the directory at `directory` of TIFF data, when it is there as a short or
+    // a long; the offset of the next directory in `next`.
+    std::optional<uint32_t> tagValue(const unsigned char* tiff, size_t length, bool bigEndian, uint32_t directory, uint16_t tag, uint32_t* next = nullptr)
+    {
+        if (directory > length - 2)
+            return std::nullopt;
+        const uint16_t entries = twoBytes(tiff + directory, bigEndian);
+        const uint64_t end = uint64_t(directory) + 2 + uint64_t(entries) * 12;
+        if (next)
+            *next = end + 4 <= length ? fourBytes(tiff + end, bigEndian) : 0;
+        for (uint32_t i = 0; i < entries; ++i) {
+            const uint64_t at = uint64_t(directory) + 2 + uint64_t(i) * 12;
+            if (at + 12 > length)
+                break;
+            if (twoBytes(tiff + at, bigEndian) != tag)
+                continue;
+            const uint16_t type = twoBytes(tiff + at + 2, bigEndian);
+            if (type == 3)
+                return twoBytes(tiff + at + 8, bigEndian);
+            if (type == 4)
+                return fourBytes(tiff + at + 8, bigEndian);
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // The orientation tag (0x0112) of the first directory of an EXIF segment's TIFF data, and the
+    // JPEG thumbnail its second directory points at (0x0201, 0x0202) where that lies within the
+    // segment; none when the segment is not EXIF.
+    std::optional<ExifFacts> readExif(const unsigned char* data, size_t size)
     {
         constexpr unsigned char EXIF[] = { 'E', 'x', 'i', 'f', 0, 0 };
         if (size < sizeof EXIF + 8 || std::memcmp(data, EXIF, sizeof EXIF) != 0)
@@ -269,18 +345,19 @@ namespace {
         const bool bigEndian = tiff[0] == 'M' && tiff[1] == 'M';
         if (!bigEndian && !(tiff[0] == 'I' && tiff[1] == 'I'))
             return std::nullopt;
-        const uint32_t directory = fourBytes(tiff + 4, bigEndian);
-        if (directory > length - 2)
-            return std::nullopt;
-        const uint16_t entries = twoBytes(tiff + directory, bigEndian);
-        for (uint32_t i = 0; i < entries; ++i) {
-            const uint64_t at = uint64_t(directory) + 2 + uint64_t(i) * 12;
-            if (at + 12 > length)
-                break;
-            if (twoBytes(tiff + at, bigEndian) == 0x0112 && twoBytes(tiff + at + 2, bigEndian) == 3)
-                return orientationOf(twoBytes(tiff + at + 8, bigEndian));
+        ExifFacts facts;
+        uint32_t second = 0;
+        if (auto orientation = tagValue(tiff, length, bigEndian, fourBytes(tiff + 4, bigEndian), 0x0112, &second))
+            facts.transformation = orientationOf(uint16_t(*orientation));
+        if (second == 0)
+            return facts;
+        const auto at = tagValue(tiff, length, bigEndian, second, 0x0201);
+        const auto bytes = tagValue(tiff, length, bigEndian, second, 0x0202);
+        if (at && bytes && *at < length && *bytes <= length - *at) {
+            facts.thumbnailAt = size_t(*at) + sizeof EXIF;
+            facts.thumbnailSize = *bytes;
         }
-        return QImageIOHandler::TransformationNone;
+        return facts;
     }
 
     bool isFrameHeader(unsigned char marker)
@@ -290,24 +367,32 @@ namespace {
 
 }
 
+bool isJpeg(const QByteArray& bytes)
+{
+    return bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8;
+}
+
 JpegHeader readJpegHeader(const QByteArray& bytes)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     const size_t size = size_t(bytes.size());
     JpegHeader header;
-    bool orientationFound = false;
+    bool exifFound = false;
     size_t at = 2; // after the start-of-image marker
     while (true) {
-        while (at < size && data[at] == 0xFF && at + 1 < size && data[at + 1] == 0xFF)
-            ++at; // fill bytes
-        if (at + 2 > size || data[at] != 0xFF) {
+        // As libjpeg finds the next marker: bytes other than FF are stepped over, then any run of
+        // FF, and an FF followed by 00 is no marker.
+        while (at < size && data[at] != 0xFF)
+            ++at;
+        while (at < size && data[at] == 0xFF)
+            ++at;
+        if (at >= size) {
             header.error = "the JPEG ends before its first scan";
             break;
         }
-        const unsigned char marker = data[at + 1];
-        at += 2;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
-            continue; // markers without a segment
+        const unsigned char marker = data[at++];
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue; // no marker, or markers without a segment
         if (marker == 0xD9 || marker == 0xDA) {
             // The end of the image, or the first scan: every marker that counts came before it.
             if (!header.size.isValid())
@@ -327,10 +412,14 @@ JpegHeader readJpegHeader(const QByteArray& bytes)
         const size_t segmentSize = length - 2;
         if (isFrameHeader(marker) && !header.size.isValid() && segmentSize >= 5)
             header.size = QSize(twoBytes(segment + 3, true), twoBytes(segment + 1, true));
-        if (marker == 0xE1 && !orientationFound) {
-            if (auto orientation = exifOrientation(segment, segmentSize)) {
-                header.transformation = *orientation;
-                orientationFound = true;
+        if (marker == 0xE1 && !exifFound) {
+            if (auto exif = readExif(segment, segmentSize)) {
+                header.transformation = exif->transformation;
+                if (exif->thumbnailSize > 0) {
+                    header.thumbnailAt = qsizetype(at + 2 + exif->thumbnailAt);
+                    header.thumbnailSize = qsizetype(exif->thumbnailSize);
+                }
+                exifFound = true;
             }
         }
         at += length;

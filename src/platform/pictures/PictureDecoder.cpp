@@ -1,3 +1,8 @@
+// PictureDecoder, in the order of its sections (each opens with a [SECTION] line):
+//   Kinds and sizes   which decoder takes a file, the sizes it is decoded at and may have
+//   Qt's readers      their input watched, their whole decode counted before it starts
+//   Our decoders      the headers read in place, a JPEG's own thumbnail, the two roads of a decode
+//   The decoder       the public calls
 #include "platform/pictures/PictureDecoder.h"
 
 #include "platform/pictures/JpegDecoder.h"
@@ -11,11 +16,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace pictures {
 
 namespace {
+
+    // [SECTION] Kinds and sizes
 
     const char PNG_SIGNATURE[] = "\x89PNG\r\n\x1a\n";
     constexpr int PNG_SIGNATURE_SIZE = 8;
@@ -32,7 +40,34 @@ namespace {
 
     bool isPng(const QByteArray& bytes) { return bytes.startsWith(QByteArray(PNG_SIGNATURE, PNG_SIGNATURE_SIZE)); }
 
-    bool isJpeg(const QByteArray& bytes) { return bytes.size() >= 3 && bytesOf(bytes)[0] == 0xFF && bytesOf(bytes)[1] == 0xD8 && bytesOf(bytes)[2] == 0xFF; }
+    // A Qt reader's whole decode handles each of its pixels about as a JPEG block's sample.
+    constexpr int64_t WHOLE_DECODE_PIXEL_WEIGHT = 4;
+
+    // The decoders of our own, each taking exactly the files its library reads: libjpeg reads
+    // whatever begins with the start-of-image marker, libpng whatever has the signature.
+    enum class Kind { Jpeg, Png, Webp, Other };
+
+    Kind kindOf(const QByteArray& bytes)
+    {
+        if (isJpeg(bytes))
+            return Kind::Jpeg;
+        if (isPng(bytes))
+            return Kind::Png;
+        if (isStillWebp(bytes))
+            return Kind::Webp;
+        return Kind::Other;
+    }
+
+    // A format that Qt would read with the same library as one of ours is read by ours, so no file
+    // reaches a Qt reader that counts only its output; an animated WebP stays with Qt's.
+    Kind kindOfFormat(const QByteArray& format)
+    {
+        if (format == "jpeg" || format == "jpg")
+            return Kind::Jpeg;
+        if (format == "png")
+            return Kind::Png;
+        return Kind::Other;
+    }
 
     bool isVectorFormat(const QByteArray& format) { return format == "svg" || format == "svgz"; }
 
@@ -76,16 +111,15 @@ namespace {
         return {};
     }
 
-    // What a Qt reader allocates for its pixels: those that scale while decoding (WebP) decode first
-    // to less than twice the reduced size on each side; the others decode the whole picture, at
-    // the depth of the format they decode to (16-bit TIFF takes eight bytes a pixel).
-    int64_t wholeDecodeBytes(QSize stored, QSize scaled, bool scalesWhileDecoding, QImage::Format format)
+    // [SECTION] Qt's readers
+
+    // What a Qt reader allocates for its pixels: the whole picture at the depth of the format it
+    // decodes to (16-bit TIFF takes eight bytes a pixel), whatever size it is asked to scale to,
+    // and a second canvas for a format with frames, which are composed onto one.
+    int64_t wholeDecodeBytes(QSize stored, QImage::Format format, bool animated)
     {
-        QSize decoded = stored;
-        if (scalesWhileDecoding)
-            decoded = QSize(std::min(stored.width(), 2 * scaled.width()), std::min(stored.height(), 2 * scaled.height()));
         const int bits = format == QImage::Format_Invalid ? 32 : std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
-        return int64_t(decoded.width()) * decoded.height() * (bits / 8);
+        return int64_t(stored.width()) * stored.height() * (bits / 8) * (animated ? 2 : 1);
     }
 
     // The bytes as Qt's readers see them: a reader that reads as it decodes (TIFF strips, GIF
@@ -137,23 +171,72 @@ namespace {
         return {};
     }
 
-    // The formats decoded by our own streamed decoders rather than by a Qt reader.
-    bool hasOwnDecoder(const QByteArray& bytes) { return isJpeg(bytes) || isPng(bytes) || isStillWebp(bytes); }
+    // [SECTION] Our decoders
 
-    platform::Result<QImage> decodeStreamed(const StreamedDecode& request, QImageIOHandler::Transformations transformation)
+    platform::Result<QImage> decodeStreamed(Kind kind, const StreamedDecode& request, QImageIOHandler::Transformations transformation)
     {
-        const QByteArray& bytes = request.bytes;
-        StreamedPicture decoded = isJpeg(bytes) ? decodeJpeg(request) : isPng(bytes) ? decodePng(request) : decodeWebp(request);
+        StreamedPicture decoded = kind == Kind::Jpeg ? decodeJpeg(request) : kind == Kind::Png ? decodePng(request) : decodeWebp(request);
         if (!decoded)
             return decoded;
         return oriented(std::move(*decoded), transformation);
     }
 
+    // What the header of a format with a decoder of our own says, read in place: Qt's readers keep
+    // every comment, EXIF segment and text chunk they meet (a small photo behind 99 MB of them took
+    // 600 MB).
+    struct OwnHeader {
+        QSize stored;
+        QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
+        QByteArray thumbnail; // a JPEG's EXIF thumbnail, unchecked, in place
+        std::string error;
+    };
+
+    OwnHeader ownHeaderOf(Kind kind, const QByteArray& bytes)
+    {
+        OwnHeader header;
+        if (kind == Kind::Jpeg) {
+            const JpegHeader jpeg = readJpegHeader(bytes);
+            header.stored = jpeg.size;
+            header.transformation = jpeg.transformation;
+            if (jpeg.thumbnailSize > 0)
+                header.thumbnail = QByteArray::fromRawData(bytes.constData() + jpeg.thumbnailAt, jpeg.thumbnailSize);
+            header.error = jpeg.error;
+        } else if (kind == Kind::Png) {
+            // A PNG chunk that lies about its length would make a reader allocate for it while it
+            // reads the header, so the chunks are walked before any reader sees the bytes.
+            header.error = pngStructureError(bytes);
+            if (header.error.empty()) {
+                const PngHeader png = readPngHeader(bytes);
+                header.stored = png.size;
+                header.error = png.error;
+            }
+        } else {
+            header.stored = webpSize(bytes);
+        }
+        if (header.error.empty())
+            header.error = sizeError(header.stored);
+        return header;
+    }
+
+    // A JPEG's own thumbnail serves when it is a JPEG at least `bound` on its longer side and of the
+    // picture's shape (some cameras box a wide picture's thumbnail into 4:3).
+    bool thumbnailServes(const QByteArray& thumbnail, QSize stored, int bound)
+    {
+        if (!isJpeg(thumbnail))
+            return false;
+        const JpegHeader header = readJpegHeader(thumbnail);
+        const QSize size = header.size;
+        if (!header.error.empty() || size.isEmpty() || std::max(size.width(), size.height()) < std::min(bound, std::max(stored.width(), stored.height())))
+            return false;
+        const int64_t across = int64_t(size.width()) * stored.height();
+        const int64_t down = int64_t(size.height()) * stored.width();
+        return std::abs(across - down) * 50 <= std::max(across, down);
+    }
+
     // A whole decode by a Qt reader, refused up front when its pixels would pass `limit` bytes.
     platform::Result<QImage> decodeWithReader(QImageReader& reader, WatchedBuffer& buffer, QSize stored, QSize scaled, int64_t limit)
     {
-        const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
-        const int64_t needed = wholeDecodeBytes(stored, scaled, scalesWhileDecoding, reader.imageFormat());
+        const int64_t needed = wholeDecodeBytes(stored, reader.imageFormat(), reader.supportsAnimation());
         if (needed > limit)
             return platform::Failure { "the picture is too large to decode in this format (" + sizeText(stored) + " needs " + megabytes(needed)
                 + " decoded whole, at most " + megabytes(limit) + ")" };
@@ -192,10 +275,62 @@ namespace {
             return platform::Failure { decoded.error() };
         if (const char* reason = watch.stopReason(); reason == DECODE_CANCELLED)
             return platform::Failure { reason };
-        return finished(std::move(*decoded), stored, transformation, maxSide);
+        DecodedPixels pixels = finished(std::move(*decoded), stored, transformation, maxSide);
+        pixels.work = watch.workDone();
+        return pixels;
+    }
+
+    DecodedPicture decodeOwn(const PictureDecoder& decoder, Kind kind, const QByteArray& bytes, DecodeWatch& watch, bool thumbnail)
+    {
+        const int bound = decoder.maxDecodedSide();
+        const OwnHeader header = ownHeaderOf(kind, bytes);
+        if (!header.error.empty())
+            return platform::Failure { header.error };
+        // The file's own bytes are held meanwhile, so a large file leaves less for its pixels.
+        const int64_t memoryLeft = decoder.budget().memoryBytes - bytes.size();
+        if (thumbnail && thumbnailServes(header.thumbnail, header.stored, bound)) {
+            platform::Result<QImage> decoded
+                = decodeStreamed(Kind::Jpeg, { header.thumbnail, bound, boundedSize, memoryLeft, watch }, header.transformation);
+            if (decoded || watch.stopReason())
+                return finish(std::move(decoded), header.stored, header.transformation, watch, bound);
+            // A thumbnail that does not decode leaves the picture itself.
+        }
+        // The orientation is applied after the decode, so the reduced size is asked as stored.
+        platform::Result<QImage> decoded = decodeStreamed(kind, { bytes, bound, boundedSize, memoryLeft, watch }, header.transformation);
+        return finish(std::move(decoded), header.stored, header.transformation, watch, bound);
+    }
+
+    DecodedPicture decodeWithQt(const PictureDecoder& decoder, const QByteArray& bytes, DecodeWatch& watch)
+    {
+        const int bound = decoder.maxDecodedSide();
+        WatchedBuffer buffer(watch);
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        if (std::string error = unreadableBecause(reader); !error.empty())
+            return platform::Failure { error };
+        if (const Kind kind = kindOfFormat(reader.format()); kind != Kind::Other)
+            return decodeOwn(decoder, kind, bytes, watch, false);
+
+        const QSize stored = reader.size();
+        if (std::string error = sizeError(stored); !error.empty())
+            return platform::Failure { error };
+        const int64_t work = pixelWork(int64_t(stored.width()) * stored.height(), WHOLE_DECODE_PIXEL_WEIGHT);
+        if (watch.charge(work) == DECODE_TOO_MUCH_WORK)
+            return platform::Failure { std::string(DECODE_TOO_MUCH_WORK) + " (" + sizeText(stored) + " needs " + std::to_string(work) + " units, at most "
+                + std::to_string(decoder.budget().work) + ")" };
+        // A whole decode holds the file's own bytes meanwhile, so a large file leaves less for its
+        // pixels.
+        const int64_t memoryLeft = decoder.budget().memoryBytes - bytes.size();
+        platform::Result<QImage> decoded = decodeWithReader(reader, buffer, stored, boundedSize(stored, bound),
+            std::min(int64_t(decoder.wholeDecodeLimitMb()) << 20, memoryLeft / WHOLE_DECODE_SHARE));
+        return finish(std::move(decoded), stored, reader.transformation(), watch, bound);
     }
 
 }
+
+// [SECTION] The decoder
 
 std::string pngStructureError(const QByteArray& bytes)
 {
@@ -230,69 +365,41 @@ void PictureDecoder::applyAllocationLimit() const { QImageReader::setAllocationL
 
 DecodedPicture PictureDecoder::decodeFile(const std::string& path, const std::atomic<bool>* cancelled) const
 {
-    const FileBytes file = readRegularFile(path, MAX_FILE_BYTES);
-    if (!file)
-        return platform::Failure { file.error() };
-    return decodeBytes(*file, cancelled);
+    return decodeFileAs(path, cancelled, false);
 }
 
 DecodedPicture PictureDecoder::decodeBytes(const QByteArray& bytes, const std::atomic<bool>* cancelled) const
 {
+    return decode(bytes, cancelled, false);
+}
+
+DecodedPicture PictureDecoder::thumbnailOfFile(const std::string& path, const std::atomic<bool>* cancelled) const
+{
+    return decodeFileAs(path, cancelled, true);
+}
+
+DecodedPicture PictureDecoder::thumbnailOfBytes(const QByteArray& bytes, const std::atomic<bool>* cancelled) const
+{
+    return decode(bytes, cancelled, true);
+}
+
+DecodedPicture PictureDecoder::decodeFileAs(const std::string& path, const std::atomic<bool>* cancelled, bool thumbnail) const
+{
+    const FileBytes file = readRegularFile(path, MAX_FILE_BYTES);
+    if (!file)
+        return platform::Failure { file.error() };
+    return decode(*file, cancelled, thumbnail);
+}
+
+DecodedPicture PictureDecoder::decode(const QByteArray& bytes, const std::atomic<bool>* cancelled, bool thumbnail) const
+{
     if (bytes.isEmpty())
         return platform::Failure { "the file is empty" };
-    const DecodeWatch watch(_budget, cancelled);
-    // A PNG chunk that lies about its length would make a reader allocate for it while it reads
-    // the header, so the chunks are walked before any reader sees the bytes.
-    if (isPng(bytes)) {
-        if (std::string error = pngStructureError(bytes); !error.empty())
-            return platform::Failure { error };
-    }
-
-    // The size and orientation of the formats with decoders of their own come from their headers,
-    // read in place: Qt's readers keep every comment, EXIF segment and text chunk they meet (a
-    // small photo behind 99 MB of them took 600 MB).
-    const int64_t memoryLeft = _budget.memoryBytes - bytes.size();
-    if (isJpeg(bytes) || isPng(bytes)) {
-        QSize stored;
-        QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
-        if (isJpeg(bytes)) {
-            const JpegHeader header = readJpegHeader(bytes);
-            if (!header.error.empty())
-                return platform::Failure { header.error };
-            stored = header.size;
-            transformation = header.transformation;
-        } else {
-            const PngHeader header = readPngHeader(bytes);
-            if (!header.error.empty())
-                return platform::Failure { header.error };
-            stored = header.size;
-        }
-        if (std::string error = sizeError(stored); !error.empty())
-            return platform::Failure { error };
-        platform::Result<QImage> decoded = decodeStreamed({ bytes, _maxDecodedSide, boundedSize, memoryLeft, watch }, transformation);
-        return finish(std::move(decoded), stored, transformation, watch, _maxDecodedSide);
-    }
-
-    WatchedBuffer buffer(watch);
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    if (std::string error = unreadableBecause(reader); !error.empty())
-        return platform::Failure { error };
-
-    const QSize stored = reader.size();
-    if (std::string error = sizeError(stored); !error.empty())
-        return platform::Failure { error };
-    const QImageIOHandler::Transformations transformation = reader.transformation();
-    // The orientation is applied after a streamed decode (still WebP), so its reduced size is asked
-    // as stored. A whole decode holds the file's own bytes meanwhile, so a large file leaves less
-    // for its pixels.
-    platform::Result<QImage> decoded = hasOwnDecoder(bytes)
-        ? decodeStreamed({ bytes, _maxDecodedSide, boundedSize, memoryLeft, watch }, transformation)
-        : decodeWithReader(reader, buffer, stored, boundedSize(stored, _maxDecodedSide),
-            std::min(int64_t(wholeDecodeLimitMb()) << 20, memoryLeft / WHOLE_DECODE_SHARE));
-    return finish(std::move(decoded), stored, transformation, watch, _maxDecodedSide);
+    DecodeWatch watch(_budget, cancelled);
+    const Kind kind = kindOf(bytes);
+    if (kind != Kind::Other)
+        return decodeOwn(*this, kind, bytes, watch, thumbnail);
+    return decodeWithQt(*this, bytes, watch);
 }
 
 }

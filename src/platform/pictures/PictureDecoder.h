@@ -5,12 +5,15 @@
 //             WebP, TIFF and a few more); the EXIF orientation of photos; JPEG, PNG and still WebP
 //             through their own libraries, shrunk while they are read (a 200-megapixel JPEG is
 //             decoded at 1/8 of its size, a 16-bit PNG one row at a time, a WebP scaled by libwebp),
-//             the rest whole and then reduced; a
-//             budget of memory and CPU time per decode (DecodeWatch.h), refused up front where the
-//             header tells what a decode needs, and stopped where the decoder can be stopped; a
+//             the rest whole and then reduced; every file that libjpeg or libpng would read
+//             (whatever follows a JPEG's start marker) read by our own decoder, never by Qt's; a
+//             budget of memory and of work per decode (DecodeWatch.h), refused up front where the
+//             header tells what a decode needs (for Qt's readers, the whole picture they hold,
+//             not the reduced size they hand on), and stopped where the decoder can be stopped; a
 //             flag by which the app's thread calls a decode off; the file's bytes counted in the
 //             budget while they are held; metadata never kept (a JPEG's and a PNG's header are read
-//             in place, their comments, EXIF beyond the orientation and texts stepped over)
+//             in place, their comments, EXIF beyond the orientation and texts stepped over); small
+//             thumbnails for a gallery (a JPEG's own, or its DCT scaling)
 //   Refuses   anything that is not a regular file (PictureFile.h); empty, unrecognised or truncated
 //             files, whether cut short or declaring more pixels than their data hold; vector
 //             drawings (SVG), which are not photos and may take minutes to draw; sizes above
@@ -36,6 +39,8 @@ struct DecodedPixels {
     // The picture's own size as it is shown, that is after its orientation is applied.
     int fullWidth = 0;
     int fullHeight = 0;
+    // The work the decode was charged (DecodeWatch.h): the same for the same file, whatever ran it.
+    int64_t work = 0;
 };
 
 // The pixels, or the one line saying why there are none. A decode that fails hands on no pixels,
@@ -64,12 +69,23 @@ public:
     DecodedPicture decodeFile(const std::string& path, const std::atomic<bool>* cancelled = nullptr) const;
     DecodedPicture decodeBytes(const QByteArray& bytes, const std::atomic<bool>* cancelled = nullptr) const;
 
+    // A small picture for a gallery's cell, no longer than maxDecodedSide() on either side, under
+    // the same budget and never decoded whole: a JPEG's own EXIF thumbnail when it is at least that
+    // long and of the picture's shape, else the picture DCT-scaled (JPEG) or shrunk while it is
+    // read (PNG, WebP); the rarer formats as decodeBytes() reads them. The full size is the
+    // picture's own, the orientation applied. Safe to call from any thread, several at once.
+    DecodedPicture thumbnailOfFile(const std::string& path, const std::atomic<bool>* cancelled = nullptr) const;
+    DecodedPicture thumbnailOfBytes(const QByteArray& bytes, const std::atomic<bool>* cancelled = nullptr) const;
+
     // Sets Qt's allocation limit for image readers to the whole-decode limit, as a second fence
     // behind the decoder's own checks. The limit is process-wide, so call this on the app's thread
     // before any decode runs.
     void applyAllocationLimit() const;
 
 private:
+    DecodedPicture decodeFileAs(const std::string& path, const std::atomic<bool>* cancelled, bool thumbnail) const;
+    DecodedPicture decode(const QByteArray& bytes, const std::atomic<bool>* cancelled, bool thumbnail) const;
+
     int _maxDecodedSide;
     DecodeBudget _budget;
 };

@@ -18,6 +18,9 @@ namespace {
 
     // A chunk's data is held whole by libpng; no honest photo's text or profile comes near this.
     constexpr png_alloc_size_t MAX_CHUNK_BYTES = 16u << 20;
+    // A PNG's pixel, inflated, unfiltered and widened, costs about as much as eight of a JPEG
+    // block's samples; an interlaced picture's passes about twice that.
+    constexpr int64_t PNG_PIXEL_WEIGHT = 8;
 
     // As in the JPEG decoder: everything that outlives a jump lives here, in the caller's frame.
     struct PngJob {
@@ -96,6 +99,27 @@ namespace {
         png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, UNUSED_CHUNKS, int(sizeof UNUSED_CHUNKS / 5));
     }
 
+    // Answers false with job.message set when the decode would pass the memory or work budget.
+    bool fitsTheBudget(PngJob& job, QSize wanted, int passes, int64_t rowsBytes)
+    {
+        // An interlaced picture arrives in seven passes over the whole of it, so it is held whole.
+        const int64_t needed = rowsBytes + int64_t(wanted.width()) * wanted.height() * 4 + int64_t(wanted.width()) * 32;
+        if (needed > job.request.memoryAvailable) {
+            std::snprintf(job.message, sizeof job.message,
+                "the picture is too large to decode within the memory budget (%dx%d%s needs %lld MB, %lld MB are left)",
+                job.stored.width(), job.stored.height(), passes > 1 ? " interlaced" : "", static_cast<long long>(needed >> 20),
+                static_cast<long long>(job.request.memoryAvailable >> 20));
+            return false;
+        }
+        const int64_t work = pixelWork(int64_t(job.stored.width()) * job.stored.height() * (passes > 1 ? 2 : 1), PNG_PIXEL_WEIGHT);
+        if (job.request.watch.charge(work) == DECODE_TOO_MUCH_WORK) {
+            std::snprintf(job.message, sizeof job.message, "%s (%dx%d needs %lld units, at most %lld)", DECODE_TOO_MUCH_WORK, job.stored.width(),
+                job.stored.height(), static_cast<long long>(work), static_cast<long long>(job.request.watch.budget().work));
+            return false;
+        }
+        return true;
+    }
+
     bool runDecode(PngJob& job)
     {
         if (setjmp(png_jmpbuf(job.png)))
@@ -118,16 +142,9 @@ namespace {
         if (rowBytes != size_t(job.stored.width()) * 4)
             failWith(job, "cannot decode the PNG: unexpected row layout");
 
-        // An interlaced picture arrives in seven passes over the whole of it, so it is held whole.
         const int64_t heldRows = passes > 1 ? job.stored.height() : 1;
-        const int64_t needed = int64_t(rowBytes) * heldRows + int64_t(wanted.width()) * wanted.height() * 4 + int64_t(wanted.width()) * 32;
-        if (needed > job.request.memoryAvailable) {
-            std::snprintf(job.message, sizeof job.message,
-                "the picture is too large to decode within the memory budget (%dx%d%s needs %lld MB, %lld MB are left)",
-                job.stored.width(), job.stored.height(), passes > 1 ? " interlaced" : "", static_cast<long long>(needed >> 20),
-                static_cast<long long>(job.request.memoryAvailable >> 20));
+        if (!fitsTheBudget(job, wanted, passes, int64_t(rowBytes) * heldRows))
             return false;
-        }
         job.image = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
         if (job.image.isNull())
             failWith(job, "no memory for the decoded picture");

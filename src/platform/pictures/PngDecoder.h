@@ -5,7 +5,8 @@
 //   Supports  every colour type and bit depth (16-bit samples are reduced to 8, palettes and
 //             transparency expanded), interlaced pictures (those are read whole, so the memory
 //             budget is checked for the whole picture first); a box average down to the exact size
-//             wanted; stopping within one row when the watch says so
+//             wanted; the work charged from the header, by its pixels and passes; stopping within
+//             one row when the watch says so
 //   Refuses   anything libpng reports as an error, including the faults it would otherwise only
 //             warn about ("benign" errors such as too much image data); chunks that would need more
 //             than a few MB of memory

@@ -23,7 +23,7 @@ struct StreamedDecode {
     int bound;
     TargetSize target;
     int64_t memoryAvailable; // what the decoder may hold at once
-    const DecodeWatch& watch;
+    DecodeWatch& watch; // asked between rows, and charged with the work done
 };
 
 // Premultiplied ARGB32 of the target size, or why there is none.

@@ -14,6 +14,9 @@ namespace {
     // libwebp keeps some rows of the stored width beside the output (the lossless decoder's cache
     // and the rescaler's rows); this many, at four bytes a pixel, is above what it holds.
     constexpr int64_t WORKING_ROWS = 64;
+    // libwebp decodes every stored pixel, however small the output, at about the cost of eight of
+    // a JPEG block's samples.
+    constexpr int64_t WEBP_PIXEL_WEIGHT = 8;
 
     struct Decoder {
         void operator()(WebPIDecoder* decoder) const { WebPIDelete(decoder); }
@@ -30,6 +33,14 @@ bool isStillWebp(const QByteArray& bytes)
         && WebPGetFeatures(dataOf(bytes), size_t(bytes.size()), &features) == VP8_STATUS_OK && !features.has_animation;
 }
 
+QSize webpSize(const QByteArray& bytes)
+{
+    WebPBitstreamFeatures features {};
+    if (WebPGetFeatures(dataOf(bytes), size_t(bytes.size()), &features) != VP8_STATUS_OK)
+        return {};
+    return { features.width, features.height };
+}
+
 StreamedPicture decodeWebp(const StreamedDecode& request)
 {
     WebPDecoderConfig config;
@@ -42,6 +53,9 @@ StreamedPicture decodeWebp(const StreamedDecode& request)
     const int64_t needed = int64_t(wanted.width()) * wanted.height() * 4 + int64_t(stored.width()) * 4 * WORKING_ROWS;
     if (needed > request.memoryAvailable)
         return platform::Failure { "the picture is too large to decode within the memory budget" };
+
+    if (request.watch.charge(pixelWork(int64_t(stored.width()) * stored.height(), WEBP_PIXEL_WEIGHT)) == DECODE_TOO_MUCH_WORK)
+        return platform::Failure { DECODE_TOO_MUCH_WORK };
 
     QImage image(wanted, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
