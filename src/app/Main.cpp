@@ -210,7 +210,7 @@ void Main::clicks()
 
 platform::Camera* Main::getCamera(CameraPosition wanted)
 {
-    const int n = _services.cameras.count();
+    const int n = _services.cameras.list();
     for (int index = 0; index < n; ++index) {
         platform::Camera* camera = _services.cameras.cameraAt(index);
         if (camera && camera->position() == wanted)

@@ -49,6 +49,12 @@ void Backends::startSoundOutput()
     }
 }
 
+void Backends::startMedia()
+{
+    _cameras->prepareInBackground();
+    startSoundOutput();
+}
+
 void Backends::stopSoundOutput()
 {
     _soundOutputDue = false;

@@ -79,6 +79,10 @@ public:
     // Opens the sound device on real time, once: after the first frame, or before a press that
     // comes sooner, since opening it loads the media module. Nothing on virtual time.
     void startSoundOutput();
+    // After the first frame: the cameras' system made ready on a thread of its own (the media
+    // module, its camera system and device monitor), so the photo screen finds its cameras listed,
+    // and the sound device opened.
+    void startMedia();
     // Closes the sound device for good: the first step of ending, taken while the app is whole.
     void stopSoundOutput();
 

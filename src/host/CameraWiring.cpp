@@ -41,7 +41,7 @@ platform::Result<CameraWiring> makeCameraWiring(const HostOptions& options, plat
         cameras->startFeeding(timers, SIMULATED_FPS);
         wiring.cameras = std::move(cameras);
     } else {
-        wiring.cameras = std::make_unique<qtplatform::ModuleCameras>(trace);
+        wiring.cameras = qtplatform::makeModuleCameras(trace);
     }
 
     if (options.picker == PickerBackend::Scripted) {

@@ -319,7 +319,7 @@ void Host::frameDrawn()
     // so that a quit already asked for (as after the first frame of a start-up measurement) ends
     // the program first.
     _afterFirstFrame = std::make_unique<QObject>();
-    QTimer::singleShot(1, Qt::PreciseTimer, _afterFirstFrame.get(), [this] { _backends->startSoundOutput(); });
+    QTimer::singleShot(1, Qt::PreciseTimer, _afterFirstFrame.get(), [this] { _backends->startMedia(); });
 }
 
 void Host::pointerDown(double displayX, double displayY)

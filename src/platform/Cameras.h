@@ -26,11 +26,14 @@ public:
     virtual void attach(display::VideoElement& video) = 0;
 };
 
-// The device's cameras, by index. The service owns them for the life of the app.
+// The device's cameras, by index. The service owns them; a camera stays valid at least until the
+// next list().
 class Cameras {
 public:
     virtual ~Cameras() = default;
-    virtual int count() const = 0;
+    // Reads the device's cameras as they are now and answers how many it lists; the indices of
+    // cameraAt() are this listing's.
+    virtual int list() = 0;
     // Null when the camera at `index` cannot be opened.
     virtual Camera* cameraAt(int index) = 0;
     // Null when the device has no camera.
@@ -39,12 +42,16 @@ public:
     // background, so a real camera stops streaming there and resumes on return; the app's logic
     // never calls this, and sees nothing of it. Nothing by default.
     virtual void setForeground(bool inForeground) { (void)inForeground; }
+    // Starts, on a thread of its own, what the first list() would otherwise start (a camera
+    // system, a device monitor), so a camera step soon after finds the cameras ready. The app's
+    // logic never calls this. Nothing by default.
+    virtual void prepareInBackground() {}
 };
 
 // A device without cameras.
 class NoCameras final : public Cameras {
 public:
-    int count() const override { return 0; }
+    int list() override { return 0; }
     Camera* cameraAt(int) override { return nullptr; }
     Camera* defaultCamera() override { return nullptr; }
 };

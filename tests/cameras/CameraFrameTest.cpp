@@ -2,6 +2,7 @@
 // the reference; the program does not use it for cameras.
 
 #include "platform/qt/cameras/CameraFrame.h"
+#include "platform/qt/media/FedCameras.h"
 
 #include <QImage>
 #include <QVideoFrame>
@@ -81,7 +82,7 @@ namespace {
         layout.fullRange = frame.surfaceFormat().colorRange() == QVideoFrameFormat::ColorRange_Full;
         layout.premultiplied = frame.pixelFormat() == PixelFormat::Format_BGRA8888_Premultiplied
             || frame.pixelFormat() == PixelFormat::Format_ARGB8888_Premultiplied;
-        display::Picture picture = prepareFrame(base, size, layout, target);
+        display::Picture picture = pictureOf(prepareFrame(base, size, layout, target));
         frame.unmap();
         return picture;
     }
@@ -309,7 +310,7 @@ namespace {
 
     display::Picture prepared(const RawFrame& frame, FrameTarget target = {})
     {
-        return prepareFrame(frame.bytes.data(), frame.bytes.size(), frame.layout, target);
+        return pictureOf(prepareFrame(frame.bytes.data(), frame.bytes.size(), frame.layout, target));
     }
 
     // The largest difference of any channel between `picture` and `reference`.
@@ -534,7 +535,7 @@ namespace {
                 layout.strides[size_t(plane)] = c.strides[size_t(plane)];
                 size += c.bytes[size_t(plane)];
             }
-            const display::Picture picture = prepareFrame(memory.data(), size, layout, {});
+            const display::Picture picture = pictureOf(prepareFrame(memory.data(), size, layout, {}));
             ASSERT_FALSE(picture.empty());
             EXPECT_EQ(picture.width(), 5);
             EXPECT_EQ(picture.height(), 3);

@@ -6,9 +6,11 @@
 #include "EventLoop.h"
 #include "Skipping.h"
 
+#include "platform/display/PictureElement.h"
 #include "platform/display/Stage.h"
 #include "platform/display/VideoElement.h"
 #include "platform/qt/cameras/GstCameras.h"
+#include "platform/qt/media/FedCameras.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,29 +80,32 @@ protected:
     {
         if (!pluginBuilt())
             SKIP_WHERE_MISSING() << "the fake camera provider was not built: GStreamer's development files were missing";
-        ASSERT_EQ(cameras.count(), CAMERA_COUNT) << "the device monitor lists other cameras than the fake provider's";
+        ASSERT_EQ(cameras.list(), CAMERA_COUNT) << "the device monitor lists other cameras than the fake provider's";
     }
 
     void TearDown() override { qtplatform::GstCamera::finishStateChanges(); }
 
-    qtplatform::GstCamera* camera(int index) { return dynamic_cast<qtplatform::GstCamera*>(cameras.cameraAt(index)); }
+    qtplatform::FedCamera* camera(int index) { return cameras.cameraAt(index); }
+    // The camera as the module holds it: its pipeline and what it read of the device.
+    static qtplatform::GstCamera& module(qtplatform::FedCamera* camera) { return static_cast<qtplatform::GstCamera&>(camera->media()); }
 
     RecordingTrace trace;
-    qtplatform::GstCameras cameras { trace };
+    // The module's cameras as the program sees them.
+    qtplatform::FedCameras cameras { [this] { return std::make_unique<qtplatform::GstCameras>(trace); }, trace };
 };
 
 TEST_F(FakeProviderCameras, areListedInOrderFacingWhereTheCameraStackSays)
 {
     EXPECT_EQ(trace.lines.back(), "camera.list front back back back back");
     ASSERT_NE(camera(0), nullptr);
-    EXPECT_EQ(camera(0)->name(), "Fake Front");
+    EXPECT_EQ(module(camera(0)).name(), "Fake Front");
     EXPECT_EQ(camera(0)->position(), platform::CameraPosition::Front);
-    EXPECT_EQ(camera(1)->name(), "Fake Rear");
+    EXPECT_EQ(module(camera(1)).name(), "Fake Rear");
     EXPECT_EQ(camera(1)->position(), platform::CameraPosition::Back);
     EXPECT_EQ(cameras.defaultCamera(), camera(0)) << "no source is marked default, so the first is";
     // The same cameras at the next step.
-    qtplatform::GstCamera* rear = camera(1);
-    ASSERT_EQ(cameras.count(), CAMERA_COUNT);
+    qtplatform::FedCamera* rear = camera(1);
+    ASSERT_EQ(cameras.list(), CAMERA_COUNT);
     EXPECT_EQ(camera(1), rear);
 }
 
@@ -120,7 +125,7 @@ TEST_F(FakeProviderCameras, takeTheModeClosestToTheAppsRequest)
 // turned, the frames come prepared for that: turned, and scaled to the pixels it covers.
 TEST_F(FakeProviderCameras, deliverMovingFramesPreparedForTheirVideo)
 {
-    qtplatform::GstCamera* rear = camera(1);
+    qtplatform::FedCamera* rear = camera(1);
     ASSERT_NE(rear, nullptr);
     rear->requestMode(580, 434, 30, true);
     auto owned = std::make_unique<display::VideoElement>(640, 480);
@@ -155,26 +160,45 @@ TEST_F(FakeProviderCameras, deliverMovingFramesPreparedForTheirVideo)
 
 TEST_F(FakeProviderCameras, stopOnceNoVideoShowsThem)
 {
-    qtplatform::GstCamera* front = camera(0);
+    qtplatform::FedCamera* front = camera(0);
     ASSERT_NE(front, nullptr);
     auto video = std::make_unique<display::VideoElement>(640, 480);
     front->attach(*video);
     ASSERT_TRUE(spinUntil([&] { return video->framesReceived() >= 5; }));
-    EXPECT_TRUE(front->streaming());
+    EXPECT_TRUE(module(front).streaming());
     video.reset();
-    EXPECT_TRUE(spinUntil([&] { return !front->streaming(); })) << "the camera was not given back";
+    EXPECT_TRUE(spinUntil([&] { return !module(front).streaming(); })) << "the camera was not given back";
+}
+
+// A video wholly under an opaque still (the scan's) shows nothing of the camera, which rests until
+// something of it can be seen again.
+TEST_F(FakeProviderCameras, restWhileAStillCoversTheirVideo)
+{
+    qtplatform::FedCamera* rear = camera(1);
+    ASSERT_NE(rear, nullptr);
+    display::Element area;
+    auto* video = area.addChild(std::make_unique<display::VideoElement>(640, 480));
+    rear->attach(*video);
+    ASSERT_TRUE(spinUntil([&] { return video->framesReceived() >= 3; }));
+    auto* still = area.addChild(std::make_unique<display::PictureElement>(display::Picture(640, 480, 0xFFFFFFFF)));
+    EXPECT_TRUE(spinUntil([&] { return !module(rear).streaming(); })) << "the covered camera streams on";
+    ASSERT_TRUE(qtplatform::GstCamera::finishStateChanges());
+    const int shown = video->framesReceived();
+    still->setVisible(false);
+    EXPECT_TRUE(spinUntil([&] { return video->framesReceived() >= shown + 3; })) << "the camera did not resume once uncovered";
+    EXPECT_EQ(trace.count("camera.frame"), 2) << "a start of its own, with its first frame";
 }
 
 // The stream converts its frames whatever the main thread does: busy when the stream starts (a
 // first screen drawn on a slow phone) and for a while after, it finds frames waiting once free.
 TEST_F(FakeProviderCameras, streamOnThroughABusyMainThread)
 {
-    qtplatform::GstCamera* rear = camera(1);
+    qtplatform::FedCamera* rear = camera(1);
     ASSERT_NE(rear, nullptr);
     display::VideoElement video(640, 480);
     rear->attach(video);
     QThread::msleep(1500);
-    EXPECT_GT(rear->framesConverted(), 5) << "the stream waited for the main thread";
+    EXPECT_GT(module(rear).framesConverted(), 5) << "the stream waited for the main thread";
     EXPECT_TRUE(spinUntil([&] { return video.framesReceived() >= 10; })) << video.framesReceived() << " frames";
 }
 
@@ -182,20 +206,20 @@ TEST_F(FakeProviderCameras, streamOnThroughABusyMainThread)
 // the foreground the same camera resumes for the same video, with a first frame of its own.
 TEST_F(FakeProviderCameras, stopInTheBackgroundAndResumeOnReturn)
 {
-    qtplatform::GstCamera* rear = camera(1);
+    qtplatform::FedCamera* rear = camera(1);
     ASSERT_NE(rear, nullptr);
     display::VideoElement video(640, 480);
     rear->attach(video);
     ASSERT_TRUE(spinUntil([&] { return video.framesReceived() >= 3; }));
     cameras.setForeground(false);
-    EXPECT_FALSE(rear->streaming());
+    EXPECT_FALSE(module(rear).streaming());
     ASSERT_TRUE(qtplatform::GstCamera::finishStateChanges());
-    const int64_t converted = rear->framesConverted();
+    const int64_t converted = module(rear).framesConverted();
     spinUntil([] { return false; }, 300);
-    EXPECT_EQ(rear->framesConverted(), converted) << "frames came in the background";
+    EXPECT_EQ(module(rear).framesConverted(), converted) << "frames came in the background";
     const int shown = video.framesReceived();
     cameras.setForeground(true);
-    EXPECT_TRUE(rear->streaming());
+    EXPECT_TRUE(module(rear).streaming());
     EXPECT_TRUE(spinUntil([&] { return video.framesReceived() >= shown + 3; }));
     EXPECT_EQ(trace.count("camera.frame"), 2);
 }
@@ -224,9 +248,9 @@ TEST_F(FakeProviderCameras, showTheSceneUprightOnAnySensor)
     const std::pair<int, int> mounted[] = { { 1, 0 }, { 2, 90 }, { 3, 180 }, { 4, 270 } };
     for (const auto& [index, rotation] : mounted) {
         SCOPED_TRACE(rotation);
-        qtplatform::GstCamera* turned = camera(index);
+        qtplatform::FedCamera* turned = camera(index);
         ASSERT_NE(turned, nullptr);
-        EXPECT_EQ(turned->mountingRotation(), rotation);
+        EXPECT_EQ(module(turned).mountingRotation(), rotation);
         turned->requestMode(580, 434, 30, true);
         EXPECT_EQ(turned->captureWidth(), 640);
         EXPECT_EQ(turned->captureHeight(), 480);
@@ -235,10 +259,10 @@ TEST_F(FakeProviderCameras, showTheSceneUprightOnAnySensor)
         ASSERT_TRUE(spinUntil([&] { return video->framesReceived() >= 2; }));
         ASSERT_EQ(video->frame().width(), 640);
         ASSERT_EQ(video->frame().height(), 480);
-        EXPECT_EQ(video->frameTurn(), rotation);
+        EXPECT_EQ(video->frameTurn(), 0) << "the mounting is turned in whole before the video's own turn";
         EXPECT_GT(uprightColumns(video->frame()), 0.9);
         video.reset();
-        EXPECT_TRUE(spinUntil([&] { return !turned->streaming(); }));
+        EXPECT_TRUE(spinUntil([&] { return !module(turned).streaming(); }));
     }
 }
 

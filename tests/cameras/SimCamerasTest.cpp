@@ -31,7 +31,7 @@ namespace {
     TEST(SimCameras, ABrokenCameraKeepsItsIndexButCannotBeOpened)
     {
         SimCameras cameras({ BROKEN, camera(CameraPosition::Front, 640, 480), camera(CameraPosition::Back, 1280, 720) });
-        ASSERT_EQ(cameras.count(), 3);
+        ASSERT_EQ(cameras.list(), 3);
         EXPECT_EQ(cameras.cameraAt(0), nullptr);
         ASSERT_NE(cameras.cameraAt(1), nullptr);
         EXPECT_EQ(cameras.cameraAt(1)->position(), CameraPosition::Front);
@@ -64,7 +64,7 @@ namespace {
     TEST_P(HasNoDefaultCamera, WhenNoCameraCanBeOpened)
     {
         SimCameras cameras(GetParam().cameras);
-        EXPECT_EQ(cameras.count(), static_cast<int>(GetParam().cameras.size()));
+        EXPECT_EQ(cameras.list(), static_cast<int>(GetParam().cameras.size()));
         EXPECT_EQ(cameras.defaultCamera(), nullptr);
     }
 

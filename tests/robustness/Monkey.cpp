@@ -60,7 +60,7 @@ Monkey::Monkey(uint64_t seed)
     _app->random = platform::SeededRandom(seed);
     for (const PictureSize& picture : PICTURES)
         _app->pictures.setSize(picture.path, picture.width, picture.height);
-    for (int index = 0; index < _app->cameras->count(); ++index) {
+    for (int index = 0; index < _app->cameras->list(); ++index) {
         if (sim::SimCamera* camera = _app->cameras->cameraAt(index))
             _cameras.push_back(camera);
     }

@@ -31,9 +31,16 @@ Picture::Pixels::Pixels(size_t count, bool zeroed)
 {
 }
 
+Picture::Pixels::Pixels(std::shared_ptr<uint32_t> pixels)
+    : data(pixels.get())
+    , held(std::move(pixels))
+{
+}
+
 Picture::Pixels::~Pixels()
 {
-    std::free(data);
+    if (!held)
+        std::free(data);
 }
 
 Picture::Picture(int width, int height, uint32_t argb)
@@ -69,6 +76,17 @@ Picture Picture::ofUnits(int width, int height, uint32_t argb, double ratio)
     Picture picture(pixelsFor(width, ratio), pixelsFor(height, ratio), argb);
     if (!picture.empty())
         picture._ratio = usableRatio(ratio);
+    return picture;
+}
+
+Picture Picture::adopt(int width, int height, std::shared_ptr<uint32_t> pixels)
+{
+    Picture picture;
+    if (width < 1 || height < 1 || !pixels)
+        return picture;
+    picture._width = width;
+    picture._height = height;
+    picture._pixels = std::make_shared<Pixels>(std::move(pixels));
     return picture;
 }
 

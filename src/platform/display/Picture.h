@@ -27,6 +27,9 @@ public:
     // A picture whose pixels are left as the allocator gives them, for a writer that sets every one
     // (a camera frame converted or turned into it): clearing them first would cost a pass of its own.
     static Picture unset(int width, int height);
+    // A picture on pixels held elsewhere, `width` x `height` of them in rows without padding;
+    // `pixels` keeps them for as long as any handle does.
+    static Picture adopt(int width, int height, std::shared_ptr<uint32_t> pixels);
 
     // Whether this is the only handle on its pixels, so writing them affects nobody else.
     bool soleHandle() const { return _pixels && _pixels.use_count() == 1; }
@@ -59,10 +62,12 @@ private:
     // large as the display costs no fill.
     struct Pixels {
         Pixels(size_t count, bool zeroed);
+        explicit Pixels(std::shared_ptr<uint32_t> held);
         ~Pixels();
         Pixels(const Pixels&) = delete;
         Pixels& operator=(const Pixels&) = delete;
         uint32_t* data;
+        std::shared_ptr<uint32_t> held; // the owner of `data` where it was adopted
         bool opaque = false;
     };
 

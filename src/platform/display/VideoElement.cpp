@@ -247,6 +247,33 @@ VideoElement::Placement VideoElement::placement() const
     return { turn, pixels(covered.w), pixels(covered.h) };
 }
 
+bool VideoElement::hiddenFromView() const
+{
+    if (!visible())
+        return true;
+    const Element* container = parent();
+    if (!container)
+        return false;
+    const Rect shown = bounds();
+    const auto& siblings = container->children();
+    bool above = false;
+    for (const auto& sibling : siblings) {
+        if (sibling.get() == this) {
+            above = true;
+            continue;
+        }
+        if (!above || !sibling->visible() || !sibling->children().empty() || !sibling->graphic() || !sibling->graphic()->opaque())
+            continue;
+        // Upright or turned by quarter turns, its rectangle maps onto a rectangle exactly.
+        const Transform t = sibling->transform();
+        if (!(t.b == 0 && t.c == 0) && !(t.a == 0 && t.d == 0))
+            continue;
+        if (t.mapRect(sibling->graphic()->bounds()).encloses(shown))
+            return true;
+    }
+    return false;
+}
+
 Picture VideoElement::turned(const Picture& frame, int degrees)
 {
     if (frame.empty() || (degrees != 90 && degrees != 180 && degrees != 270))

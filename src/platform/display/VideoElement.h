@@ -57,6 +57,11 @@ public:
     };
     Placement placement() const;
 
+    // Whether nothing of the video can be seen: it is hidden, or an opaque picture shown above it
+    // in its parent (a still) covers the whole of it. Only its siblings are looked at, which is
+    // where the picture area's stills go.
+    bool hiddenFromView() const;
+
     // `frame` turned clockwise by `degrees` (90, 180 or 270), exactly; on any thread.
     static Picture turned(const Picture& frame, int degrees);
 

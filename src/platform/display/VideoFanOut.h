@@ -50,6 +50,17 @@ public:
         }
     }
 
+    // Runs `visit` on every live video.
+    template <class Visit>
+    void forEach(Visit visit)
+    {
+        const auto videos = _videos;
+        for (const auto& ref : videos) {
+            if (VideoElement* video = ref.get())
+                visit(*video);
+        }
+    }
+
     // How the newest live video is placed (VideoElement::placement), none without one: the one
     // shown on top is the one the frames are prepared for.
     std::optional<VideoElement::Placement> placement()

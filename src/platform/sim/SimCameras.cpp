@@ -137,7 +137,7 @@ SimCameras::~SimCameras() = default;
 
 SimCamera* SimCameras::cameraAt(int index)
 {
-    if (index < 0 || index >= count())
+    if (index < 0 || index >= static_cast<int>(_cameras.size()))
         return nullptr;
     SimCamera* camera = _cameras[static_cast<size_t>(index)].get();
     return camera && !camera->unplugged() ? camera : nullptr;

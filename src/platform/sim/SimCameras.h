@@ -114,7 +114,7 @@ public:
     explicit SimCameras(const std::vector<CameraOption>& described, platform::Trace& trace = platform::nullTrace());
     ~SimCameras() override;
 
-    int count() const override { return static_cast<int>(_cameras.size()); }
+    int list() override { return static_cast<int>(_cameras.size()); }
     SimCamera* cameraAt(int index) override;
     // The first camera that can be opened.
     SimCamera* defaultCamera() override;

@@ -1,7 +1,5 @@
 #include "platform/qt/audio/AudioOutput.h"
 
-#include "platform/audio/Mixer.h"
-#include "platform/qt/media/NullSoundOutput.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -37,7 +35,7 @@ namespace {
     }
 
     // The mixer's own rate and channel count if the device takes them, else the device's choice.
-    std::optional<QAudioFormat> chooseFormat(const QAudioDevice& device, const audio::Mixer& mixer)
+    std::optional<QAudioFormat> chooseFormat(const QAudioDevice& device, const SoundSource& mixer)
     {
         for (QAudioFormat::SampleFormat sampleFormat : { QAudioFormat::Int16, QAudioFormat::Float }) {
             const QAudioFormat format = formatOf(mixer.sampleRate(), mixer.channels(), sampleFormat);
@@ -54,7 +52,7 @@ namespace {
     // count and the sample format as needed. Used from whichever thread the sink reads on.
     class StreamConverter {
     public:
-        StreamConverter(audio::Mixer& mixer, const QAudioFormat& format)
+        StreamConverter(SoundSource& mixer, const QAudioFormat& format)
             : _mixer(mixer)
             , _format(format)
             , _inChannels(mixer.channels())
@@ -145,7 +143,7 @@ namespace {
             }
         }
 
-        audio::Mixer& _mixer;
+        SoundSource& _mixer;
         const QAudioFormat _format;
         const int _inChannels;
         const int _outChannels;
@@ -159,10 +157,10 @@ namespace {
         size_t _sourceAt = 0;
     };
 
-    // The sink pulls from this device; it never runs dry, since silence is also mixer output.
-    class MixerDevice final : public QIODevice {
+    // The sink pulls from this device; it never runs dry, since silence is also the source's output.
+    class SourceDevice final : public QIODevice {
     public:
-        MixerDevice(audio::Mixer& mixer, const QAudioFormat& format)
+        SourceDevice(SoundSource& mixer, const QAudioFormat& format)
             : _converter(mixer, format)
             , _bytesPerFrame(format.bytesPerFrame())
             , _secondOfBytes(qint64(format.bytesPerFrame()) * format.sampleRate())
@@ -192,23 +190,23 @@ namespace {
 }
 
 struct AudioOutput::State {
-    explicit State(audio::Mixer& mixer)
-        : mixer(mixer)
+    State(SoundSource& source, std::function<void(const std::string&)> stopped)
+        : source(source)
+        , stopped(std::move(stopped))
     {
     }
 
     // Declared first so it goes last: the connections and queued calls tied to it die with it,
-    // after the sink and the timer are gone.
+    // after the sink is gone.
     QObject context;
-    audio::Mixer& mixer;
+    SoundSource& source;
+    std::function<void(const std::string&)> stopped;
     // The device before the sink, so the sink, which reads the device, is destroyed first.
-    std::unique_ptr<MixerDevice> device;
+    std::unique_ptr<SourceDevice> device;
     std::unique_ptr<QAudioSink> sink;
-    std::unique_ptr<NullSoundOutput> nullOutput;
 
     bool startDevice();
-    void startNullOutput(const char* reason);
-    void fallBackLater(const char* reason);
+    void stop();
 };
 
 bool AudioOutput::State::startDevice()
@@ -218,16 +216,18 @@ bool AudioOutput::State::startDevice()
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
         return false;
-    const std::optional<QAudioFormat> format = chooseFormat(output, mixer);
+    const std::optional<QAudioFormat> format = chooseFormat(output, source);
     if (!format)
         return false;
-    device = std::make_unique<MixerDevice>(mixer, *format);
+    device = std::make_unique<SourceDevice>(source, *format);
     device->open(QIODevice::ReadOnly);
     sink = std::make_unique<QAudioSink>(output, *format);
     sink->setBufferSize(format->bytesForDuration(qint64(BUFFER_MS) * 1000));
+    // The sink reports its failure from inside its own signal, where it cannot be destroyed, so
+    // the stop waits for the event loop.
     QObject::connect(sink.get(), &QAudioSink::stateChanged, &context, [this](QAudio::State state) {
         if (state == QAudio::StoppedState && sink && sink->error() != QAudio::NoError)
-            fallBackLater("the audio device stopped with an error");
+            QMetaObject::invokeMethod(&context, [this] { stop(); }, Qt::QueuedConnection);
     });
     sink->start(device.get());
     if (sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState) {
@@ -238,29 +238,20 @@ bool AudioOutput::State::startDevice()
     return true;
 }
 
-// The sink reports its failure from inside its own signal, where it cannot be destroyed, so the
-// switch waits for the event loop.
-void AudioOutput::State::fallBackLater(const char* reason)
+void AudioOutput::State::stop()
 {
-    QMetaObject::invokeMethod(&context, [this, reason] { startNullOutput(reason); }, Qt::QueuedConnection);
-}
-
-void AudioOutput::State::startNullOutput(const char* reason)
-{
-    if (nullOutput)
+    if (!sink)
         return;
-    qInfo("audio: %s; sounds go on without output", reason);
-    if (sink) {
-        QObject::disconnect(sink.get(), nullptr, &context, nullptr);
-        sink->stop();
-        sink.reset();
-    }
+    QObject::disconnect(sink.get(), nullptr, &context, nullptr);
+    sink->stop();
+    sink.reset();
     device.reset();
-    nullOutput = std::make_unique<NullSoundOutput>(mixer);
+    if (stopped)
+        stopped("the audio device stopped with an error");
 }
 
-AudioOutput::AudioOutput(audio::Mixer& mixer)
-    : _state(std::make_unique<State>(mixer))
+AudioOutput::AudioOutput(SoundSource& source, std::function<void(const std::string&)> stopped)
+    : _state(std::make_unique<State>(source, std::move(stopped)))
 {
 }
 
@@ -272,11 +263,11 @@ AudioOutput::~AudioOutput()
     }
 }
 
-std::unique_ptr<AudioOutput> AudioOutput::start(audio::Mixer& mixer)
+std::unique_ptr<AudioOutput> AudioOutput::start(SoundSource& source, std::function<void(const std::string&)> stopped)
 {
-    std::unique_ptr<AudioOutput> output(new AudioOutput(mixer));
+    std::unique_ptr<AudioOutput> output(new AudioOutput(source, std::move(stopped)));
     if (!output->_state->startDevice())
-        output->_state->startNullOutput("no usable audio output device");
+        return nullptr;
     return output;
 }
 

@@ -8,6 +8,7 @@
 #include <libyuv/scale.h>
 #include <libyuv/scale_argb.h>
 
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,20 @@ namespace {
     {
         thread_local WorkBuffers buffers;
         return buffers;
+    }
+
+    // A frame of `w` x `h` pixels left as the allocator gives them, for a writer that sets every one.
+    VideoFrame unsetFrame(int w, int h, FramePixels format)
+    {
+        VideoFrame frame;
+        frame.pixels = std::shared_ptr<uint32_t>(static_cast<uint32_t*>(std::malloc(size_t(w) * size_t(h) * 4)), std::free);
+        if (!frame.pixels)
+            return {};
+        frame.width = w;
+        frame.height = h;
+        frame.stride = w * 4;
+        frame.format = format;
+        return frame;
     }
 
     uint8_t* sized(std::vector<uint8_t>& buffer, size_t bytes)
@@ -177,7 +192,7 @@ namespace {
 
     // Turned where the picture is smaller, before it grows or after it shrinks, so the turn moves
     // as few pixels as it can.
-    display::Picture prepareYuv(const uint8_t* data, const FrameLayout& l, int turn, int outW, int outH)
+    VideoFrame prepareYuv(const uint8_t* data, const FrameLayout& l, int turn, int outW, int outH)
     {
         WorkBuffers& work = workBuffers();
         const bool quarter = turn == 90 || turn == 270;
@@ -208,14 +223,13 @@ namespace {
             picture = scaled(picture, work.b, scaledW, scaledH);
         if (turn != 0 && !grows)
             picture = turned(picture, work.c);
-        display::Picture result = display::Picture::unset(outW, outH);
-        uint8_t* pixels = reinterpret_cast<uint8_t*>(result.premultipliedData());
+        VideoFrame result = unsetFrame(outW, outH, FramePixels::Opaque);
+        uint8_t* pixels = reinterpret_cast<uint8_t*>(result.pixels.get());
         if (!pixels)
             return {};
         const auto toArgb = full ? libyuv::I422ToARGBMatrix : libyuv::I420ToARGBMatrix;
         toArgb(picture.y, picture.strideY, picture.u, picture.strideU, picture.v, picture.strideV, pixels, outW * 4, coloursOf(l), outW,
             outH);
-        result.keepOpaque();
         return result;
     }
 
@@ -256,14 +270,14 @@ namespace {
         }
     }
 
-    display::Picture prepareRgb(const uint8_t* data, const FrameLayout& l, int turn, int outW, int outH)
+    VideoFrame prepareRgb(const uint8_t* data, const FrameLayout& l, int turn, int outW, int outH)
     {
         WorkBuffers& work = workBuffers();
         const bool quarter = turn == 90 || turn == 270;
         const int scaledW = quarter ? outH : outW, scaledH = quarter ? outW : outH;
         const bool scales = scaledW != l.width || scaledH != l.height;
-        display::Picture result = display::Picture::unset(outW, outH);
-        uint8_t* pixels = reinterpret_cast<uint8_t*>(result.premultipliedData());
+        VideoFrame result = unsetFrame(outW, outH, hasAlpha(l.format) ? FramePixels::Premultiplied : FramePixels::Opaque);
+        uint8_t* pixels = reinterpret_cast<uint8_t*>(result.pixels.get());
         if (!pixels)
             return {};
         // Straight into the picture where nothing else is to be done to it.
@@ -278,8 +292,6 @@ namespace {
         }
         if (turn != 0)
             libyuv::ARGBRotate(current, scaledW * 4, pixels, outW * 4, scaledW, scaledH, rotationOf(turn));
-        if (!hasAlpha(l.format))
-            result.keepOpaque();
         return result;
     }
 
@@ -360,7 +372,7 @@ bool layoutFits(const FrameLayout& layout, size_t size)
     return true;
 }
 
-display::Picture prepareFrame(const uint8_t* data, size_t size, const FrameLayout& layout, const FrameTarget& target)
+VideoFrame prepareFrame(const uint8_t* data, size_t size, const FrameLayout& layout, const FrameTarget& target)
 {
     if (!data || !layoutFits(layout, size))
         return {};

@@ -13,7 +13,7 @@
 // Touches nothing but the frame and the picture it returns, so it runs on any thread; its work
 // buffers are the calling thread's own and are reused from frame to frame.
 
-#include "platform/display/Picture.h"
+#include "platform/qt/media/MediaBackend.h"
 
 #include <array>
 #include <cstddef>
@@ -51,18 +51,8 @@ FrameLayout packedLayout(FrameFormat format, int width, int height);
 // layout can wrap its way past the check.
 bool layoutFits(const FrameLayout& layout, size_t size);
 
-// How the frame is wanted: turned clockwise by `turn` degrees (0, 90, 180 or 270), then scaled to
-// `width` by `height` pixels (the turned frame's size; 0 for the frame's own size turned).
-struct FrameTarget {
-    int turn = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const FrameTarget&) const = default;
-};
-
-// The frame as the target asks for it; empty when the layout does not fit the buffer or the target
-// is not a quarter turn.
-display::Picture prepareFrame(const uint8_t* data, size_t size, const FrameLayout& layout, const FrameTarget& target);
+// The frame as the target asks for it (FrameTarget, MediaBackend.h), in rows without padding; empty
+// when the layout does not fit the buffer or the target is not a quarter turn.
+VideoFrame prepareFrame(const uint8_t* data, size_t size, const FrameLayout& layout, const FrameTarget& target);
 
 }

@@ -256,9 +256,7 @@ struct CameraStream {
     FrameTarget target; // how the videos are placed: their turn and the device pixels they cover
     uint64_t generation = 0; // the start whose frames are wanted
     // The newest finished frame, waiting for the main thread.
-    display::Picture picture;
-    int turn = 0;
-    std::function<display::Picture()> fullSize;
+    VideoFrame picture;
     bool posted = false; // a delivery is queued, and takes whatever is newest when it runs
     std::atomic<int64_t> frames { 0 };
 
@@ -317,20 +315,25 @@ namespace {
             gst_sample_unref(sample);
             return GST_FLOW_OK;
         }
-        // The sensor's mounting first, then the turn the video is shown at.
+        // The sensor's mounting is turned in whole first, then the turn the video is shown at; the
+        // frame is the upright picture turned by the video's own turn.
         const int turn = (rotation + target.turn) % 360;
-        display::Picture picture = prepareFrame(map.data, map.size, layout, { turn, target.width, target.height });
+        VideoFrame picture = prepareFrame(map.data, map.size, layout, { turn, target.width, target.height });
+        picture.turn = target.turn;
         const bool sideways = rotation == 90 || rotation == 270;
         const int width = sideways ? layout.height : layout.width, height = sideways ? layout.width : layout.height;
         // Shown smaller than the camera's own size, the frame is also kept as it came, for a still
         // that wants every pixel the camera gave.
-        std::function<display::Picture()> fullSize;
-        if (!picture.empty() && int64_t(picture.width()) * picture.height() < int64_t(width) * height) {
+        if (!picture.empty() && int64_t(picture.width) * picture.height < int64_t(width) * height) {
             auto kept = std::make_shared<KeptFrame>();
             kept->bytes.assign(map.data, map.data + map.size);
             kept->layout = layout;
             kept->turn = turn;
-            fullSize = [kept] { return prepareFrame(kept->bytes.data(), kept->bytes.size(), kept->layout, { kept->turn, 0, 0 }); };
+            picture.fullSize = [kept, shown = target.turn] {
+                VideoFrame full = prepareFrame(kept->bytes.data(), kept->bytes.size(), kept->layout, { kept->turn, 0, 0 });
+                full.turn = shown;
+                return full;
+            };
         }
         gst_buffer_unmap(buffer, &map);
         gst_sample_unref(sample);
@@ -341,8 +344,6 @@ namespace {
         if (!stream.context || stream.generation != hold.generation)
             return GST_FLOW_OK;
         stream.picture = std::move(picture);
-        stream.turn = turn;
-        stream.fullSize = std::move(fullSize);
         if (!stream.posted) {
             stream.posted = true;
             stream.post(stream.deliver);
@@ -460,7 +461,7 @@ GstCamera::GstCamera(GstDevice* device, const SourceFacts& facts, platform::Trac
     QObject::connect(&_watchdog, &QTimer::timeout, _context.get(), [this] { watch(); });
     _restart.setSingleShot(true);
     QObject::connect(&_restart, &QTimer::timeout, _context.get(), [this] {
-        if (!_pipeline && _inForeground && _videos.anyLive() && !gone())
+        if (!_pipeline && _inForeground && wanted() && !gone())
             start();
     });
 }
@@ -508,10 +509,8 @@ void GstCamera::requestMode(int width, int height, int fps, bool favorSize)
     _trace.line(platform::modeTraceLine(width, height, _width, _height));
 }
 
-void GstCamera::attach(display::VideoElement& video)
+void GstCamera::show()
 {
-    _videos.attach(video);
-    _trace.line(platform::connectTraceLine(*this));
     updateTarget();
     // The video is placed by now but joins the screen just after this: its size on the screen is
     // read again once it is there, before the first frame can be converted.
@@ -606,45 +605,40 @@ void GstCamera::stop()
 
 void GstCamera::deliver()
 {
-    display::Picture picture;
-    int turn = 0;
-    std::function<display::Picture()> fullSize;
+    VideoFrame picture;
     {
         std::lock_guard lock(_stream->mutex);
         _stream->posted = false;
         if (_stream->generation != _generation || !_pipeline)
             return;
-        picture = std::move(_stream->picture);
-        fullSize = std::move(_stream->fullSize);
-        _stream->picture = {};
-        turn = _stream->turn;
+        picture = std::exchange(_stream->picture, {});
     }
     if (picture.empty())
         return;
-    if (!_videos.anyLive()) {
-        // Nothing shows the camera any more, so it stops until the next attach.
+    if (!wanted()) {
+        // Nothing of the camera can be seen any more, so it stops until it is shown again.
         stop();
         return;
     }
     if (!_firstFrameSeen) {
         _firstFrameSeen = true;
         // The size it was prepared at: the device pixels the video covers.
-        _trace.line("camera.frame " + std::to_string(picture.width()) + "x" + std::to_string(picture.height()));
+        _trace.line("camera.frame " + std::to_string(picture.width) + "x" + std::to_string(picture.height));
     }
     _restartAfterMs = 0;
-    _videos.feedPrepared(picture, turn, fullSize);
+    _feed->frame(std::move(picture));
     updateTarget();
 }
 
 void GstCamera::updateTarget()
 {
-    const std::optional<display::VideoElement::Placement> placement = _videos.placement();
-    if (!placement)
+    const std::optional<FrameTarget> target = _feed ? _feed->target() : std::nullopt;
+    if (!target)
         return;
     // The sensor's mounting is undone first, so what the video's turn turns is the upright
     // picture, and the size it covers is what the frame is scaled to.
     std::lock_guard lock(_stream->mutex);
-    _stream->target = { placement->turn, placement->width, placement->height };
+    _stream->target = *target;
 }
 
 void GstCamera::ended(uint64_t generation, const std::string& why)
@@ -654,7 +648,7 @@ void GstCamera::ended(uint64_t generation, const std::string& why)
     _trace.line(std::string("camera.error ") + platform::positionName(_position) + ": " + why);
     const bool wasGone = gone();
     stop();
-    if (wasGone || !_videos.anyLive())
+    if (wasGone || !wanted())
         return;
     // A device that is busy or comes back after a failure is tried again, less and less often.
     _restartAfterMs = _restartAfterMs ? std::min(_restartAfterMs * 2, LAST_RESTART_MS) : FIRST_RESTART_MS;
@@ -664,8 +658,8 @@ void GstCamera::ended(uint64_t generation, const std::string& why)
 
 void GstCamera::watch()
 {
-    if (!_videos.anyLive()) {
-        // Nothing shows the camera any more, even if no frame came to notice it.
+    if (!wanted()) {
+        // Nothing of the camera can be seen any more, even if no frame came to notice it.
         stop();
         return;
     }
@@ -690,7 +684,7 @@ void GstCamera::setForeground(bool inForeground)
         return;
     }
     // The same camera resumes for the videos that still show it.
-    if (!_pipeline && _videos.anyLive() && !gone())
+    if (!_pipeline && wanted() && !gone())
         start();
 }
 
@@ -719,18 +713,25 @@ GstCameras::~GstCameras()
     // just after a stream of a stalled camera was torn down crashed the program in a double free.
 }
 
-std::vector<GstCameras::Listed> GstCameras::sourcesNow() const
+void GstCameras::prepare()
 {
-    std::vector<Listed> found;
-    if (!_monitor) {
+    std::call_once(_prepared, [this] {
         if (!gst_init_check(nullptr, nullptr, nullptr))
-            return found;
+            return;
         _monitor = gst_device_monitor_new();
         gst_device_monitor_add_filter(_monitor, "Video/Source", nullptr);
         // Started, the monitor follows the providers' devices as they come and go; where no
         // provider can start it still asks each for what it has now.
         _monitorStarted = gst_device_monitor_start(_monitor);
-    }
+    });
+}
+
+std::vector<GstCameras::Listed> GstCameras::sourcesNow()
+{
+    std::vector<Listed> found;
+    prepare();
+    if (!_monitor)
+        return found;
     GList* devices = gst_device_monitor_get_devices(_monitor);
     // In the order the providers announced them.
     for (GList* item = devices; item; item = item->next) {
@@ -741,7 +742,7 @@ std::vector<GstCameras::Listed> GstCameras::sourcesNow() const
     return found;
 }
 
-void GstCameras::list() const
+int GstCameras::list()
 {
     std::vector<Listed> now = sourcesNow();
     for (const Listed& source : _sources)
@@ -755,9 +756,10 @@ void GstCameras::list() const
     for (const Listed& source : _sources)
         line += std::string(" ") + platform::positionName(source.facts.position.value_or(platform::CameraPosition::Other));
     _trace.line(line);
+    return static_cast<int>(_sources.size());
 }
 
-bool GstCameras::listsNow(GstDevice* device) const
+bool GstCameras::listsNow(GstDevice* device)
 {
     const std::vector<Listed> now = sourcesNow();
     bool found = false;
@@ -770,13 +772,7 @@ bool GstCameras::listsNow(GstDevice* device) const
     return found;
 }
 
-int GstCameras::count() const
-{
-    list();
-    return static_cast<int>(_sources.size());
-}
-
-platform::Camera* GstCameras::cameraAt(int index)
+GstCamera* GstCameras::cameraAt(int index)
 {
     if (!_listed)
         list();
@@ -807,7 +803,7 @@ platform::Camera* GstCameras::cameraAt(int index)
     return current;
 }
 
-platform::Camera* GstCameras::defaultCamera()
+GstCamera* GstCameras::defaultCamera()
 {
     if (!_listed)
         list();
@@ -815,6 +811,12 @@ platform::Camera* GstCameras::defaultCamera()
         return nullptr;
     const auto marked = std::find_if(_sources.begin(), _sources.end(), [](const Listed& s) { return s.facts.isDefault; });
     return cameraAt(marked == _sources.end() ? 0 : static_cast<int>(marked - _sources.begin()));
+}
+
+void GstCameras::release(MediaCamera* camera)
+{
+    std::replace(_current.begin(), _current.end(), static_cast<GstCamera*>(camera), static_cast<GstCamera*>(nullptr));
+    std::erase_if(_opened, [camera](const auto& opened) { return opened.get() == camera; });
 }
 
 void GstCameras::setForeground(bool inForeground)

@@ -2,7 +2,7 @@
 
 // The device's real cameras, on pipelines of our own built with GStreamer's API.
 //   Supported   the video sources a device monitor follows ("Video/Source"), read again at each
-//               camera step (each count()), so a camera plugged in or provided after start is found
+//               camera step (each list()), so a camera plugged in or provided after start is found
 //               by the next step and one that went is no longer offered; a "camera.list" trace line
 //               with their positions; front / back / other from the camera stack's location
 //               property; the sensor's mounting rotation (the camera stack's rotation property, or
@@ -18,12 +18,13 @@
 //               thread, one at a time, a frame that arrives while the last is on its way taking its
 //               place; a still drawn from the frame at the camera's own size where the video is
 //               shown smaller; "camera.frame WxH" at the first frame of each start
-//               streaming while a live attached video shows the camera and the app is in the
-//               foreground; stopped once no video is left (within a second at most) or while the
-//               app is in the background, and resumed on return
+//               streaming while its feed wants frames (a video shows the camera, uncovered) and the
+//               app is in the foreground; stopped once it wants none (within a second at most) or
+//               while the app is in the background, and resumed on return or when shown again
 //               a stream that fails (an error on its bus, its end) restarted after two seconds and
 //               then less and less often ("camera.restart POSITION"); one whose device is no longer
 //               listed ("camera.gone POSITION") left as it is, its videos keeping the last frame
+//               a camera that went let go once the program no longer shows it (release())
 //   Not         focus, zoom, torch, mirroring, compressed formats (MJPEG, H.264), a camera that went
 //               being replaced by another while it is shown (the next camera step finds the ones
 //               there then)
@@ -35,8 +36,8 @@
 #include "platform/CameraModes.h"
 #include "platform/Cameras.h"
 #include "platform/Trace.h"
-#include "platform/display/VideoFanOut.h"
 #include "platform/qt/cameras/CameraFrame.h"
+#include "platform/qt/media/MediaBackend.h"
 
 #include <QTimer>
 
@@ -84,7 +85,7 @@ struct SourceMode {
 // at a quarter turn). -1 for none.
 int chooseSourceMode(const std::vector<SourceMode>& modes, int rotation, int width, int height, int fps, bool favorSize);
 
-class GstCamera final : public platform::Camera {
+class GstCamera final : public MediaCamera {
 public:
     // `device` is referenced while the camera lives; `trace` must outlive it.
     GstCamera(GstDevice* device, const SourceFacts& facts, platform::Trace& trace);
@@ -96,13 +97,14 @@ public:
     void setListedCheck(std::function<bool(const GstCamera&)> listed) { _listed = std::move(listed); }
     // Whether its device is no longer listed ("camera.gone POSITION" the first time); once gone,
     // always gone: what comes back is a camera of its own.
-    bool gone();
+    bool gone() override;
 
     platform::CameraPosition position() const override { return _position; }
     void requestMode(int width, int height, int fps, bool favorSize) override;
     int captureWidth() const override { return _width; }
     int captureHeight() const override { return _height; }
-    void attach(display::VideoElement& video) override;
+    void setFeed(CameraFeed& feed) override { _feed = &feed; }
+    void show() override;
 
     // Stops streaming while in the background, resumes on return when a video still shows it.
     void setForeground(bool inForeground);
@@ -147,38 +149,44 @@ private:
     int _restartAfterMs = 0;
     int64_t _framesAtWatch = 0;
     std::function<bool(const GstCamera&)> _listed;
-    display::VideoFanOut _videos;
+    CameraFeed* _feed = nullptr;
+    bool wanted() const { return _feed && _feed->wanted(); }
 };
 
-class GstCameras final : public platform::Cameras {
+class GstCameras final : public MediaCameras {
 public:
-    // Starts following the sources on the first question. Needs a QGuiApplication.
+    // Starts following the sources when prepared or first listed. Its cameras need a
+    // QGuiApplication.
     explicit GstCameras(platform::Trace& trace = platform::nullTrace());
     ~GstCameras() override;
 
-    int count() const override;
-    platform::Camera* cameraAt(int index) override;
-    platform::Camera* defaultCamera() override;
+    void prepare() override;
+    int list() override;
+    GstCamera* cameraAt(int index) override;
+    GstCamera* defaultCamera() override;
+    void release(MediaCamera* camera) override;
     void setForeground(bool inForeground) override;
+    // The cameras opened and not let go.
+    size_t openedCount() const { return _opened.size(); }
 
     // Whether `device` is among the sources listed now.
-    bool listsNow(GstDevice* device) const;
+    bool listsNow(GstDevice* device);
 
 private:
     struct Listed {
         GstDevice* device;
         SourceFacts facts;
     };
-    void list() const;
-    std::vector<Listed> sourcesNow() const;
+    std::vector<Listed> sourcesNow();
 
     platform::Trace& _trace;
-    mutable GstDeviceMonitor* _monitor = nullptr;
-    mutable bool _monitorStarted = false;
-    mutable bool _listed = false;
-    mutable std::vector<Listed> _sources; // referenced
-    std::vector<std::unique_ptr<GstCamera>> _opened; // every camera opened, listed now or not
-    mutable std::vector<GstCamera*> _current; // the camera of each source listed now, null until asked
+    std::once_flag _prepared;
+    GstDeviceMonitor* _monitor = nullptr;
+    bool _monitorStarted = false;
+    bool _listed = false;
+    std::vector<Listed> _sources; // referenced
+    std::vector<std::unique_ptr<GstCamera>> _opened; // the cameras opened and not let go
+    std::vector<GstCamera*> _current; // the camera of each source listed now, null until asked
     bool _inForeground = true;
 };
 

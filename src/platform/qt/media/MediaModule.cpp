@@ -1,10 +1,14 @@
 #include "platform/qt/media/MediaModule.h"
 
+#include "platform/audio/Mixer.h"
+#include "platform/qt/media/FedCameras.h"
 #include "platform/qt/media/NullSoundOutput.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -64,50 +68,81 @@ platform::Result<MediaBackend*> mediaBackend()
     return backend;
 }
 
+namespace {
+
+    // The mixer as the module's output pulls it.
+    class MixerSource final : public SoundSource {
+    public:
+        explicit MixerSource(audio::Mixer& mixer)
+            : _mixer(mixer)
+        {
+        }
+        int sampleRate() const override { return _mixer.sampleRate(); }
+        int channels() const override { return _mixer.channels(); }
+        void render(float* out, int64_t frames) override { _mixer.render(out, frames); }
+
+    private:
+        audio::Mixer& _mixer;
+    };
+
+    // The module's output while the device plays; the mix's own time kept by the program where
+    // there is none or once it fails.
+    class ModuleSoundOutput final : public SoundOutput {
+    public:
+        explicit ModuleSoundOutput(audio::Mixer& mixer)
+            : _mixer(mixer)
+            , _source(mixer)
+        {
+        }
+
+        void start(MediaBackend* backend)
+        {
+            if (backend) {
+                // The failure is told from the module's own event handling: the device is let go on
+                // the next turn of the loop, not inside it.
+                _device = backend->startSoundOutput(_source, [this](const std::string& why) {
+                    QMetaObject::invokeMethod(&_context, [this, why] { fallBack(why.c_str()); }, Qt::QueuedConnection);
+                });
+            }
+            if (!_device)
+                fallBack("no usable audio output device");
+        }
+
+    private:
+        void fallBack(const char* reason)
+        {
+            if (_null)
+                return;
+            qInfo("audio: %s; sounds go on without output", reason);
+            _device.reset();
+            _null = std::make_unique<NullSoundOutput>(_mixer);
+        }
+
+        QObject _context; // first, so queued calls die with it last
+        audio::Mixer& _mixer;
+        MixerSource _source;
+        std::unique_ptr<SoundOutput> _device;
+        std::unique_ptr<NullSoundOutput> _null;
+    };
+
+}
+
 std::unique_ptr<SoundOutput> startModuleSoundOutput(audio::Mixer& mixer)
 {
-    if (platform::Result<MediaBackend*> backend = mediaBackend())
-        return (*backend)->startSoundOutput(mixer);
-    return std::make_unique<NullSoundOutput>(mixer);
+    auto output = std::make_unique<ModuleSoundOutput>(mixer);
+    platform::Result<MediaBackend*> backend = mediaBackend();
+    output->start(backend ? *backend : nullptr);
+    return output;
 }
 
-ModuleCameras::ModuleCameras(platform::Trace& trace)
-    : _trace(trace)
+std::unique_ptr<platform::Cameras> makeModuleCameras(platform::Trace& trace)
 {
-}
-
-ModuleCameras::~ModuleCameras() = default;
-
-platform::Cameras& ModuleCameras::cameras() const
-{
-    if (!_cameras) {
-        if (platform::Result<MediaBackend*> backend = mediaBackend())
-            _cameras = (*backend)->makeCameras(_trace);
-        else
-            _cameras = std::make_unique<platform::NoCameras>();
-    }
-    return *_cameras;
-}
-
-int ModuleCameras::count() const
-{
-    return cameras().count();
-}
-
-platform::Camera* ModuleCameras::cameraAt(int index)
-{
-    return cameras().cameraAt(index);
-}
-
-platform::Camera* ModuleCameras::defaultCamera()
-{
-    return cameras().defaultCamera();
-}
-
-void ModuleCameras::setForeground(bool inForeground)
-{
-    if (_cameras)
-        _cameras->setForeground(inForeground);
+    return std::make_unique<FedCameras>(
+        [&trace]() -> std::unique_ptr<MediaCameras> {
+            platform::Result<MediaBackend*> backend = mediaBackend();
+            return backend ? (*backend)->makeCameras(trace) : nullptr;
+        },
+        trace);
 }
 
 }

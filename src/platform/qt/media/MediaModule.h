@@ -1,12 +1,13 @@
 #pragma once
 
-// Opens the media module (MediaBackend.h) and offers what it makes.
+// Opens the media module (MediaBackend.h) and offers what it makes, on the program's own classes.
 //   Supported  the module beside the program or where the package installs it, both found from the
 //              program's own file (never from a path the environment or the options give); loaded
-//              once, on the first ask, on the main thread; cameras that open the module only when
-//              first asked about
+//              once, on the first ask, from any thread (the cameras' preparation asks first, on a
+//              thread of its own); the sound output pulling the program's mixer; cameras that
+//              open the module when first asked about or prepared (FedCameras.h)
 //   Falls back to no cameras and a null sound output when the module cannot be opened, with one
-//              line in the log saying why
+//              line in the log saying why; to a null output when the sound device fails
 
 #include "platform/Cameras.h"
 #include "platform/Result.h"
@@ -15,31 +16,20 @@
 
 #include <memory>
 
+namespace audio {
+class Mixer;
+}
+
 namespace qtplatform {
 
 // The module's backend, opened on the first call; the same answer every time after.
 platform::Result<MediaBackend*> mediaBackend();
 
-// The sound output of the module, or a null output where the module cannot be opened.
+// The sound output of the module for the mixer, or a null output that keeps the mix's time where
+// the module cannot be opened, there is no device or the device fails. Main thread only.
 std::unique_ptr<SoundOutput> startModuleSoundOutput(audio::Mixer& mixer);
 
-// The device's cameras, opening the module on the first question asked of them.
-class ModuleCameras final : public platform::Cameras {
-public:
-    explicit ModuleCameras(platform::Trace& trace);
-    ~ModuleCameras() override;
-
-    int count() const override;
-    platform::Camera* cameraAt(int index) override;
-    platform::Camera* defaultCamera() override;
-    // Passed on once the module is open; before, no camera streams that could be stopped.
-    void setForeground(bool inForeground) override;
-
-private:
-    platform::Cameras& cameras() const;
-
-    platform::Trace& _trace;
-    mutable std::unique_ptr<platform::Cameras> _cameras;
-};
+// The device's cameras, opening the module on the first question asked of them or when prepared.
+std::unique_ptr<platform::Cameras> makeModuleCameras(platform::Trace& trace);
 
 }

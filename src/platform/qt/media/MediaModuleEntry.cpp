@@ -9,12 +9,13 @@ namespace {
 
 class QtMediaBackend final : public qtplatform::MediaBackend {
 public:
-    std::unique_ptr<qtplatform::SoundOutput> startSoundOutput(audio::Mixer& mixer) override
+    std::unique_ptr<qtplatform::SoundOutput> startSoundOutput(qtplatform::SoundSource& source,
+        std::function<void(const std::string&)> stopped) override
     {
-        return qtplatform::AudioOutput::start(mixer);
+        return qtplatform::AudioOutput::start(source, std::move(stopped));
     }
 
-    std::unique_ptr<platform::Cameras> makeCameras(platform::Trace& trace) override
+    std::unique_ptr<qtplatform::MediaCameras> makeCameras(platform::Trace& trace) override
     {
         return std::make_unique<qtplatform::GstCameras>(trace);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 // Keeps a mixer's time where nothing is heard: a slow timer advances it by the wall-clock time
-// elapsed, so sounds still finish and nothing waits on audio that never plays. Header only, since
-// both the program and the media module use it.
+// elapsed, so sounds still finish and nothing waits on audio that never plays. The program's, used
+// where the media module gives no output.
 
 #include "platform/audio/MixerClock.h"
 #include "platform/qt/media/MediaBackend.h"
