@@ -11,8 +11,7 @@
 #include "platform/display/ElementPath.h"
 #include "platform/display/PictureImage.h"
 #include "platform/display/Stage.h"
-#include "platform/files/FileWriter.h"
-#include "platform/pictures/PictureFile.h"
+#include "platform/files/CacheFolder.h"
 #include "platform/qt/services/FontConfiguration.h"
 #include "platform/qt/services/RasterCache.h"
 #include "platform/sim/Interstitial.h"
@@ -145,10 +144,10 @@ void Host::addSystemFacesWhereNeeded()
         return;
     // Which of the system's faces those are is remembered in the cache folder: a later run adds
     // them alone, without parsing the system's configuration, while they are the files they were.
-    const std::string record = _cacheFolder ? qtplatform::faceRecordPath(*_cacheFolder, language) : std::string();
+    const std::string record = _cacheFolder ? qtplatform::faceRecordName(language) : std::string();
     if (!record.empty()) {
-        const pictures::FileBytes bytes = pictures::readRegularFile(record, MOST_RECORD_BYTES);
-        const std::string_view recorded = bytes ? std::string_view(bytes->constData(), size_t(bytes->size())) : std::string_view();
+        const platform::Result<std::string> bytes = _cacheFolder->read(record, MOST_RECORD_BYTES);
+        const std::string_view recorded = bytes ? std::string_view(*bytes) : std::string_view();
         if (auto faces = qtplatform::rememberedFaces(recorded, language); faces && qtplatform::addRememberedFaces(*faces, text))
             return;
     }
@@ -204,8 +203,8 @@ platform::Result<> Host::start()
         _cacheFolder = qtplatform::RasterCache::defaultFolder();
     addSystemFacesWhereNeeded();
     makeScene();
-    if (_cacheFolder)
-        _rasterCache = std::make_unique<qtplatform::RasterCache>(*_cacheFolder, qtplatform::RasterCache::programBuild());
+    if (const std::optional<uint64_t> build = _cacheFolder ? qtplatform::RasterCache::programBuild() : std::nullopt)
+        _rasterCache = std::make_unique<qtplatform::RasterCache>(_cacheFolder, *build);
     // The first screen's rasters are made on other threads while the window is made; only what the
     // screen shows, since a hidden prompt's rasters kept the drawing threads from the shown ones.
     scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN,
@@ -309,10 +308,10 @@ void Host::frameDrawn()
     // The rasters the first frame had to make are written meanwhile, on a thread of their own.
     // The record of the system's faces too, whose folder the raster cache has made.
     if (_rasterCache) {
-        _rasterWriter = std::thread([cache = _rasterCache.get(), record = std::exchange(_faceRecord, {})] {
+        _rasterWriter = std::thread([cache = _rasterCache.get(), folder = _cacheFolder, record = std::exchange(_faceRecord, {})] {
             cache->writeSaved();
             if (!record.first.empty())
-                files::writeFile(record.first, record.second);
+                folder->write(record.first, record.second);
         });
     }
     // After the frame is on screen, not inside its paint; on a timer rather than a queued call,

@@ -28,6 +28,9 @@ namespace display {
 class Element;
 class Stage;
 }
+namespace files {
+class CacheFolder;
+}
 namespace platform {
 class Trace;
 }
@@ -139,8 +142,8 @@ private:
     std::unique_ptr<QObject> _afterFirstFrame; // the work put off, gone with the host
     std::thread _rasterWriter; // writes the rasters the first frame made, once it is drawn
     // The program's folder in the user's cache folder, where the options keep a cache at all.
-    std::optional<std::string> _cacheFolder;
-    // The record of the system's faces to write after the first frame (path, bytes), when one was
+    std::shared_ptr<const files::CacheFolder> _cacheFolder;
+    // The record of the system's faces to write after the first frame (name, bytes), when one was
     // missing or no longer held.
     std::pair<std::string, std::string> _faceRecord;
 };

@@ -1,11 +1,13 @@
 // The first screen's rasters kept on disk: a raster comes back as it was written, and any file
-// that is not the whole raster of this key and build is no raster at all; a frame drawn through a
-// store uses what it keeps and gives it what it makes.
+// that is not the whole raster of this key and build is no raster at all; whatever else is planted
+// in the folder (links, FIFOs, files of others) is never opened, written through or trimmed; a
+// frame drawn through a store uses what it keeps and gives it what it makes.
 
 #include "platform/display/Picture.h"
 #include "platform/display/RasterStore.h"
 #include "platform/display/Render.h"
 #include "platform/display/SvgGraphic.h"
+#include "platform/files/CacheFolder.h"
 #include "platform/qt/services/RasterCache.h"
 
 #include <QDir>
@@ -14,6 +16,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -26,6 +33,19 @@ using qtplatform::RasterCache;
 
 constexpr uint64_t BUILD = 1;
 const RasterKey KEY { 0x1234, 40, 30, 2 };
+
+std::shared_ptr<const files::CacheFolder> folderIn(const QTemporaryDir& home)
+{
+    platform::Result<files::CacheFolder> folder = files::CacheFolder::open(home.path().toStdString(), "scanbooth");
+    EXPECT_TRUE(folder) << folder.error();
+    return folder ? std::make_shared<const files::CacheFolder>(std::move(*folder)) : nullptr;
+}
+
+std::string contents(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
 
 QImage gradient(int width, int height)
 {
@@ -73,6 +93,19 @@ const SpoilCase SPOIL_CASES[] = {
          std::filesystem::rename(cache.pathOf(KEY), folder + "/elsewhere");
          std::filesystem::create_symlink(folder + "/elsewhere", cache.pathOf(KEY));
      } },
+    { "a FIFO stands at its name", [](RasterCache& cache, const std::string&) {
+         std::filesystem::remove(cache.pathOf(KEY));
+         ASSERT_EQ(::mkfifo(cache.pathOf(KEY).c_str(), 0600), 0);
+     } },
+    { "a link to a FIFO stands at its name", [](RasterCache& cache, const std::string& folder) {
+         std::filesystem::remove(cache.pathOf(KEY));
+         ASSERT_EQ(::mkfifo((folder + "/../pipe").c_str(), 0600), 0);
+         std::filesystem::create_symlink(folder + "/../pipe", cache.pathOf(KEY));
+     } },
+    { "a character device stands at its name", [](RasterCache& cache, const std::string&) {
+         std::filesystem::remove(cache.pathOf(KEY));
+         ASSERT_EQ(::mknod(cache.pathOf(KEY).c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+     } },
     { "a folder stands at its name", [](RasterCache& cache, const std::string&) {
          std::filesystem::remove(cache.pathOf(KEY));
          std::filesystem::create_directory(cache.pathOf(KEY));
@@ -84,40 +117,62 @@ TEST(RasterCache, givesBackOnlyTheWholeRasterOfItsKeyAndBuild)
     for (const SpoilCase& c : SPOIL_CASES) {
         SCOPED_TRACE(c.what);
         QTemporaryDir home;
-        const std::string folder = home.filePath("scanbooth").toStdString();
+        const std::shared_ptr<const files::CacheFolder> folder = folderIn(home);
+        ASSERT_TRUE(folder);
         RasterCache cache(folder, BUILD);
         const QImage raster = gradient(KEY.width, KEY.height);
         cache.save(KEY, raster);
         ASSERT_EQ(cache.writeSaved(), 1);
-        c.spoil(cache, folder);
+        c.spoil(cache, folder->path());
+        // A FIFO elsewhere that a writer could open without waiting: whatever reaches it was written
+        // through a link.
+        const int pipe = ::open(home.filePath("pipe").toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
 
         RasterCache reader(folder, c.readingBuild);
         const QImage loaded = reader.load(KEY);
         const bool trusted = std::string(c.what) == "nothing spoilt";
         EXPECT_EQ(!loaded.isNull(), trusted);
-        if (trusted)
+        if (trusted) {
             EXPECT_EQ(loaded, raster);
+        }
         // Of another pixel size or ratio there is nothing, however whole the file.
         EXPECT_TRUE(reader.load({ KEY.artwork, KEY.width + 1, KEY.height, KEY.pixelRatio }).isNull());
         EXPECT_TRUE(reader.load({ KEY.artwork, KEY.width, KEY.height, 1 }).isNull());
 
-        // What a spoilt file held is made again and written over it; a link or a folder at its
-        // name is left as it is, and still nothing is read through it.
-        const bool leftAlone = std::string(c.what) == "a folder stands at its name" || std::string(c.what) == "a link stands at its name";
+        // What a spoilt file held is made again and put in its place, whatever stood at its name
+        // (never opened, never written through); only a folder there is left as it is.
+        const bool folderThere = std::string(c.what) == "a folder stands at its name";
         reader.save(KEY, raster);
         reader.writeSaved();
-        EXPECT_EQ(reader.load(KEY).isNull(), leftAlone);
-        if (!leftAlone)
+        EXPECT_EQ(reader.load(KEY).isNull(), folderThere);
+        if (!folderThere) {
             EXPECT_EQ(reader.load(KEY), raster);
+        }
+        if (!folderThere) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(cache.pathOf(KEY)))) << "left at its name";
+        }
+        if (std::string(c.what) == "a link stands at its name") {
+            EXPECT_TRUE(std::filesystem::is_regular_file(folder->pathOf("elsewhere")));
+        }
+        if (pipe >= 0) {
+            char byte = 0;
+            EXPECT_LE(::read(pipe, &byte, 1), 0) << "written into the FIFO";
+            ::close(pipe);
+        }
     }
 }
 
-TEST(RasterCache, keepsTheFolderWithinItsLimitLettingTheLongestUnusedGo)
-{
+// A cache with room for two rasters of 40 by 30.
+class TwoRasters : public testing::Test {
+protected:
+    static constexpr int64_t ONE_FILE = 48 + 40 * 30 * 4;
     QTemporaryDir home;
-    const std::string folder = home.filePath("scanbooth").toStdString();
-    const int64_t oneFile = 48 + 40 * 30 * 4;
-    RasterCache cache(folder, BUILD, 2 * oneFile);
+    const std::shared_ptr<const files::CacheFolder> folder = folderIn(home);
+    RasterCache cache { folder, BUILD, 2 * ONE_FILE };
+};
+
+TEST_F(TwoRasters, keepTheFolderWithinItsLimitLettingTheLongestUnusedGo)
+{
     for (uint64_t artwork : { 1, 2 }) {
         cache.save({ artwork, 40, 30, 1 }, gradient(40, 30));
         cache.writeSaved();
@@ -133,6 +188,35 @@ TEST(RasterCache, keepsTheFolderWithinItsLimitLettingTheLongestUnusedGo)
     // One larger than the whole limit is never written.
     cache.save({ 4, 80, 60, 1 }, gradient(80, 60));
     EXPECT_EQ(cache.writeSaved(), 0);
+}
+
+// Only files that begin with the raster header are the cache's: someone else's *.raster files, old
+// or large, a link to a huge file dated in the future and a FIFO are neither counted nor removed.
+TEST_F(TwoRasters, areTrimmedOfTheCachesOwnFilesAloneCountingNothingElse)
+{
+    const std::string foreign(3 * ONE_FILE, 'f');
+    for (const char* name : { "old.raster", "older.raster" }) {
+        ASSERT_TRUE(folder->write(name, foreign).written());
+        std::filesystem::last_write_time(folder->pathOf(name), std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+    }
+    const std::string huge = home.filePath("huge").toStdString();
+    ASSERT_TRUE(files::writeFile(huge, std::string(10 * ONE_FILE, 'h')).written());
+    std::filesystem::last_write_time(huge, std::filesystem::file_time_type::clock::now() + std::chrono::hours(24 * 365));
+    std::filesystem::create_symlink(huge, folder->pathOf("huge.raster"));
+    ASSERT_EQ(::mkfifo(folder->pathOf("pipe.raster").c_str(), 0600), 0);
+
+    for (uint64_t artwork : { 1, 2 }) {
+        cache.save({ artwork, 40, 30, 1 }, gradient(40, 30));
+        EXPECT_EQ(cache.writeSaved(), 1);
+    }
+    // Its own two are within the limit: nothing goes, however much the rest holds.
+    EXPECT_FALSE(cache.load({ 1, 40, 30, 1 }).isNull());
+    EXPECT_FALSE(cache.load({ 2, 40, 30, 1 }).isNull());
+    for (const char* name : { "old.raster", "older.raster" })
+        EXPECT_EQ(contents(folder->pathOf(name)), foreign) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder->pathOf("huge.raster")));
+    EXPECT_EQ(std::filesystem::file_size(huge), size_t(10 * ONE_FILE));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder->pathOf("pipe.raster")));
 }
 
 // A store in memory that counts what it is asked, and can hand back a raster of its own choosing.

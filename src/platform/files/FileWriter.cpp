@@ -1,3 +1,9 @@
+// The file writer, in the order of its sections (each opens with a [SECTION] line):
+//   The look          what stands at a path and which way it is written (lookAt)
+//   Streams           every byte through short writes and signals; a stream opened and checked
+//   Whole files       temporaries and the folder's lock, unnamed files, the move into place
+//   The calls         writeFile, writeFileAt, refusal, OutputFile
+
 #include "platform/files/FileWriter.h"
 
 #include <atomic>
@@ -52,6 +58,8 @@ namespace {
     {
         return { WriteStatus::Failed, "cannot write " + quoted(path) + ": " + std::strerror(error), error };
     }
+
+    // [SECTION] The look
 
     // What the writer does with a path, from one look at it.
     enum class Way { Whole, Stream, Refuse, Unreadable };
@@ -112,6 +120,8 @@ namespace {
         return look;
     }
 
+    // [SECTION] Streams
+
     // Writes every byte, through short writes and signals. A reader that went away fails the
     // write with EPIPE rather than ending the program: SIGPIPE is held back for the call and the
     // one it caused is taken off the thread.
@@ -166,6 +176,8 @@ namespace {
         return fd;
     }
 
+    // [SECTION] Whole files
+
     struct Place {
         std::string folder; // "." for a bare name
         std::string name;
@@ -214,19 +226,10 @@ namespace {
     private:
         void removeLeftovers() const
         {
-            const int listed = ::openat(_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (listed < 0)
-                return;
-            DIR* entries = ::fdopendir(listed);
-            if (!entries) {
-                ::close(listed);
-                return;
-            }
-            while (const dirent* entry = ::readdir(entries)) {
-                if (std::string_view(entry->d_name).rfind(TEMPORARY_PREFIX, 0) == 0)
-                    ::unlinkat(_folder, entry->d_name, 0);
-            }
-            ::closedir(entries);
+            forEachName(_folder, [this](const char* name) {
+                if (std::string_view(name).rfind(TEMPORARY_PREFIX, 0) == 0)
+                    ::unlinkat(_folder, name, 0);
+            });
         }
 
         int _folder;
@@ -344,33 +347,29 @@ namespace {
         return EEXIST;
     }
 
-    // The whole-file way for a path that is absent or a regular file. On success `kept` is the
-    // written file's descriptor, open for writing.
-    WriteResult writeWhole(const std::string& path, const Look& look, std::string_view bytes, Existing existing, int& kept)
+    // The whole-file way for a name in an open folder that is absent, a regular file or, where the
+    // caller's look says so, anything a rename may replace. `path` names it in messages. On
+    // success `kept` is the written file's descriptor, open for writing.
+    WriteResult writeWholeIn(int folder, const Place& place, const std::string& path, const Look& look, std::string_view bytes,
+        Existing existing, int& kept)
     {
-        const std::optional<Place> place = placeOf(path);
-        if (!place)
-            return { WriteStatus::Failed, "cannot write " + quoted(path) + ": it names no file" };
-        const Descriptor folder(::open(place->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (folder.get() < 0)
-            return failed(path, errno);
         // Held until the new name is in place, so no temporary of this write is taken for a
         // leftover; and the one moment to clear those of killed writes.
-        const FolderLock lock(folder.get());
+        const FolderLock lock(folder);
 
         int error = 0;
-        int fd = openUnnamed(folder.get());
+        int fd = openUnnamed(folder);
         if (fd >= 0) {
             fd = fill(fd, bytes, look.keptMode, error);
             if (fd >= 0) {
-                error = writeUnnamed(fd, folder.get(), *place, existing, look.present);
+                error = writeUnnamed(fd, folder, place, existing, look.present);
                 if (error != 0)
                     ::close(fd);
                 else
                     kept = fd;
             }
         } else if (noUnnamedFiles(errno)) {
-            error = writeThroughTemporary(folder.get(), *place, bytes, look.keptMode, existing, kept);
+            error = writeThroughTemporary(folder, place, bytes, look.keptMode, existing, kept);
         } else {
             error = errno;
         }
@@ -380,12 +379,23 @@ namespace {
             return failed(path, error);
         // The name itself lasts only once the folder is synced. The file is whole either way, and
         // may have replaced another, so it stays; the write is not reported done.
-        if (::fsync(folder.get()) != 0 && errno != EINVAL) {
+        if (::fsync(folder) != 0 && errno != EINVAL) {
             error = errno;
             ::close(std::exchange(kept, -1));
             return failed(path, error);
         }
         return written();
+    }
+
+    WriteResult writeWhole(const std::string& path, const Look& look, std::string_view bytes, Existing existing, int& kept)
+    {
+        const std::optional<Place> place = placeOf(path);
+        if (!place)
+            return { WriteStatus::Failed, "cannot write " + quoted(path) + ": it names no file" };
+        const Descriptor folder(::open(place->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.get() < 0)
+            return failed(path, errno);
+        return writeWholeIn(folder.get(), *place, path, look, bytes, existing, kept);
     }
 
     // Every write and open starts here: looks, then writes whole, streams or refuses. `kept` gets
@@ -430,6 +440,8 @@ namespace {
 
 }
 
+// [SECTION] The calls
+
 WriteResult writeFile(const std::string& path, std::string_view bytes, Existing existing)
 {
     return put(path, bytes, existing, nullptr);
@@ -439,6 +451,53 @@ std::string refusal(const std::string& path)
 {
     const Look look = lookAt(path);
     return look.way == Way::Refuse ? refused(path, look.refusedAs).error : std::string();
+}
+
+bool isPlainName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+void forEachName(int folder, const std::function<void(const char* name)>& each)
+{
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return;
+    DIR* entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..")
+            each(entry->d_name);
+    }
+    ::closedir(entries);
+}
+
+WriteResult writeFileAt(int folder, const std::string& name, std::string_view bytes, const std::string& shownPath)
+{
+    if (!isPlainName(name))
+        return { WriteStatus::Failed, "cannot write " + quoted(shownPath) + ": it names no file in its folder" };
+    // One look that follows nothing: a regular file keeps its mode; a link, a FIFO, a device or a
+    // socket is simply replaced by the rename that puts the new file in place.
+    Look look;
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return refused(shownPath, "a folder");
+        look.present = true;
+        if (S_ISREG(info.st_mode))
+            look.keptMode = info.st_mode & 0777;
+    } else if (errno != ENOENT) {
+        return failed(shownPath, errno);
+    }
+    int kept = -1;
+    WriteResult result = writeWholeIn(folder, Place { {}, name }, shownPath, look, bytes, Existing::Replace, kept);
+    if (kept >= 0)
+        ::close(kept);
+    return result;
 }
 
 void useUnnamedFiles(bool use) { unnamedFiles.store(use); }

@@ -25,6 +25,7 @@
 
 #include "platform/Result.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,17 @@ struct WriteResult {
 };
 
 WriteResult writeFile(const std::string& path, std::string_view bytes, Existing existing = Existing::Replace);
+
+// Writes `name` in the open folder `folder` whole, as writeFile does a file, for folders that are
+// anyone's to plant things in (CacheFolder): nothing is followed or streamed into. Whatever stands
+// at the name but a folder (a link, a FIFO, a device, a socket) is replaced by the new file, never
+// opened; a folder is refused. `shownPath` names the file in messages.
+WriteResult writeFileAt(int folder, const std::string& name, std::string_view bytes, const std::string& shownPath);
+
+// Whether `name` names an entry of a folder itself: not empty, ".", "..", nor holding a '/' or a NUL.
+bool isPlainName(std::string_view name);
+// Calls `each` with every name in the open folder `folder` but "." and "..", in no order.
+void forEachName(int folder, const std::function<void(const char* name)>& each);
 
 // Why writeFile(path, ..., Existing::Replace) would refuse the path as it is now, or empty. For
 // options checked before the program starts; the write itself looks again.

@@ -275,12 +275,14 @@ bool addRememberedFaces(const std::vector<RememberedFace>& faces, const QString&
 
 bool systemFacesRemembered() { return rememberedAdded; }
 
-std::string faceRecordPath(const std::string& cacheFolder, std::string_view languageCode)
+std::string faceRecordName(std::string_view languageCode)
 {
     std::string name = "system-faces-";
     for (const char c : lowered(languageCode))
         name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '_';
-    return cacheFolder + "/" + name;
+    return name;
 }
+
+std::string faceRecordPath(const std::string& cacheFolder, std::string_view languageCode) { return cacheFolder + "/" + faceRecordName(languageCode); }
 
 }

@@ -78,7 +78,9 @@ std::optional<std::vector<RememberedFace>> rememberedFaces(std::string_view reco
 bool addRememberedFaces(const std::vector<RememberedFace>& faces, const QString& text);
 // Whether addRememberedFaces() put them in, without the system's configuration.
 bool systemFacesRemembered();
-// The file in `cacheFolder` (the program's own) that remembers `languageCode`'s faces.
+// The name of the file in the program's cache folder that remembers `languageCode`'s faces, and
+// its path in `cacheFolder`.
+std::string faceRecordName(std::string_view languageCode);
 std::string faceRecordPath(const std::string& cacheFolder, std::string_view languageCode);
 
 }

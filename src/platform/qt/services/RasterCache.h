@@ -1,25 +1,36 @@
 #pragma once
 
 // The first screen's rasters kept on disk between runs.
-//   Supports  one file a raster, named and headed by its key (the frame's artwork hash mixed with
-//             the program's own build, the raster's pixel size, the screen's pixel ratio), its
-//             pixels as the renderer made them, a checksum of them; files written whole by the
-//             program's writer, on a thread of their own after the first frame; the folder kept
-//             under a size, the files used longest ago going first
-//   Not       sharing files between builds of the program (a rebuilt or reinstalled program starts
-//             afresh); noticing that a system face drawn into a raster changed
-// A file that is missing, short, longer, of another key or build, or whose pixels do not add up to
-// its checksum is no raster: the frame is made anew and the file written again.
+//   Supports  one file a raster in the program's own cache folder (files::CacheFolder), named and
+//             headed by its key (the frame's artwork hash mixed with the program's build, the
+//             raster's pixel size, the screen's pixel ratio), its pixels as the renderer made
+//             them, a checksum of them; a raster mapped into memory and drawn from the mapping,
+//             never read and copied; files written whole by the program's writer, on a thread of
+//             their own after the first frame; the folder kept under a size, the files used
+//             longest ago going first, counting and removing only files that begin with the
+//             raster header (nothing else in the folder is the cache's)
+//   Not       sharing files between builds of the program (a rebuilt program starts afresh);
+//             noticing that a system face drawn into a raster changed; a raster file changed in
+//             place by another program while a run draws from it (the program's writer only
+//             replaces files whole, so a mapping always sees the file it mapped)
+// A file that is missing, short, longer, of another key or build, not a regular file, or whose
+// pixels do not add up to its checksum is no raster: the frame is made anew and the file written
+// again, replacing whatever stood at its name.
 
 #include "platform/display/RasterStore.h"
 
 #include <QImage>
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace files {
+class CacheFolder;
+}
 
 namespace qtplatform {
 
@@ -29,9 +40,8 @@ public:
     // screen takes about 10 MB.
     static constexpr int64_t DEFAULT_LIMIT_BYTES = 48 * 1024 * 1024;
 
-    // `folder` is made when it is missing (its parent must exist); `build` tells this build of the
-    // program from others (programBuild()).
-    RasterCache(std::string folder, uint64_t build, int64_t limitBytes = DEFAULT_LIMIT_BYTES);
+    // `build` tells this build of the program from others (programBuild()).
+    RasterCache(std::shared_ptr<const files::CacheFolder> folder, uint64_t build, int64_t limitBytes = DEFAULT_LIMIT_BYTES);
 
     QImage load(const display::RasterKey& key) override;
     // Keeps the image to be written by writeSaved().
@@ -45,17 +55,19 @@ public:
     std::string pathOf(const display::RasterKey& key) const;
 
     // scanbooth in the user's cache folder ($XDG_CACHE_HOME, else .cache in the home folder, made
-    // when missing); none without either.
-    static std::optional<std::string> defaultFolder();
-    // The program's own build, from its file's size, time and place: another build, or the same
-    // installed again, reads none of the files an earlier one wrote.
-    static uint64_t programBuild();
+    // when missing), opened as a folder of the program's own; none without either, or when what
+    // stands there is no folder of its own (a link to another folder, say).
+    static std::shared_ptr<const files::CacheFolder> defaultFolder();
+    // The program's own build: the build ids the linker gave the program and the libraries that
+    // draw its rasters (Qt's painting and SVG, FreeType, HarfBuzz), mixed. None when the program
+    // has no build id, and then no raster can be told from another build's.
+    static std::optional<uint64_t> programBuild();
 
 private:
     uint64_t identity(const display::RasterKey& key) const;
     void trim();
 
-    std::string _folder;
+    std::shared_ptr<const files::CacheFolder> _folder;
     uint64_t _build;
     int64_t _limitBytes;
     std::mutex _mutex;
