@@ -77,7 +77,7 @@ run: build
 		echo "No display here: running the demo instead (pictures in out/demo)."; \
 		$(MAKE) --no-print-directory demo; \
 	else \
-		$(BUILD)/src/host/scanbooth; \
+		$(BUILD)/src/program/scanbooth; \
 	fi
 
 # Writes every SVG and sound of the artwork from its sources in artwork/tools; `git status` then
@@ -97,7 +97,7 @@ translations: deps $(BUILD)/build.ninja
 	done
 
 demo: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/src/host/scanbooth --demo out/demo
+	QT_QPA_PLATFORM=offscreen $(BUILD)/src/program/scanbooth --demo out/demo
 
 # The real-camera tests run alone, a case at a time, each once: they start real pipelines on our own
 # camera provider and PipeWire cameras, which the other tests' load must not share.

@@ -57,7 +57,7 @@ InProcessApp::InProcessApp(host::HostOptions options, bool withWindow)
     if (auto started = _host->start(); !started)
         fail("the host did not start: " + started.error());
     if (withWindow) {
-        _window = std::make_unique<host::StageWindow>(*_host);
+        _window = std::make_unique<program::StageWindow>(*_host);
         _window->show();
     }
 }

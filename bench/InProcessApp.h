@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/Host.h"
-#include "host/window/StageWindow.h"
+#include "program/StageWindow.h"
 
 #include <functional>
 #include <memory>
@@ -32,7 +32,7 @@ public:
 
 private:
     std::unique_ptr<host::Host> _host;
-    std::unique_ptr<host::StageWindow> _window;
+    std::unique_ptr<program::StageWindow> _window;
 };
 
 [[noreturn]] void fail(const std::string& message);

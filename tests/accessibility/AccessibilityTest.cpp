@@ -1,7 +1,7 @@
 #include "access/StageAccessible.h"
 #include "app/Main.h"
 #include "host/Host.h"
-#include "host/window/StageWindow.h"
+#include "program/StageWindow.h"
 #include "platform/display/Stage.h"
 #include "scene/Artwork.h"
 #include "platform/display/Clip.h"
@@ -77,7 +77,7 @@ protected:
         _host = std::make_unique<host::Host>(options);
         auto started = _host->start();
         ASSERT_TRUE(started) << started.error();
-        _window = std::make_unique<host::StageWindow>(*_host);
+        _window = std::make_unique<program::StageWindow>(*_host);
         _window->show();
         settle();
     }
@@ -196,7 +196,7 @@ protected:
 
     QTemporaryDir _folder;
     std::unique_ptr<host::Host> _host;
-    std::unique_ptr<host::StageWindow> _window;
+    std::unique_ptr<program::StageWindow> _window;
 };
 
 TEST_F(Accessibility, theWindowIsNamedAfterTheAppAndHoldsTheGenderScreensControls)

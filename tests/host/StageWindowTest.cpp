@@ -5,7 +5,7 @@
 #include "app/Main.h"
 #include "drive/StateDump.h"
 #include "host/Host.h"
-#include "host/window/StageWindow.h"
+#include "program/StageWindow.h"
 #include "platform/display/Element.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Stage.h"
@@ -38,7 +38,7 @@ protected:
         _host = std::make_unique<host::Host>(options);
         auto started = _host->start();
         ASSERT_TRUE(started) << started.error();
-        _window = std::make_unique<host::StageWindow>(*_host);
+        _window = std::make_unique<program::StageWindow>(*_host);
         _window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(_window.get()));
     }
@@ -60,7 +60,7 @@ protected:
 
     std::unique_ptr<QPointingDevice> _touchScreen { QTest::createTouchDevice() };
     std::unique_ptr<host::Host> _host;
-    std::unique_ptr<host::StageWindow> _window;
+    std::unique_ptr<program::StageWindow> _window;
 };
 
 TEST_F(StageWindowTest, aTouchPressesOnceWithItsFirstFingerOnly)
@@ -137,7 +137,7 @@ protected:
         _host = std::make_unique<host::Host>(options);
         auto started = _host->start();
         ASSERT_TRUE(started) << started.error();
-        _window = std::make_unique<host::StageWindow>(*_host);
+        _window = std::make_unique<program::StageWindow>(*_host);
         _window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(_window.get()));
         settle();
@@ -180,7 +180,7 @@ protected:
     }
 
     std::unique_ptr<host::Host> _host;
-    std::unique_ptr<host::StageWindow> _window;
+    std::unique_ptr<program::StageWindow> _window;
 };
 
 TEST_F(PhoneStageWindow, staysMaximizedAfterADialogAndOnANewScreen)

@@ -1,5 +1,5 @@
 #include "host/Foreground.h"
-#include "host/window/WindowPlan.h"
+#include "program/WindowPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ TEST(WindowPlan, maximizedOnAPhoneEitherWayUpAndAFittingSizeElsewhere)
 {
     struct Case {
         int availableWidth, availableHeight;
-        host::WindowPlan plan;
+        program::WindowPlan plan;
     };
     const Case cases[] = {
         // Phones held upright: the whole available area, between the shell's bars.
@@ -37,7 +37,7 @@ TEST(WindowPlan, maximizedOnAPhoneEitherWayUpAndAFittingSizeElsewhere)
         { 170, 300, { true, false, 170, 300, 169, 300 } },
     };
     for (const Case& c : cases) {
-        const host::WindowPlan plan = host::planWindow(c.availableWidth, c.availableHeight, 450, 800);
+        const program::WindowPlan plan = program::planWindow(c.availableWidth, c.availableHeight, 450, 800);
         EXPECT_EQ(plan, c.plan) << c.availableWidth << "x" << c.availableHeight << " gave " << plan.phone << " "
                                 << plan.width << "x" << plan.height << " min " << plan.minimumWidth << "x" << plan.minimumHeight;
     }
@@ -47,11 +47,11 @@ TEST(WindowPlan, maximizedOnAPhoneEitherWayUpAndAFittingSizeElsewhere)
 TEST(WindowPlan, fullScreenOnlyWhereAsked)
 {
     for (auto [w, h] : { std::pair { 360, 720 }, std::pair { 720, 360 }, std::pair { 1920, 1040 } }) {
-        EXPECT_FALSE(host::planWindow(w, h, 450, 800).fullScreen) << w << "x" << h;
-        host::WindowPlan asked = host::planWindow(w, h, 450, 800, true);
+        EXPECT_FALSE(program::planWindow(w, h, 450, 800).fullScreen) << w << "x" << h;
+        program::WindowPlan asked = program::planWindow(w, h, 450, 800, true);
         EXPECT_TRUE(asked.fullScreen) << w << "x" << h;
         asked.fullScreen = false;
-        EXPECT_EQ(asked, host::planWindow(w, h, 450, 800)) << w << "x" << h;
+        EXPECT_EQ(asked, program::planWindow(w, h, 450, 800)) << w << "x" << h;
     }
 }
 
@@ -61,10 +61,10 @@ TEST(WindowPlan, theMinimumFitsAPhonesSmallestScreensEitherWayUp)
 {
     for (auto [w, h] : { std::pair { 360, 640 }, std::pair { 640, 360 } }) {
         for (int panel : { 0, 32, 40 }) {
-            const host::WindowPlan plan = host::planWindow(w, h - panel, 450, 800);
+            const program::WindowPlan plan = program::planWindow(w, h - panel, 450, 800);
             EXPECT_TRUE(plan.phone) << w << "x" << h - panel;
-            EXPECT_EQ(plan.minimumWidth, host::MINIMUM_WIDTH);
-            EXPECT_EQ(plan.minimumHeight, host::MINIMUM_HEIGHT);
+            EXPECT_EQ(plan.minimumWidth, program::MINIMUM_WIDTH);
+            EXPECT_EQ(plan.minimumHeight, program::MINIMUM_HEIGHT);
             EXPECT_LE(plan.minimumWidth, w);
             EXPECT_LE(plan.minimumHeight, h - panel);
         }
@@ -75,14 +75,14 @@ TEST(WindowPlan, neverLargerThanTheScreenNorSmallerThanItsMinimum)
 {
     for (int w = 100; w <= 2600; w += 73) {
         for (int h = 100; h <= 2600; h += 89) {
-            const host::WindowPlan plan = host::planWindow(w, h, 450, 800);
+            const program::WindowPlan plan = program::planWindow(w, h, 450, 800);
             ASSERT_LE(plan.width, w) << w << "x" << h;
             ASSERT_LE(plan.height, h) << w << "x" << h;
             ASSERT_GE(plan.width, plan.minimumWidth) << w << "x" << h;
             ASSERT_GE(plan.height, plan.minimumHeight) << w << "x" << h;
             if (!plan.phone && (plan.width != 450 || plan.height != 800)) {
                 // Shrunk: the stage's shape, to the pixel, touching the screen on one side.
-                ASSERT_LE(std::abs(plan.width * host::STAGE_HEIGHT - plan.height * host::STAGE_WIDTH), host::STAGE_HEIGHT) << w << "x" << h;
+                ASSERT_LE(std::abs(plan.width * program::STAGE_HEIGHT - plan.height * program::STAGE_WIDTH), program::STAGE_HEIGHT) << w << "x" << h;
                 ASSERT_TRUE(plan.width == w || plan.height == h) << w << "x" << h;
             }
         }

@@ -1,4 +1,4 @@
-#include "host/window/QuitRequests.h"
+#include "program/QuitRequests.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -9,7 +9,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
-namespace host {
+namespace program {
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "host/Host.h"
 #include "host/Options.h"
 #include "host/QtArguments.h"
-#include "host/window/QuitRequests.h"
-#include "host/window/StageWindow.h"
+#include "program/QuitRequests.h"
+#include "program/StageWindow.h"
 #include "platform/PrintableText.h"
 #include "platform/qt/services/DrawingThreads.h"
 #include "platform/qt/services/FontConfiguration.h"
@@ -60,7 +60,7 @@ bool openScript(const std::string& path, std::ifstream& file, std::istream*& scr
 }
 
 // For start-up measurements: prints the time from launch to the window's first frame and quits.
-void quitAfterFirstFrame(host::StageWindow& window, Clock::time_point launched)
+void quitAfterFirstFrame(program::StageWindow& window, Clock::time_point launched)
 {
     window.setFirstFrameCallback([launched] {
         const std::chrono::duration<double, std::milli> elapsed = Clock::now() - launched;
@@ -83,10 +83,10 @@ struct Launch {
 };
 
 // The window's event loop, with the script (if any) run from inside it; the exit status.
-int runWindow(QApplication& application, host::Host& host, std::istream* script, host::QuitRequests& quitRequests,
+int runWindow(QApplication& application, host::Host& host, std::istream* script, program::QuitRequests& quitRequests,
     std::optional<Clock::time_point> measureFrom, const Launch& launch)
 {
-    host::StageWindow window(host);
+    program::StageWindow window(host);
     if (measureFrom)
         quitAfterFirstFrame(window, *measureFrom);
     window.answerLaunchAfterFirstFrame(launch.token);
@@ -151,7 +151,7 @@ int main(int argc, char** argv)
         return 2;
 
     // Before the host starts, so that a signal during start-up ends the program once its loop runs.
-    host::QuitRequests quitRequests(script);
+    program::QuitRequests quitRequests(script);
     host::Host host(options);
     if (auto started = host.start(); !started) {
         std::cerr << "scanbooth: " << platform::printableText(started.error()) << std::endl;

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace host {
+namespace program {
 
 // How the window lies on a screen whose available area (logical pixels, without panels and
 // docks) is `availableWidth` by `availableHeight`, when it opens and again whenever the screen

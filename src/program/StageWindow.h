@@ -14,9 +14,11 @@ class QScreen;
 class QTouchEvent;
 
 namespace host {
-
 class Host;
 class StageAccessibility;
+}
+
+namespace program {
 
 // The phone's screen on the desktop: shows the display, draws only after something changed, and
 // turns mouse presses and touches into presses on the display.
@@ -30,7 +32,7 @@ class StageAccessibility;
 // While it cannot be seen (hidden, minimised, not exposed) the app is out of the foreground.
 class StageWindow final : public QWidget {
 public:
-    explicit StageWindow(Host& host);
+    explicit StageWindow(host::Host& host);
     ~StageWindow() override;
 
     // Called once, right after the first frame has been drawn; start-up measurements stop there.
@@ -45,7 +47,7 @@ public:
     void answerLaunchAfterFirstFrame(qtplatform::LaunchToken token) { _launch = std::move(token); }
 
     // What screen readers and the keyboard reach of the display.
-    StageAccessibility& accessibility() { return *_accessibility; }
+    host::StageAccessibility& accessibility() { return *_accessibility; }
 
 protected:
     bool event(QEvent* event) override;
@@ -74,11 +76,11 @@ private:
     void touch(QTouchEvent* event);
     void reportShown();
 
-    Host& _host;
+    host::Host& _host;
     std::function<void()> _firstFrame;
     std::optional<qtplatform::LaunchToken> _launch; // until the first frame is drawn
     bool _launchAsked = false; // a launch to answer came before the first frame
-    std::unique_ptr<StageAccessibility> _accessibility;
+    std::unique_ptr<host::StageAccessibility> _accessibility;
     bool _watchingExposure = false;
     bool _fullScreenAsked = false; // --fullscreen, then F11
     bool _placed = false; // sized once; after that the size is the person's or the shell's

@@ -8,7 +8,7 @@
 
 class QSocketNotifier;
 
-namespace host {
+namespace program {
 
 // The ways the program is asked to end: SIGTERM (a phone shell ends a suspended app so), SIGINT,
 // and the close of its window. Each stops the script being run, if any, before its next command

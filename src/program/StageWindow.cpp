@@ -1,9 +1,9 @@
-#include "host/window/StageWindow.h"
+#include "program/StageWindow.h"
 
 #include "access/StageAccessible.h"
 #include "app/Main.h"
 #include "host/Host.h"
-#include "host/window/WindowPlan.h"
+#include "program/WindowPlan.h"
 #include "platform/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/shell/LaunchHandshake.h"
@@ -20,9 +20,9 @@
 #include <string>
 #include <utility>
 
-namespace host {
+namespace program {
 
-StageWindow::StageWindow(Host& host)
+StageWindow::StageWindow(host::Host& host)
     : _host(host)
     , _fullScreenAsked(host.options().fullScreen)
 {
@@ -31,7 +31,7 @@ StageWindow::StageWindow(Host& host)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_AcceptTouchEvents);
     fitToScreen();
-    _accessibility = std::make_unique<StageAccessibility>(*this, host);
+    _accessibility = std::make_unique<host::StageAccessibility>(*this, host);
     // Focus coming back to the window: a dialog, a sheet or the picker has closed, or the person
     // came back from another app.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
@@ -64,7 +64,7 @@ StageWindow::~StageWindow()
 
 void StageWindow::fitToScreen()
 {
-    const HostOptions& options = _host.options();
+    const host::HostOptions& options = _host.options();
     // A size given on the command line is the simulated phone's and is kept as it is.
     if (options.sizeGiven) {
         if (!_placed)

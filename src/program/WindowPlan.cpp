@@ -1,8 +1,8 @@
-#include "host/window/WindowPlan.h"
+#include "program/WindowPlan.h"
 
 #include <algorithm>
 
-namespace host {
+namespace program {
 
 namespace {
 
