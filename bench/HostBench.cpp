@@ -6,8 +6,8 @@
 
 #include "InProcessApp.h"
 
-#include "platform/display/Render.h"
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Render.h"
+#include "platform/display/tree/Stage.h"
 #include "platform/qt/services/DrawingThreads.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"

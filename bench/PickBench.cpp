@@ -11,7 +11,7 @@
 #include "InProcessApp.h"
 #include "StallMonitor.h"
 
-#include "platform/display/Element.h"
+#include "platform/display/tree/Element.h"
 #include "platform/sim/ScriptedCameraRoll.h"
 
 #include <QApplication>

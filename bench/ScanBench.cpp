@@ -11,7 +11,7 @@
 #include "InProcessApp.h"
 #include "platform/Size.h"
 
-#include "platform/display/Clip.h"
+#include "platform/display/tree/Clip.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "PortApp.h"
 
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Stage.h"
 #include "scene/Artwork.h"
 #include "scene/SceneBuilder.h"
 

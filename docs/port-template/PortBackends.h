@@ -13,7 +13,7 @@
 //   browser     platform/Browser.h        opens an address (a store page, the download link)
 //   cameras     platform/Cameras.h        the device's cameras, each feeding the videos shown of it
 //   cameraRoll  platform/CameraRoll.h     the system's picker for one picture
-//   pictures    platform/display/PictureLoad.h   a picked file decoded into an element
+//   pictures    platform/display/pictures/PictureLoad.h   a picked file decoded into an element
 //   ads         platform/AdService.h      the interstitial service's four operations
 //   share       platform/ShareService.h   the system's share sheet
 //
@@ -32,7 +32,7 @@
 #include "platform/ShareService.h"
 #include "platform/Sounds.h"
 #include "platform/Timers.h"
-#include "platform/display/PictureLoad.h"
+#include "platform/display/pictures/PictureLoad.h"
 #include "share/AppClasses.h"
 
 #include <memory>

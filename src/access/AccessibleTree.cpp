@@ -1,7 +1,7 @@
 #include "access/AccessibleTree.h"
 
 #include "app/Main.h"
-#include "platform/display/ContentKind.h"
+#include "platform/display/pictures/ContentKind.h"
 #include "scene/ArtworkTexts.h"
 #include "scene/Catalogue.h"
 

@@ -20,7 +20,7 @@
 // The tree is read afresh from the display; nothing here changes the display or presses anything.
 
 #include "platform/Cameras.h"
-#include "platform/display/Clip.h"
+#include "platform/display/tree/Clip.h"
 #include "scene/Artwork.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 
 #include "app/Main.h"
 #include "host/Host.h"
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Stage.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -10,7 +10,7 @@
 #include "BuildConfig.h"
 #include "ads/Cadence.h"
 #include "app/Placement.h"
-#include "platform/display/Render.h"
+#include "platform/display/tree/Render.h"
 #include "scene/Catalogue.h"
 
 #include <cmath>

@@ -8,9 +8,9 @@
 #include "platform/Random.h"
 #include "platform/Sounds.h"
 #include "platform/Timers.h"
-#include "platform/display/PictureElement.h"
-#include "platform/display/PictureLoad.h"
-#include "platform/display/VideoElement.h"
+#include "platform/display/pictures/PictureElement.h"
+#include "platform/display/pictures/PictureLoad.h"
+#include "platform/display/video/VideoElement.h"
 #include "scene/MainClip.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "host/Host.h"
 #include "host/Languages.h"
 #include "platform/PrintableText.h"
-#include "platform/display/Graphic.h"
+#include "platform/display/drawing/Graphic.h"
 #include "platform/qt/services/EncodedPicture.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"

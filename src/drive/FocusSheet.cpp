@@ -4,7 +4,7 @@
 #include "access/KeyboardFocus.h"
 #include "app/Main.h"
 #include "host/Host.h"
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Stage.h"
 #include "scene/Catalogue.h"
 
 #include <QPainter>

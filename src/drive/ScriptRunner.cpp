@@ -5,7 +5,7 @@
 #include "host/Host.h"
 #include "host/ScriptSource.h"
 #include "platform/PrintableText.h"
-#include "platform/display/Element.h"
+#include "platform/display/tree/Element.h"
 #include "platform/files/FileWriter.h"
 #include "platform/qt/services/EncodedPicture.h"
 #include "platform/sim/ScriptedCameraRoll.h"

@@ -2,7 +2,7 @@
 
 #include "host/Options.h"
 #include "platform/CameraRoll.h"
-#include "platform/display/PictureLoad.h"
+#include "platform/display/pictures/PictureLoad.h"
 #include "platform/Cameras.h"
 #include "platform/Result.h"
 #include "platform/Timers.h"

@@ -5,7 +5,7 @@
 #include "host/Host.h"
 #include "program/WindowPlan.h"
 #include "platform/Trace.h"
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Stage.h"
 #include "platform/qt/shell/LaunchHandshake.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "scene/Artwork.h"
 
-#include "platform/display/SvgGraphic.h"
+#include "platform/display/drawing/SvgGraphic.h"
 #include "scene/Catalogue.h"
 
 #include <QCoreApplication>

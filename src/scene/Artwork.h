@@ -2,7 +2,7 @@
 
 #include "platform/Result.h"
 
-#include "platform/display/Graphic.h"
+#include "platform/display/drawing/Graphic.h"
 #include "scene/ArtworkTexts.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Result.h"
-#include "platform/display/TextRun.h"
+#include "platform/display/drawing/TextRun.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #include "scene/FirstFrame.h"
 
-#include "platform/display/SvgGraphic.h"
+#include "platform/display/drawing/SvgGraphic.h"
 
 namespace scene {
 

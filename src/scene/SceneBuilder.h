@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Clip.h"
+#include "platform/display/tree/Clip.h"
 #include "scene/Artwork.h"
 
 #include <functional>

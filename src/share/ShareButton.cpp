@@ -1,7 +1,7 @@
 #include "share/ShareButton.h"
 
 #include "BuildConfig.h"
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Stage.h"
 #include "share/ShareMessages.h"
 
 namespace share {

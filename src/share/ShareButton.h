@@ -3,8 +3,8 @@
 #include "platform/DebugLog.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ShareService.h"
-#include "platform/display/Element.h"
-#include "platform/display/Picture.h"
+#include "platform/display/tree/Element.h"
+#include "platform/display/drawing/Picture.h"
 #include "scene/SceneBuilder.h"
 
 namespace share {

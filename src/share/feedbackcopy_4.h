@@ -3,7 +3,7 @@
 #include "platform/Browser.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Timers.h"
-#include "platform/display/Clip.h"
+#include "platform/display/tree/Clip.h"
 #include "scene/SceneBuilder.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 #include "app/Main.h"
 #include "host/Host.h"
 #include "program/StageWindow.h"
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Stage.h"
 #include "scene/Artwork.h"
-#include "platform/display/Clip.h"
+#include "platform/display/tree/Clip.h"
 #include "scene/Catalogue.h"
 
 #include <QAccessible>

@@ -1,8 +1,8 @@
 #include "AppHarness.h"
 
-#include "platform/display/ContentKind.h"
+#include "platform/display/pictures/ContentKind.h"
 
-#include "platform/display/PictureElement.h"
+#include "platform/display/pictures/PictureElement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "AppHarness.h"
 
-#include "platform/display/PictureElement.h"
+#include "platform/display/pictures/PictureElement.h"
 
 #include <gtest/gtest.h>
 

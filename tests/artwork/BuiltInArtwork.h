@@ -4,7 +4,7 @@
 // the SVG source of every frame and where each symbol sits on the stage (so a frame
 // can be drawn over what lies behind it on its screen).
 
-#include "platform/display/SvgGraphic.h"
+#include "platform/display/drawing/SvgGraphic.h"
 #include "scene/Artwork.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "BuiltInArtwork.h"
 
-#include "platform/display/SvgGraphic.h"
+#include "platform/display/drawing/SvgGraphic.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "BuiltInArtwork.h"
 #include "ArtworkText.h"
 
-#include "platform/display/Graphic.h"
-#include "platform/display/SvgGraphic.h"
+#include "platform/display/drawing/Graphic.h"
+#include "platform/display/drawing/SvgGraphic.h"
 
 #include <QByteArray>
 #include <QImage>

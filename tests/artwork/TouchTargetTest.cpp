@@ -1,6 +1,6 @@
 #include "BuiltInArtwork.h"
 
-#include "platform/display/Graphic.h"
+#include "platform/display/drawing/Graphic.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "BuiltInArtwork.h"
 
 #include "host/Languages.h"
-#include "platform/display/SvgLayers.h"
+#include "platform/display/drawing/SvgLayers.h"
 
 #include <QDir>
 #include <QFont>

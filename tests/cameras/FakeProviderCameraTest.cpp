@@ -6,9 +6,9 @@
 #include "EventLoop.h"
 #include "Skipping.h"
 
-#include "platform/display/PictureElement.h"
-#include "platform/display/Stage.h"
-#include "platform/display/VideoElement.h"
+#include "platform/display/pictures/PictureElement.h"
+#include "platform/display/tree/Stage.h"
+#include "platform/display/video/VideoElement.h"
 #include "platform/qt/cameras/GstCameras.h"
 #include "platform/qt/media/FedCameras.h"
 

@@ -2,8 +2,8 @@
 // camera is told about its videos (whether anything of them can be seen, how they are placed), the
 // frames it hands over reaching them, and cameras that went let go.
 
-#include "platform/display/PictureElement.h"
-#include "platform/display/VideoElement.h"
+#include "platform/display/pictures/PictureElement.h"
+#include "platform/display/video/VideoElement.h"
 #include "platform/qt/media/FedCameras.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/sim/SimCameras.h"
 
-#include "platform/display/VideoElement.h"
+#include "platform/display/video/VideoElement.h"
 #include "platform/sim/VirtualClock.h"
 
 #include <gtest/gtest.h>

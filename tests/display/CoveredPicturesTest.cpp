@@ -1,7 +1,7 @@
-#include "platform/display/PictureElement.h"
-#include "platform/display/PictureImage.h"
-#include "platform/display/Render.h"
-#include "platform/display/Stage.h"
+#include "platform/display/pictures/PictureElement.h"
+#include "platform/display/drawing/PictureImage.h"
+#include "platform/display/tree/Render.h"
+#include "platform/display/tree/Stage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // pixels: the kept frame, a screenshot, a still and a window's surface come out as a display that
 // many pixels large would draw them, not as a drawing at units enlarged.
 
-#include "platform/display/PictureElement.h"
-#include "platform/display/PictureImage.h"
-#include "platform/display/Render.h"
-#include "platform/display/Stage.h"
-#include "platform/display/SvgGraphic.h"
-#include "platform/display/VideoElement.h"
+#include "platform/display/pictures/PictureElement.h"
+#include "platform/display/drawing/PictureImage.h"
+#include "platform/display/tree/Render.h"
+#include "platform/display/tree/Stage.h"
+#include "platform/display/drawing/SvgGraphic.h"
+#include "platform/display/video/VideoElement.h"
 
 #include "PixelDifference.h"
 

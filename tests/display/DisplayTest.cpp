@@ -1,7 +1,7 @@
-#include "platform/display/Clip.h"
-#include "platform/display/PictureElement.h"
-#include "platform/display/Render.h"
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Clip.h"
+#include "platform/display/pictures/PictureElement.h"
+#include "platform/display/tree/Render.h"
+#include "platform/display/tree/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -310,7 +310,7 @@ TEST(ClippingElement, showsAndTakesPressesOnlyWithinItsGraphicYetMeasuresItAll)
 
 }
 
-#include "platform/display/VideoElement.h"
+#include "platform/display/video/VideoElement.h"
 
 namespace {
 

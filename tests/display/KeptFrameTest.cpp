@@ -1,7 +1,7 @@
-#include "platform/display/Render.h"
-#include "platform/display/Stage.h"
-#include "platform/display/SvgGraphic.h"
-#include "platform/display/VideoElement.h"
+#include "platform/display/tree/Render.h"
+#include "platform/display/tree/Stage.h"
+#include "platform/display/drawing/SvgGraphic.h"
+#include "platform/display/video/VideoElement.h"
 
 #include <gtest/gtest.h>
 

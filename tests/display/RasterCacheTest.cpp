@@ -3,10 +3,10 @@
 // in the folder (links, FIFOs, files of others) is never opened, written through or trimmed; a
 // frame drawn through a store uses what it keeps and gives it what it makes.
 
-#include "platform/display/Picture.h"
-#include "platform/display/RasterStore.h"
-#include "platform/display/Render.h"
-#include "platform/display/SvgGraphic.h"
+#include "platform/display/drawing/Picture.h"
+#include "platform/display/drawing/RasterStore.h"
+#include "platform/display/tree/Render.h"
+#include "platform/display/drawing/SvgGraphic.h"
 #include "platform/files/CacheFolder.h"
 #include "platform/qt/services/RasterCache.h"
 

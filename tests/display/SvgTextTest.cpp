@@ -1,6 +1,6 @@
-#include "platform/display/Element.h"
-#include "platform/display/Render.h"
-#include "platform/display/SvgGraphic.h"
+#include "platform/display/tree/Element.h"
+#include "platform/display/tree/Render.h"
+#include "platform/display/drawing/SvgGraphic.h"
 
 #include <QFontDatabase>
 #include <QImage>

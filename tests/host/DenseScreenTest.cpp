@@ -3,7 +3,7 @@
 // enlarged. Shots and shares have the screen's pixels.
 
 #include "host/Host.h"
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Stage.h"
 
 #include "PixelDifference.h"
 

@@ -3,7 +3,7 @@
 
 #include "platform/qt/share/DesktopShareService.h"
 
-#include "platform/display/Picture.h"
+#include "platform/display/drawing/Picture.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "host/Options.h"
 #include "host/VirtualTime.h"
 #include "platform/audio/Mixer.h"
-#include "platform/display/Element.h"
-#include "platform/display/ElementPath.h"
+#include "platform/display/tree/Element.h"
+#include "platform/display/tree/ElementPath.h"
 #include "platform/sim/Interstitial.h"
 #include "platform/sim/VirtualClock.h"
 

@@ -6,9 +6,9 @@
 #include "drive/StateDump.h"
 #include "host/Host.h"
 #include "program/StageWindow.h"
-#include "platform/display/Element.h"
-#include "platform/display/Geometry.h"
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Element.h"
+#include "platform/display/drawing/Geometry.h"
+#include "platform/display/tree/Stage.h"
 
 #include "PixelDifference.h"
 

@@ -1,6 +1,6 @@
 #include "platform/qt/picker/QtPictureLoader.h"
 
-#include "platform/display/PictureElement.h"
+#include "platform/display/pictures/PictureElement.h"
 
 #include "EventLoop.h"
 #include "PictureFixtures.h"

@@ -3,9 +3,9 @@
 
 #include "PortApp.h"
 
-#include "platform/display/Clip.h"
-#include "platform/display/ElementPath.h"
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Clip.h"
+#include "platform/display/tree/ElementPath.h"
+#include "platform/display/tree/Stage.h"
 #include "scene/Catalogue.h"
 
 #include <gtest/gtest.h>

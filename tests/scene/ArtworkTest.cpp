@@ -1,6 +1,6 @@
 #include "FixtureArtwork.h"
 
-#include "platform/display/SvgGraphic.h"
+#include "platform/display/drawing/SvgGraphic.h"
 #include "scene/Artwork.h"
 
 #include <QSvgRenderer>

@@ -1,7 +1,7 @@
 // The share sheet of the desktop and Linux phones: what Save, Copy, Open and Close leave behind,
 // what the sheet says when they fail, how it lies over a phone's display and where the dialog shows.
 
-#include "platform/display/Picture.h"
+#include "platform/display/drawing/Picture.h"
 #include "platform/qt/share/ShareSheet.h"
 #include "platform/qt/share/SheetShareService.h"
 #include "platform/qt/share/WindowSheet.h"

@@ -1,6 +1,6 @@
 #include "AppHarness.h"
 
-#include "platform/display/ElementPath.h"
+#include "platform/display/tree/ElementPath.h"
 #include "share/AppClasses.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "platform/Random.h"
 
 #include "app/Main.h"
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Stage.h"
 #include "platform/sim/ScriptedCameraRoll.h"
 #include "platform/sim/SimCameras.h"
 #include "platform/sim/SimServices.h"

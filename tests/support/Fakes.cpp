@@ -1,6 +1,6 @@
 #include "Fakes.h"
 
-#include "platform/display/PictureElement.h"
+#include "platform/display/pictures/PictureElement.h"
 
 #include <algorithm>
 #include <sstream>

@@ -7,8 +7,8 @@
 #include "platform/CameraRoll.h"
 #include "platform/ShareService.h"
 #include "platform/Sounds.h"
-#include "platform/display/Picture.h"
-#include "platform/display/PictureLoad.h"
+#include "platform/display/drawing/Picture.h"
+#include "platform/display/pictures/PictureLoad.h"
 
 #include <deque>
 #include <map>

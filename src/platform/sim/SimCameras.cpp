@@ -1,7 +1,7 @@
 #include "platform/sim/SimCameras.h"
 
 #include "platform/Size.h"
-#include "platform/display/VideoElement.h"
+#include "platform/display/video/VideoElement.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -11,12 +11,12 @@
 //               that appear while the app runs
 
 #include "platform/CameraModes.h"
-#include "platform/display/VideoFanOut.h"
+#include "platform/display/video/VideoFanOut.h"
 #include "platform/Cameras.h"
 #include "platform/Result.h"
 #include "platform/Timers.h"
 #include "platform/Trace.h"
-#include "platform/display/Element.h"
+#include "platform/display/tree/Element.h"
 #include "platform/sim/TestPattern.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 //   Not         text or frame numbers, noise, anything that depends on the time of day; marks are
 //               left out of frames too small to hold them
 
-#include "platform/display/Picture.h"
+#include "platform/display/drawing/Picture.h"
 
 #include <array>
 #include <cstdint>

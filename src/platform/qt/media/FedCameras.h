@@ -13,8 +13,8 @@
 
 #include "platform/Cameras.h"
 #include "platform/Trace.h"
-#include "platform/display/Picture.h"
-#include "platform/display/VideoFanOut.h"
+#include "platform/display/drawing/Picture.h"
+#include "platform/display/video/VideoFanOut.h"
 #include "platform/qt/media/MediaBackend.h"
 
 #include <QTimer>

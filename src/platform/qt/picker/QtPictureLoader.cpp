@@ -1,8 +1,8 @@
 #include "platform/qt/picker/QtPictureLoader.h"
 
-#include "platform/display/Graphic.h"
-#include "platform/display/PictureElement.h"
-#include "platform/display/PictureImage.h"
+#include "platform/display/drawing/Graphic.h"
+#include "platform/display/pictures/PictureElement.h"
+#include "platform/display/drawing/PictureImage.h"
 #include "platform/pictures/PictureFile.h"
 
 #include <QFutureWatcher>

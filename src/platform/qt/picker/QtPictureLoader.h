@@ -11,7 +11,7 @@
 
 #include "platform/CameraRoll.h"
 #include "platform/Trace.h"
-#include "platform/display/PictureLoad.h"
+#include "platform/display/pictures/PictureLoad.h"
 #include "platform/pictures/PictureDecoder.h"
 
 #include <QImage>

@@ -17,7 +17,7 @@
 // pixels do not add up to its checksum is no raster: the frame is made anew and the file written
 // again, replacing whatever stood at its name.
 
-#include "platform/display/RasterStore.h"
+#include "platform/display/drawing/RasterStore.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "platform/qt/share/DesktopShareService.h"
 
-#include "platform/display/Picture.h"
-#include "platform/display/PictureImage.h"
+#include "platform/display/drawing/Picture.h"
+#include "platform/display/drawing/PictureImage.h"
 #include "platform/files/FileWriter.h"
 #include "platform/qt/services/EncodedPicture.h"
 

@@ -1,6 +1,6 @@
 #include "platform/qt/share/ShareFailure.h"
 
-#include "platform/display/Picture.h"
+#include "platform/display/drawing/Picture.h"
 
 namespace qtplatform {
 

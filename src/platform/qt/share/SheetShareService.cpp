@@ -1,7 +1,7 @@
 #include "platform/qt/share/SheetShareService.h"
 
-#include "platform/display/Picture.h"
-#include "platform/display/PictureImage.h"
+#include "platform/display/drawing/Picture.h"
+#include "platform/display/drawing/PictureImage.h"
 #include "platform/qt/share/ShareFailure.h"
 #include "platform/qt/share/ShareSheet.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/Element.h"
-#include "platform/display/Picture.h"
+#include "platform/display/tree/Element.h"
+#include "platform/display/drawing/Picture.h"
 
 namespace display {
 

@@ -1,8 +1,8 @@
-#include "platform/display/ContentKind.h"
+#include "platform/display/pictures/ContentKind.h"
 
-#include "platform/display/PictureElement.h"
-#include "platform/display/PictureLoad.h"
-#include "platform/display/VideoElement.h"
+#include "platform/display/pictures/PictureElement.h"
+#include "platform/display/pictures/PictureLoad.h"
+#include "platform/display/video/VideoElement.h"
 
 namespace display {
 

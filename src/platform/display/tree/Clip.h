@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Element.h"
+#include "platform/display/tree/Element.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/Element.h"
-#include "platform/display/VideoElement.h"
+#include "platform/display/tree/Element.h"
+#include "platform/display/video/VideoElement.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/display/SvgLayers.h"
+#include "platform/display/drawing/SvgLayers.h"
 
 #include <QFont>
 #include <QFontMetricsF>

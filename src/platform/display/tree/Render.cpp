@@ -1,6 +1,6 @@
-#include "platform/display/Render.h"
+#include "platform/display/tree/Render.h"
 
-#include "platform/display/PictureImage.h"
+#include "platform/display/drawing/PictureImage.h"
 
 #include <QImage>
 #include <QPainter>

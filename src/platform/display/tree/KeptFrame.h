@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/Geometry.h"
-#include "platform/display/Picture.h"
+#include "platform/display/drawing/Geometry.h"
+#include "platform/display/drawing/Picture.h"
 
 namespace display {
 

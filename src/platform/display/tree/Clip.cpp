@@ -1,4 +1,4 @@
-#include "platform/display/Clip.h"
+#include "platform/display/tree/Clip.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/display/PictureElement.h"
+#include "platform/display/pictures/PictureElement.h"
 
-#include "platform/display/PictureImage.h"
+#include "platform/display/drawing/PictureImage.h"
 
 #include <memory>
 

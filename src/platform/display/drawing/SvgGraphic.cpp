@@ -1,9 +1,9 @@
-#include "platform/display/SvgGraphic.h"
+#include "platform/display/drawing/SvgGraphic.h"
 
-#include "platform/display/DevicePixels.h"
-#include "platform/display/DrawingThread.h"
-#include "platform/display/RasterStore.h"
-#include "platform/display/SvgLayers.h"
+#include "platform/display/drawing/DevicePixels.h"
+#include "platform/display/drawing/DrawingThread.h"
+#include "platform/display/drawing/RasterStore.h"
+#include "platform/display/drawing/SvgLayers.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/Geometry.h"
-#include "platform/display/Graphic.h"
+#include "platform/display/drawing/Geometry.h"
+#include "platform/display/drawing/Graphic.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "platform/display/KeptFrame.h"
+#include "platform/display/tree/KeptFrame.h"
 
-#include "platform/display/DrawingThread.h"
-#include "platform/display/Render.h"
+#include "platform/display/drawing/DrawingThread.h"
+#include "platform/display/tree/Render.h"
 
 #include <algorithm>
 #include <cmath>

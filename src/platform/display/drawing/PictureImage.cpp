@@ -1,6 +1,6 @@
-#include "platform/display/PictureImage.h"
+#include "platform/display/drawing/PictureImage.h"
 
-#include "platform/display/Picture.h"
+#include "platform/display/drawing/Picture.h"
 
 #include <QImage>
 

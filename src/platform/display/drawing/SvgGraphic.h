@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Result.h"
-#include "platform/display/Graphic.h"
-#include "platform/display/TextRun.h"
+#include "platform/display/drawing/Graphic.h"
+#include "platform/display/drawing/TextRun.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
-#include "platform/display/VideoElement.h"
+#include "platform/display/video/VideoElement.h"
 
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Stage.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/display/Picture.h"
+#include "platform/display/drawing/Picture.h"
 
 #include <algorithm>
 #include <cmath>

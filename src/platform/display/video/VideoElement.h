@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Size.h"
-#include "platform/display/Element.h"
-#include "platform/display/Picture.h"
+#include "platform/display/tree/Element.h"
+#include "platform/display/drawing/Picture.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/display/Element.h"
-#include "platform/display/KeptFrame.h"
-#include "platform/display/Picture.h"
+#include "platform/display/tree/Element.h"
+#include "platform/display/tree/KeptFrame.h"
+#include "platform/display/drawing/Picture.h"
 
 #include <functional>
 

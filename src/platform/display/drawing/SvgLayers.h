@@ -2,7 +2,7 @@
 
 // For the display's own sources only: it includes Qt.
 
-#include "platform/display/TextRun.h"
+#include "platform/display/drawing/TextRun.h"
 
 #include <QByteArray>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Stage.h"
 
 namespace display {
 

@@ -4,7 +4,7 @@
 // so it lives with the display rather than with the platform's plain interfaces.
 
 #include "platform/CameraRoll.h"
-#include "platform/display/Element.h"
+#include "platform/display/tree/Element.h"
 
 #include <functional>
 #include <memory>

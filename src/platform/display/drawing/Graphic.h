@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Geometry.h"
+#include "platform/display/drawing/Geometry.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "platform/display/ElementPath.h"
+#include "platform/display/tree/ElementPath.h"
 
-#include "platform/display/Element.h"
+#include "platform/display/tree/Element.h"
 
 namespace display {
 

@@ -1,8 +1,8 @@
-#include "platform/display/Element.h"
+#include "platform/display/tree/Element.h"
 
 #include <cstring>
 
-#include "platform/display/Stage.h"
+#include "platform/display/tree/Stage.h"
 
 #include <QPainter>
 
