@@ -2,6 +2,7 @@
 
 #include "platform/display/pictures/PictureElement.h"
 
+#include "BigPictures.h"
 #include "EventLoop.h"
 #include "PictureFixtures.h"
 
@@ -185,6 +186,23 @@ namespace {
         EXPECT_EQ(notices.loaded, 1);
         EXPECT_EQ(load->width(), 230);
         EXPECT_EQ(load->height(), 115);
+    }
+
+    TEST(QtPictureLoaderEnd, CallsOffTheDecodeRunningAsItEnds)
+    {
+        // As the program quits: the loader goes first, a picture still loading into an element.
+        FixtureDir dir;
+        const std::string large = dir.path("large.jpg");
+        writeBigJpeg(large, { 9248, 6936, true });
+        auto loader = std::make_unique<QtPictureLoader>(1024);
+        auto load = makeLoad(*loader);
+        Notices notices;
+        listen(*load, notices);
+        load->load({ large, true });
+        loader.reset();
+        ASSERT_TRUE(testsupport::spinUntil([&] { return notices.any(); }));
+        EXPECT_EQ(notices.failed, 1);
+        EXPECT_EQ(load->error(), pictures::DECODE_CANCELLED);
     }
 
     TEST_F(QtPictureLoaderTest, AHandlerMayDiscardTheElement)

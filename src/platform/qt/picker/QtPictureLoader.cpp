@@ -11,6 +11,8 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <vector>
+
 namespace qtplatform {
 
 // What the loader and its elements share. The worker thread gets only the decoder, never this, so
@@ -25,6 +27,9 @@ struct PictureLoadShared {
     std::unique_ptr<QThreadPool> pool;
     // Decodes that stopped because they were called off; the worker counts them.
     std::shared_ptr<std::atomic<int>> calledOff = std::make_shared<std::atomic<int>>(0);
+    // The call-off flags of the decodes started and not yet ended, so the loader's end calls them
+    // off too: the program's quit then waits a row of a decode, not the rest of it.
+    std::vector<std::weak_ptr<std::atomic<bool>>> running;
     platform::Trace& trace;
 
     void traceLine(const std::string& text) const { trace.line(text); }
@@ -95,6 +100,8 @@ void QtPictureLoad::startAsync(const std::string& path)
     auto* watcher = new QFutureWatcher<pictures::DecodedPicture>();
     _watcher = watcher;
     _cancelled = std::make_shared<std::atomic<bool>>(false);
+    std::erase_if(_shared->running, [](const std::weak_ptr<std::atomic<bool>>& flag) { return flag.expired(); });
+    _shared->running.push_back(_cancelled);
     QObject::connect(watcher, &QFutureWatcherBase::finished, _context.get(), [this, watcher] { asyncFinished(watcher); });
     std::shared_ptr<const pictures::PictureDecoder> decoder = _shared->decoder;
     std::shared_ptr<const std::atomic<bool>> cancelled = _cancelled;
@@ -159,7 +166,13 @@ QtPictureLoader::QtPictureLoader(int maxDecodedSide, platform::Trace& trace)
     _shared->pool->setMaxThreadCount(1);
 }
 
-QtPictureLoader::~QtPictureLoader() = default;
+QtPictureLoader::~QtPictureLoader()
+{
+    for (const std::weak_ptr<std::atomic<bool>>& running : _shared->running) {
+        if (std::shared_ptr<std::atomic<bool>> flag = running.lock())
+            flag->store(true);
+    }
+}
 
 std::unique_ptr<platform::PictureLoad> QtPictureLoader::makePictureLoad() { return std::make_unique<QtPictureLoad>(_shared); }
 

@@ -4,8 +4,9 @@
 //   Supports  loads on the calling thread (a file that is there at once) and on a worker thread
 //             (notices on the app's thread, never after the element is gone); one decode at a time,
 //             so quick re-picks do not stack up photos in memory; a trace line per load and outcome
-//             a decode whose element is gone or loads again is called off (JPEG and PNG stop within a
-//             row; the rarer formats run to their end) and its result dropped
+//             a decode whose element is gone or loads again, or that runs as the loader ends (the
+//             program quits), is called off (JPEG, PNG and WebP stop within a row or a piece; the
+//             rarer formats at their next read) and its result dropped
 //   Not       progress, or decoding again when the display grows (the bound is fixed when the
 //             loader is made)
 
