@@ -208,7 +208,7 @@ public:
             const QString words = QString::fromStdString(run.words);
             const int index = add(AccessibleRole::Text, words.simplified().toStdString(), std::string(), element, parent, overlay);
             _found[index].part = int(i) + 1;
-            _found[index].rect = element.transformTo(nullptr).mapRect(moved(textBox(run, words), offset));
+            _found[index].rect = element.shownRect(moved(textBox(run, words), offset));
         }
     }
 
@@ -220,7 +220,7 @@ public:
         node.description = description;
         // A window onto its content shows only its own graphic's rectangle, whatever lies beyond.
         const bool window = element.clipsToGraphic() && element.graphic();
-        node.rect = element.transformTo(nullptr).mapRect(window ? element.graphic()->bounds() : element.contentBounds());
+        node.rect = element.shownRect(window ? element.graphic()->bounds() : element.contentBounds());
         node.element = &element;
         node.lifetime = element.lifetime();
         node.parent = parent;

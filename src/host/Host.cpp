@@ -11,6 +11,7 @@
 #include "platform/display/tree/ElementPath.h"
 #include "platform/display/drawing/PictureImage.h"
 #include "platform/display/tree/Stage.h"
+#include "platform/display/tree/StageFit.h"
 #include "platform/files/CacheFolder.h"
 #include "platform/qt/services/FontConfiguration.h"
 #include "platform/qt/services/RasterCache.h"
@@ -238,6 +239,23 @@ void Host::makeScene()
     _main = main.get();
     layoutMainClip();
     _stage->addChild(std::move(main));
+    fitToDisplay();
+}
+
+void Host::fitToDisplay()
+{
+    // The scene's backdrop reaches every edge of any display, and on one taller than the stage each
+    // screen opens up at its own rows, so the header keeps to the top and the controls to the
+    // bottom; the rate prompt is kept whole over them.
+    _stage->setBackdrop(_artwork->backdrop);
+    _stage->setFit([this] {
+        static const std::vector<double> none;
+        const int screen = _main->currentFrame();
+        const std::vector<double>& openings = screen >= 1 && screen <= int(_artwork->openings.size()) ? _artwork->openings[size_t(screen - 1)] : none;
+        return display::fitStage(_stage->displayWidth(), _stage->displayHeight(), _artwork->stageWidth, _artwork->stageHeight, openings);
+    });
+    if (display::Element* menu = elementAtPath(std::string(scene::FEEDBACK) + "." + std::string(scene::FEEDBACK_MENU)))
+        _stage->keepWhole(*menu);
 }
 
 void Host::presentSheetsInWindow()
@@ -283,9 +301,11 @@ bool Host::closeSheet()
 
 void Host::layoutMainClip()
 {
-    const double scale = std::min(double(_stage->displayWidth()) / _artwork->stageWidth, double(_stage->displayHeight()) / _artwork->stageHeight);
-    _main->setScale(scale, scale);
-    _main->setPosition((_stage->displayWidth() - _artwork->stageWidth * scale) / 2, (_stage->displayHeight() - _artwork->stageHeight * scale) / 2);
+    // Placed whole and centred, as every measurement of the logic's expects; only where it is shown
+    // follows the display's shape (fitToDisplay).
+    const display::StageFit fit = display::fitStage(_stage->displayWidth(), _stage->displayHeight(), _artwork->stageWidth, _artwork->stageHeight, {});
+    _main->setScale(fit.scale, fit.scale);
+    _main->setPosition(fit.stage.x, fit.stage.y);
 }
 
 void Host::resizeDisplay(int width, int height)
@@ -350,14 +370,15 @@ bool Host::pressPath(const std::string& path)
     display::Element* element = elementAtPath(path);
     if (!element)
         return false;
-    display::Rect r = element->transformTo(nullptr).mapRect(element->contentBounds());
+    // Where it is drawn, which on a tall display's bands is not where it is placed.
+    display::Rect r = element->shownRect(element->contentBounds());
     pointerDown(r.x + r.w / 2, r.y + r.h / 2);
     return true;
 }
 
 void Host::pressAtStage(double stageX, double stageY)
 {
-    display::Point p = _main->transform().map({ stageX, stageY });
+    display::Point p = _stage->shown(_main->transform().map({ stageX, stageY }));
     pointerDown(p.x, p.y);
 }
 

@@ -124,6 +124,7 @@ private:
     platform::Result<> prepareSounds();
     void makeScene();
     void layoutMainClip();
+    void fitToDisplay();
     void presentSheetsInWindow();
     void sheetChanged();
 

@@ -1,3 +1,10 @@
+// The artwork loader: the manifest, the symbols and their frames, the backdrop and the screens'
+// openings, then the checks of what the logic relies on.
+//   [Artwork]            lookups on the loaded artwork
+//   [Loader]             reading the manifest and the files it names
+//   [Checks]             the catalogue, the overlay, the picture area, the names
+//   [Entry points]       loadArtwork, builtInArtworkFiles
+
 #include "scene/Artwork.h"
 
 #include "platform/display/drawing/SvgGraphic.h"
@@ -14,6 +21,8 @@
 #include <set>
 
 namespace scene {
+
+// [SECTION] Artwork
 
 const SymbolDef* Artwork::symbol(std::string_view id) const
 {
@@ -43,6 +52,8 @@ std::string translated(const char* context, const std::string& english, const st
 }
 
 // Gathers the first problem found; every later step is skipped once there is one.
+// [SECTION] Loader
+
 class Loader {
 public:
     explicit Loader(const ArtworkFiles& files)
@@ -65,6 +76,8 @@ private:
     bool readSymbol(const std::string& id, const QJsonObject& object);
     bool readFrame(const std::string& id, const QJsonValue& frame, SymbolDef& symbol);
     bool readAccessibility(const std::string& id, const QJsonObject& object, SymbolDef& symbol);
+    bool readBackdrop(const QJsonArray& pieces);
+    bool readOpenings(const QJsonArray& screens);
     bool checkReferences(const std::string& where, const std::vector<InstanceDef>& instances, std::set<std::string>& path);
     bool checkCatalogue();
     bool checkOverlay();
@@ -203,6 +216,50 @@ bool Loader::readFrame(const std::string& id, const QJsonValue& frame, SymbolDef
     return true;
 }
 
+bool Loader::readBackdrop(const QJsonArray& pieces)
+{
+    using Place = display::Backdrop::Place;
+    static const std::pair<const char*, Place> PLACES[] = {
+        { "display", Place::Display }, { "stage", Place::Stage }, { "left", Place::Left },
+        { "right", Place::Right }, { "top", Place::Top }, { "bottom", Place::Bottom },
+    };
+    std::vector<display::Backdrop::Piece> out;
+    for (const QJsonValue& value : pieces) {
+        const QJsonObject piece = value.toObject();
+        const std::string path = piece.value("svg").toString().toStdString();
+        const QString place = piece.value("place").toString();
+        const auto* found = std::find_if(std::begin(PLACES), std::end(PLACES), [&](const auto& p) { return place == p.first; });
+        if (found == std::end(PLACES))
+            return fail("artwork: the backdrop piece '" + path + "' has no place of display, stage, left, right, top or bottom");
+        auto data = read(path, "backdrop piece");
+        if (!data)
+            return false;
+        // A piece on the stage may lie partly beyond it: its canvas starts at its x and y there.
+        auto graphic = display::SvgGraphic::fromData(data->view(), { piece.value("x").toDouble(0), piece.value("y").toDouble(0) });
+        if (!graphic)
+            return fail("artwork: backdrop piece '" + path + "': " + graphic.error());
+        out.push_back({ std::move(*graphic), found->second });
+    }
+    _artwork->backdrop = std::make_shared<display::Backdrop>(std::move(out));
+    return true;
+}
+
+bool Loader::readOpenings(const QJsonArray& screens)
+{
+    for (const QJsonValue& screen : screens) {
+        std::vector<double> rows;
+        for (const QJsonValue& row : screen.toArray()) {
+            const double at = row.toDouble(-1);
+            if (!(at > (rows.empty() ? 0 : rows.back()) && at < _artwork->stageHeight))
+                return fail("artwork: a screen's openings must be rows within the stage, top to bottom");
+            rows.push_back(at);
+        }
+        _artwork->openings.push_back(std::move(rows));
+    }
+    _artwork->openings.resize(_artwork->mainFrames.size());
+    return true;
+}
+
 bool Loader::readAccessibility(const std::string& id, const QJsonObject& object, SymbolDef& symbol)
 {
     const QString role = object.value("accessibleRole").toString();
@@ -220,6 +277,8 @@ bool Loader::readAccessibility(const std::string& id, const QJsonObject& object,
         return fail("artwork: symbol '" + id + "' lets Escape press '" + symbol.accessibleEscape + "', which it does not hold");
     return true;
 }
+
+// [SECTION] Checks
 
 bool Loader::checkReferences(const std::string& where, const std::vector<InstanceDef>& instances, std::set<std::string>& path)
 {
@@ -388,6 +447,10 @@ ArtworkLoad Loader::run()
         _artwork->mainFrames.emplace_back();
         readInstances(frames[i], "main frame " + std::to_string(i + 1), _artwork->mainFrames.back());
     }
+    if (_error.empty())
+        readBackdrop(root.value("backdrop").toArray());
+    if (_error.empty())
+        readOpenings(root.value("main").toObject().value("openings").toArray());
     std::set<std::string> path;
     for (size_t i = 0; i < _artwork->mainFrames.size() && _error.empty(); ++i)
         checkReferences("main frame " + std::to_string(i + 1), _artwork->mainFrames[i], path);
@@ -400,6 +463,8 @@ ArtworkLoad Loader::run()
 }
 
 }
+
+// [SECTION] Entry points
 
 ArtworkLoad loadArtwork(const ArtworkFiles& files)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/Result.h"
 
+#include "platform/display/drawing/Backdrop.h"
 #include "platform/display/drawing/Graphic.h"
 #include "scene/ArtworkTexts.h"
 
@@ -82,6 +83,11 @@ struct Artwork {
     int stageHeight = 0;
     std::map<std::string, SymbolDef, std::less<>> symbols;
     std::vector<std::vector<InstanceDef>> mainFrames; // bottom to top, per screen
+    // What lies beneath the stage out to the display's edges, on a display of any shape.
+    std::shared_ptr<const display::Backdrop> backdrop;
+    // Per screen, the stage's rows (top to bottom) where a display taller than the stage opens up,
+    // between the screen's header, its middle and its controls; rows nothing but the ground crosses.
+    std::vector<std::vector<double>> openings;
     std::map<std::string, FileBytes, std::less<>> sounds; // asset name -> WAV bytes
     std::vector<FileBytes> fonts; // font file bytes
 

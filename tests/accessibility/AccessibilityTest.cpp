@@ -231,7 +231,7 @@ TEST_F(Accessibility, aNodesRectangleIsItsElementOnTheScreen)
     settle();
     for (const char* path : { "maleBtn", "femaleBtn", "feedback.feedbackButton" }) {
         display::Element* element = _host->elementAtPath(path);
-        const display::Rect r = element->transformTo(nullptr).mapRect(element->contentBounds());
+        const display::Rect r = element->shownRect(element->contentBounds());
         const QRect expected(_window->mapToGlobal(QPointF(r.x, r.y)).toPoint(), QSize(int(std::lround(r.w)), int(std::lround(r.h))));
         const host::AccessibleNode* node = nullptr;
         for (const auto& n : layer().tree().nodes) {

@@ -54,7 +54,7 @@ protected:
         EXPECT_NE(element, nullptr) << path;
         if (!element)
             return {};
-        const display::Rect r = element->transformTo(nullptr).mapRect(element->contentBounds());
+        const display::Rect r = element->shownRect(element->contentBounds());
         return QPointF(r.x + r.w / 2, r.y + r.h / 2).toPoint();
     }
 
@@ -174,7 +174,7 @@ protected:
         for (const char* control : { "maleBtn", "femaleBtn", "feedback.feedbackButton" }) {
             const display::Element* e = _host->elementAtPath(control);
             ASSERT_NE(e, nullptr) << control;
-            const display::Rect r = e->transformTo(nullptr).mapRect(e->contentBounds());
+            const display::Rect r = e->shownRect(e->contentBounds());
             EXPECT_TRUE(window.contains(QRectF(r.x, r.y, r.w, r.h))) << control << " is off the window " << when;
         }
     }

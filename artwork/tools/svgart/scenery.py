@@ -102,28 +102,71 @@ def confetti(pieces):
     return out
 
 
-# [SECTION] The stage
+# [SECTION] The stage and its backdrop
+
+# The night-time stage: a sky, a glow, a checker floor, curtains at the sides and a valance along
+# the top. It is the display's backdrop, not the screens': the app draws each piece out to the
+# display's edges whatever its shape (scene.json "backdrop" says how), so the screens' own
+# backgrounds hold only what is theirs, on nothing.
+FLOOR_TILE = 40
+FLOOR_LINE = 4
+VALANCE_H = 36
+CURTAIN_W = 60
+GLOW_AT = (320, 560)
+GLOW_R = (380, 420)
+
+
+def sky():
+    """Stretched over the whole display."""
+    doc = Svg(STAGE_W, STAGE_H)
+    doc.add(el("defs", linear_gradient("bg", [(0, P.NIGHT_TOP), (0.55, P.NIGHT), (1, P.NIGHT_DEEP)])),
+            rect(0, 0, STAGE_W, STAGE_H, fill="url(#bg)"))
+    return doc
+
+
+def glow():
+    """The light on the stage, drawn whole (scene.json places its canvas on the stage's units)."""
+    rx, ry = GLOW_R
+    doc = Svg(2 * rx, 2 * ry)
+    doc.add(el("defs", radial_gradient("glow", [(0, P.GLOW, 0.45), (1, P.GLOW, 0)])),
+            ellipse(rx, ry, rx, ry, fill="url(#glow)"))
+    return doc
+
+
+def floor():
+    """Along the display's bottom edge, repeated across: the stage's width of tiles."""
+    doc = Svg(STAGE_W, FLOOR_TILE + FLOOR_LINE)
+    doc.add([rect(x, FLOOR_LINE, FLOOR_TILE, FLOOR_TILE,
+                  fill=P.FLOOR_LIGHT if (x // FLOOR_TILE) % 2 == 0 else P.FLOOR_DARK)
+             for x in range(0, STAGE_W, FLOOR_TILE)])
+    doc.add(rect(0, 0, STAGE_W, FLOOR_LINE, fill=P.YELLOW, opacity=0.6))
+    return doc
+
+
+def curtain(right):
+    """At the display's left or right edge, as high as the display."""
+    doc = Svg(CURTAIN_W, STAGE_H)
+    edge = "M0,0 L60,0 Q44,300 52,560 Q40,820 56,1136 L0,1136 Z"
+    if right:
+        edge = "M60,0 L0,0 Q16,300 8,560 Q20,820 4,1136 L60,1136 Z"
+    doc.add(el("defs", linear_gradient("cur", [(k / 4, colour) for k, colour in enumerate(P.CURTAIN)], x2=1, y2=0)),
+            path(edge, fill="url(#cur)"))
+    return doc
+
+
+def valance():
+    """Along the display's top edge, repeated across: the scalloped pelmet and its gold rim."""
+    doc = Svg(STAGE_W, VALANCE_H)
+    scallops = " ".join("Q%d,36 %d,0" % (x + 20, x + 40) for x in range(0, STAGE_W, 40))
+    doc.add(path("M0,0 L0,0 %s L640,0 Z" % scallops, fill=P.VALANCE),
+            rect(0, 0, STAGE_W, 8, fill=P.YELLOW, opacity=0.9))
+    return doc
+
 
 def stage(*content):
-    """The night-time stage both screens share: backdrop, glow, checker floor, the screen's own
-    content, then the curtains and their valance over everything."""
+    """A screen's own background: what is drawn on the stage's backdrop, on nothing."""
     doc = Svg(STAGE_W, STAGE_H)
-    doc.add(el("defs",
-               linear_gradient("bg", [(0, P.NIGHT_TOP), (0.55, P.NIGHT), (1, P.NIGHT_DEEP)]),
-               radial_gradient("glow", [(0, P.GLOW, 0.45), (1, P.GLOW, 0)]),
-               linear_gradient("cur", [(k / 4, colour) for k, colour in enumerate(P.CURTAIN)], x2=1, y2=0)),
-            rect(0, 0, STAGE_W, STAGE_H, fill="url(#bg)"),
-            ellipse(320, 560, 380, 420, fill="url(#glow)"))
-    tile = 40
-    doc.add([rect(x, STAGE_H - tile, tile, tile, fill=P.FLOOR_LIGHT if (x // tile) % 2 == 0 else P.FLOOR_DARK)
-             for x in range(0, STAGE_W, tile)])
-    doc.add(rect(0, STAGE_H - tile - 4, STAGE_W, 4, fill=P.YELLOW, opacity=0.6))
     doc.add(content)
-    scallops = " ".join("Q%d,36 %d,0" % (x + 20, x + 40) for x in range(0, STAGE_W, 40))
-    doc.add(path("M0,0 L60,0 Q44,300 52,560 Q40,820 56,1136 L0,1136 Z", fill="url(#cur)"),
-            path("M640,0 L580,0 Q596,300 588,560 Q600,820 584,1136 L640,1136 Z", fill="url(#cur)"),
-            path("M0,0 L0,0 %s L640,0 Z" % scallops, fill=P.VALANCE),
-            rect(0, 0, STAGE_W, 8, fill=P.YELLOW, opacity=0.9))
     return doc
 
 
@@ -136,11 +179,11 @@ def background_gender():
 
 def background_photo():
     """The photo screen, with the small title and the bezel the picture area sits in."""
-    return stage(text(70, 84, "scanbooth", 40, P.YELLOW, bold=True, translate=False),
-                 star(322.2, 64, 12, 5, fill=P.PINK), star(348.2, 48, 7, 3, fill=P.CYAN),
-                 rect(72, 182, 496, 496, 40, fill=P.NIGHT_PANEL),
+    return stage(rect(72, 182, 496, 496, 40, fill=P.NIGHT_PANEL),
                  rect(78, 188, 484, 484, 36, fill="none", stroke=P.CYAN, stroke_width=4, opacity=0.8),
-                 confetti(CONFETTI_PHOTO))
+                 confetti(CONFETTI_PHOTO),
+                 text(70, 84, "scanbooth", 40, P.YELLOW, bold=True, translate=False),
+                 star(322.2, 64, 12, 5, fill=P.PINK), star(348.2, 48, 7, 3, fill=P.CYAN))
 
 
 # [SECTION] Pieces on the stage
@@ -218,5 +261,8 @@ def rate_panel():
 
 def pieces():
     return {"background1.svg": background_gender(), "background2.svg": background_photo(), "topBanner.svg": banner(),
+            "backdrop-sky.svg": sky(), "backdrop-glow.svg": glow(), "backdrop-floor.svg": floor(),
+            "backdrop-curtain-left.svg": curtain(False), "backdrop-curtain-right.svg": curtain(True),
+            "backdrop-valance.svg": valance(),
             "net2.svg": scanner_label(), "videoCont.svg": face_guide(),
             "feedbackMenu.svg": rate_panel()}

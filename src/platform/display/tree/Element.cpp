@@ -25,6 +25,35 @@ HandlerKey HandlerKey::make(const void* owner, const std::type_info& type, const
     return key;
 }
 
+namespace {
+
+// Drawing happens on the drawing threads, a press on the main thread: each keeps its own count.
+thread_local int leftOut = 0;
+
+}
+
+bool Element::leavingOutKeptWhole()
+{
+    return leftOut > 0;
+}
+
+Element::LeaveOutKeptWhole::LeaveOutKeptWhole()
+{
+    ++leftOut;
+}
+
+Element::LeaveOutKeptWhole::~LeaveOutKeptWhole()
+{
+    --leftOut;
+}
+
+Rect Element::shownRect(const Rect& local) const
+{
+    const Rect placed = transformTo(nullptr).mapRect(local);
+    const Stage* s = stage();
+    return s ? s->shown(*this, placed) : placed;
+}
+
 Element::Element(std::string name)
     : _name(std::move(name))
 {
@@ -272,6 +301,8 @@ Element* Element::hitTest(Point point)
         return nullptr;
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         Element* child = it->get();
+        if (child->_keptWhole && leavingOutKeptWhole())
+            continue;
         if (Element* hit = child->hitTest(child->transform().inverted().map(point)))
             return hit;
     }
@@ -338,7 +369,7 @@ void Element::paintContent(QPainter& painter) const
         _graphic->draw(painter);
     for (size_t i = 0; i < _children.size(); ++i) {
         const auto& child = _children[i];
-        if (!child->_visible || (cover && i < cover->first && hidden(child->bounds())))
+        if (!child->_visible || (cover && i < cover->first && hidden(child->bounds())) || (child->_keptWhole && leavingOutKeptWhole()))
             continue;
         painter.save();
         const Transform t = child->transform();
@@ -380,7 +411,7 @@ void Element::graphicChanged()
     }
     if (area.empty())
         return;
-    s->markDirty(area);
+    s->markDirty(s->shown(*this, area));
 }
 
 void Element::changed()

@@ -146,6 +146,13 @@ public:
     // null when none.
     Element* hitTest(Point point);
 
+    // Kept whole (an overlay): on a display that shows its content in bands, the element is shown
+    // where it is placed, over the bands and never cut by an opening between them (Stage::keepWhole).
+    bool keptWhole() const { return _keptWhole; }
+    // Where `local` (this element's own units) is shown on its display: where it is placed, moved
+    // with the band that shows it. Off a display, where it is placed.
+    Rect shownRect(const Rect& local) const;
+
     // Draws the graphic and then the shown children, in this element's own units.
     virtual void paintContent(QPainter& painter) const;
 
@@ -167,6 +174,15 @@ protected:
     void structureChanged();
 
 private:
+    friend class Stage;
+    // While the display draws or hit-tests its bands, the elements kept whole are left out: they
+    // are drawn and pressed apart, over the bands.
+    static bool leavingOutKeptWhole();
+    struct LeaveOutKeptWhole {
+        LeaveOutKeptWhole();
+        ~LeaveOutKeptWhole();
+    };
+
     void notifyAddedToStage();
     // The topmost shown child that is opaque over its whole rectangle, and that rectangle.
     std::optional<std::pair<size_t, Rect>> opaqueCover() const;
@@ -192,6 +208,7 @@ private:
     bool _visible = true;
     bool _clipsToGraphic = false;
     bool _pixelsGivenUp = false;
+    bool _keptWhole = false;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

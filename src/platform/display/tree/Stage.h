@@ -3,8 +3,11 @@
 #include "platform/display/tree/Element.h"
 #include "platform/display/tree/KeptFrame.h"
 #include "platform/display/drawing/Picture.h"
+#include "platform/display/tree/StageFit.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace display {
 
@@ -12,6 +15,11 @@ namespace display {
 // logical pixels. A screen denser than that (a phone at scale 2) shows pixelRatio() of its pixels
 // per unit along each side; the kept frame, screenshots and stills are made at that density, and
 // the artwork is rasterised at it, so nothing is drawn at units and enlarged.
+//
+// What it holds is drawn over a backdrop that reaches every edge, and may be shown in bands moved
+// apart (StageFit): elements keep their places, and only where they are shown moves, so drawing,
+// presses, damage and what a screen reader is told of positions all follow the bands, while every
+// measurement the logic makes is as before.
 class Stage : public Element {
 public:
     Stage(int width, int height, double pixelRatio = 1);
@@ -27,8 +35,27 @@ public:
     int pixelHeight() const { return Picture::pixelsFor(_height, _ratio); }
 
     // Delivers a pointer-down at `point` (display units) to the topmost shown element under it and
-    // then to each of its ancestors, as long as they live. Answers the element hit, or null.
+    // then to each of its ancestors, as long as they live. Answers the element hit, or null. The
+    // element hit is the one drawn there: where the display shows bands, the point is taken into
+    // the band shown under it; in an opening between bands it presses nothing.
     Element* press(Point point);
+
+    // What lies beneath everything the display holds, to its edges; none by default.
+    void setBackdrop(std::shared_ptr<const class Backdrop> backdrop);
+    // How the stage is shown: asked afresh each time it matters, since the bands follow what the
+    // display holds (each screen opens at rows of its own). Without one, all is where it is placed.
+    void setFit(std::function<StageFit()> fit);
+    StageFit fit() const { return _fit ? _fit() : StageFit {}; }
+    // Keeps `element` whole where it is placed, over the bands (an overlay that an opening must not
+    // cut); it is drawn over everything else. Kept while it lives.
+    void keepWhole(Element& element);
+    // Where `placed` (display units, as `element` or what holds it places it) is shown.
+    Rect shown(const Element& element, const Rect& placed) const;
+    // Where the point `placed` is shown: on an element kept whole, where it is placed; elsewhere
+    // moved with the band that holds it.
+    Point shown(Point placed);
+
+    void paintContent(QPainter& painter) const override;
 
     // Two notices, for two kinds of listener. Damage says what to draw again: a window listens.
     // A structure change says the tree itself changed (an element added, removed, shown, hidden or
@@ -40,7 +67,8 @@ public:
     void clearDirty() { _dirty = false; }
     // Something changed somewhere: the whole display is to be drawn again.
     void markDirty();
-    // Only what lies within `area` (display units) changed, as when a live video shows a new frame.
+    // Only what lies within `area` (display units, as shown) changed, as when a live video shows a
+    // new frame.
     void markDirty(const Rect& area);
     // Called on every damage with the area to draw again, or with nothing for the whole display, so
     // a window can schedule a redraw (requests are cheap to repeat).
@@ -60,6 +88,11 @@ public:
     bool frameChangedInPart() const { return _kept.changedInPart(); }
 
 private:
+    Element* pressedAt(Point point);
+    void paintKeptWhole(QPainter& painter) const;
+    // The elements kept whole that live and are shown, bottom to top as they were kept.
+    std::vector<const Element*> keptWholeShown() const;
+
     int _width;
     int _height;
     double _ratio;
@@ -67,6 +100,9 @@ private:
     std::function<void(const Rect*)> _dirtyCallback;
     std::function<void()> _structureCallback;
     KeptFrame _kept;
+    std::shared_ptr<const Backdrop> _backdrop;
+    std::function<StageFit()> _fit;
+    std::vector<ElementRef<Element>> _keptWhole;
 };
 
 }
