@@ -548,6 +548,14 @@ scanBtn frame 1</extracomment>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
         <translation>Edles Walross</translation>
     </message>
+    <message>
+        <source>Your photo: %1</source>
+        <translation>Dein Foto: %1</translation>
+    </message>
+    <message>
+        <source>Your photo: %1 placed</source>
+        <translation>Dein Foto: %1 ist eingesetzt</translation>
+    </message>
 </context>
 <context>
     <name>artwork</name>

@@ -550,6 +550,14 @@ scanBtn frame 1</extracomment>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
         <translation>Morse magnifique</translation>
     </message>
+    <message>
+        <source>Your photo: %1</source>
+        <translation>Ta photo&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Your photo: %1 placed</source>
+        <translation>Ta photo&#x202f;: %1, placée</translation>
+    </message>
 </context>
 <context>
     <name>artwork</name>

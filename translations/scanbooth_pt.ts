@@ -548,6 +548,14 @@ scanBtn frame 1</extracomment>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
         <translation>Morsa majestosa</translation>
     </message>
+    <message>
+        <source>Your photo: %1</source>
+        <translation>Sua foto: %1</translation>
+    </message>
+    <message>
+        <source>Your photo: %1 placed</source>
+        <translation>Sua foto: %1, colocada</translation>
+    </message>
 </context>
 <context>
     <name>artwork</name>

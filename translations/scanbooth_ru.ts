@@ -548,6 +548,14 @@ scanBtn frame 1</extracomment>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
         <translation>Важный морж</translation>
     </message>
+    <message>
+        <source>Your photo: %1</source>
+        <translation>Твоё фото: %1</translation>
+    </message>
+    <message>
+        <source>Your photo: %1 placed</source>
+        <translation>Твоё фото: %1 на месте</translation>
+    </message>
 </context>
 <context>
     <name>artwork</name>

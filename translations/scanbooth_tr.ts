@@ -548,6 +548,14 @@ scanBtn frame 1</extracomment>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
         <translation>Görkemli mors</translation>
     </message>
+    <message>
+        <source>Your photo: %1</source>
+        <translation>Fotoğrafın: %1</translation>
+    </message>
+    <message>
+        <source>Your photo: %1 placed</source>
+        <translation>Fotoğrafın: %1 yerleştirildi</translation>
+    </message>
 </context>
 <context>
     <name>artwork</name>

@@ -548,6 +548,14 @@ scanBtn frame 1</extracomment>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
         <translation>氣派的海象</translation>
     </message>
+    <message>
+        <source>Your photo: %1</source>
+        <translation>你的照片：%1</translation>
+    </message>
+    <message>
+        <source>Your photo: %1 placed</source>
+        <translation>你的照片：%1 已放好</translation>
+    </message>
 </context>
 <context>
     <name>artwork</name>

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "platform/display/pictures/ContentKind.h"
+#include "platform/display/pictures/PictureLoad.h"
 #include "scene/ArtworkTexts.h"
 #include "scene/Catalogue.h"
 
@@ -85,6 +86,26 @@ std::string spoken(const char* english)
 }
 
 // What the picture area shows, by what lies on top of it; `empty` when nothing lies in it.
+// The picked file's own name, without its folders; empty for a picture that names none.
+std::string fileNameOf(const display::Element& picture)
+{
+    const auto* picked = dynamic_cast<const platform::PictureLoad*>(&picture);
+    if (!picked)
+        return {};
+    const std::string& path = picked->pickedPath();
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+// The picked photo on top of the picture area, if the newest thing there is one.
+const display::Element* placedPhoto(const display::Element& area)
+{
+    for (auto it = area.children().rbegin(); it != area.children().rend(); ++it) {
+        if ((*it)->visible())
+            return std::string_view(display::contentKind(**it)) == "picture" ? it->get() : nullptr;
+    }
+    return nullptr;
+}
+
 std::string pictureAreaName(const display::Element& area, const AccessibleFacts& facts, const std::string& empty)
 {
     for (auto it = area.children().rbegin(); it != area.children().rend(); ++it) {
@@ -98,8 +119,11 @@ std::string pictureAreaName(const display::Element& area, const AccessibleFacts&
                 return spoken(QT_TRANSLATE_NOOP("accessible", "Live camera, front"));
             return spoken(QT_TRANSLATE_NOOP("accessible", "Live camera"));
         }
-        if (kind == "picture")
-            return spoken(QT_TRANSLATE_NOOP("accessible", "Your photo"));
+        if (kind == "picture") {
+            const std::string file = fileNameOf(**it);
+            return file.empty() ? spoken(QT_TRANSLATE_NOOP("accessible", "Your photo"))
+                                : QCoreApplication::translate("accessible", "Your photo: %1").arg(QString::fromStdString(file)).toStdString();
+        }
         if (kind == "still")
             return spoken(QT_TRANSLATE_NOOP("accessible", "Photo taken for the scan"));
     }
@@ -178,7 +202,13 @@ public:
         if (kind == scene::AccessibleRole::Heading && !name.empty()) {
             add(AccessibleRole::Heading, name, description, element, parent, overlay);
         } else if (kind == scene::AccessibleRole::Image) {
-            add(AccessibleRole::Image, pictureAreaName(element, _facts, name), description, element, parent, overlay);
+            const int index = add(AccessibleRole::Image, pictureAreaName(element, _facts, name), description, element, parent, overlay);
+            if (const display::Element* photo = placedPhoto(element); photo && !fileNameOf(*photo).empty()) {
+                _found[index].announcement = QCoreApplication::translate("accessible", "Your photo: %1 placed")
+                                                 .arg(QString::fromStdString(fileNameOf(*photo)))
+                                                 .toStdString();
+                _found[index].announced = photo->lifetime();
+            }
         } else if (element.pressHandlerCount() > 0) {
             // A control without a name in the artwork is still reachable; its element's name is
             // better than silence (the loader refuses such artwork for the controls it knows).
@@ -187,6 +217,7 @@ public:
                 controlName = cameraSwitchName(controlName, _facts);
             const int index = add(AccessibleRole::Button, controlName, description, element, parent, overlay);
             _found[index].escape = !escape.empty() && element.name() == escape;
+            _found[index].primary = symbol && symbol->accessiblePrimary;
         } else if (!symbolName.empty() && holdsControls(element)) {
             holder = add(AccessibleRole::Dialog, name, description, element, parent, overlay);
             childEscape = symbol->accessibleEscape;

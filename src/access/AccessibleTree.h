@@ -53,6 +53,11 @@ struct AccessibleNode {
     int parent = -1; // index of the screen or dialog that holds the node; -1 for the window itself
     bool overlay = false; // floats above both screens rather than belonging to the one shown
     bool escape = false; // the answer of its dialog that Escape gives
+    bool primary = false; // the screen's main action, which takes the focus of a control it replaces
+    // What a screen reader is told once as it comes, apart from the focus (a picked photo placed),
+    // and what it is about: told again only for another one.
+    std::string announcement;
+    std::weak_ptr<void> announced;
 
     // The centre of the rectangle, where pressing it presses: the same hit test as a pointer.
     display::Point centre() const { return { rect.x + rect.w / 2, rect.y + rect.h / 2 }; }

@@ -96,6 +96,15 @@ int KeyboardFocus::openedDialogControl(const AccessibleTree& old, const Accessib
     return -1;
 }
 
+int KeyboardFocus::arrivedPrimary(const AccessibleTree& old, const AccessibleTree& tree) const
+{
+    for (int i : controls(tree)) {
+        if (tree.nodes[i].primary && old.find(tree.nodes[i]) < 0)
+            return i;
+    }
+    return -1;
+}
+
 int KeyboardFocus::passedOn(const AccessibleTree& old, int oldFocused, const AccessibleTree& tree) const
 {
     // The next control after it in the old order that is still there, of the same kind: a screen
@@ -154,7 +163,12 @@ bool KeyboardFocus::follow(const AccessibleTree& tree)
     } else if (was && tree.find(*was) >= 0 && isControl(tree.nodes[tree.find(*was)])) {
         _focused = tree.find(*was);
     } else if (was) {
-        _focused = passedOn(old, oldFocused, tree);
+        // The press that took the control away showed the screen's main action (Use camera
+        // shows Scan): the focus goes there, as a sighted user's eyes do, rather than to whatever
+        // comes next in reading order (the camera switch above it).
+        _focused = arrivedPrimary(old, tree);
+        if (_focused < 0)
+            _focused = passedOn(old, oldFocused, tree);
         // None left: the screen's new controls take it, or the first to come.
         if (_focused < 0)
             _focused = firstScreenControl(tree);

@@ -9,8 +9,9 @@
 //   closes (to the screen's first control where what had it went);
 // - the advertisement card takes it while it shows and gives it back when it goes (to a status that
 //   came meanwhile, if one did);
-// - a focused control that disappears passes it on to the next control of the same kind (screen
-//   or overlay) that is still there.
+// - a focused control that disappears passes it on to the screen's main action where that came
+//   with it (Use camera shows Scan), else to the next control of the same kind (screen or
+//   overlay) that is still there.
 // The ring that shows the focus is drawn only after the keyboard was used, and a pointer press
 // hides it again, so pointer users never see it.
 
@@ -58,6 +59,8 @@ private:
     int arrivedStatus(const AccessibleTree& old, const AccessibleTree& tree) const;
     // The first control of a dialog that `tree` shows and `old` did not, or -1.
     int openedDialogControl(const AccessibleTree& old, const AccessibleTree& tree) const;
+    // The screen's main action where `tree` shows it and `old` did not, or -1.
+    int arrivedPrimary(const AccessibleTree& old, const AccessibleTree& tree) const;
     // Where the focus of a control that went passes to in `tree`, or -1.
     int passedOn(const AccessibleTree& old, int oldFocused, const AccessibleTree& tree) const;
     bool closedDialog(const AccessibleTree& old, const AccessibleTree& tree) const;

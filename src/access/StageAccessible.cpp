@@ -1,9 +1,11 @@
 // The accessibility layer, in order:
 //   helpers             the windows published, roles, a node's identity for the bridge, rectangles
 //   NodeAccessible      one node of the display as Qt's accessible interface (text, rect, press)
+//   NoticeAccessible    what is told once, away from the focus (a placed photo)
 //   WindowAccessible    the window as the root holding the nodes; the factory Qt asks
 //   StageAccessibility  reading the display again (refresh), announcing what came, went or
-//                       changed (retire, publish), presses, the keyboard and the focus ring
+//                       changed (retire, publish, tellNotices), presses, the keyboard and the
+//                       focus ring
 
 #include "access/StageAccessible.h"
 
@@ -14,6 +16,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QWidget>
 
 #include <algorithm>
@@ -37,7 +40,10 @@ QAccessible::Role roleOf(const AccessibleNode& node)
         return QAccessible::Button;
     case AccessibleRole::Dialog:
         return QAccessible::Dialog;
+    // A status is not a label: a screen reader reads a screen's labels as its context when the
+    // focus comes into it, which said a status the focus came to twice.
     case AccessibleRole::Status:
+        return QAccessible::StatusBar;
     case AccessibleRole::Text:
         return QAccessible::StaticText;
     case AccessibleRole::Heading:
@@ -237,15 +243,55 @@ public:
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override { }
+    // The words are in the interface language throughout: a screen reader reads them in its voice.
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
-        return {};
+        *startOffset = 0;
+        *endOffset = characterCount();
+        if (offset < 0 || offset > *endOffset) {
+            *startOffset = *endOffset = offset;
+            return {};
+        }
+        return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
     }
 
 private:
     StageAccessibility& _owner;
     AccessibleNode _node;
+};
+
+// What is told once, as it happens, away from the focus (a picked photo placed): a notification
+// that shows itself, which a screen reader speaks as it comes. It belongs to no reading and is
+// kept until the next one, so a reader asking about it later still finds it.
+class NoticeAccessible final : public QAccessibleInterface {
+public:
+    NoticeAccessible(StageAccessibility& owner, QString words)
+        : _owner(owner)
+        , _words(std::move(words))
+    {
+    }
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return _owner.window().windowHandle(); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return _owner.rootInterface(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? _words : QString(); }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override { return QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    StageAccessibility& _owner;
+    QString _words;
 };
 
 // The window: named after the app, holding the display's nodes instead of widgets. Qt keeps it as
@@ -339,6 +385,8 @@ StageAccessibility::StageAccessibility(QWidget& window, Host& host)
 StageAccessibility::~StageAccessibility()
 {
     owners().erase(&_window);
+    if (_notice)
+        QAccessible::deleteAccessibleInterface(_notice);
     for (const Published& p : _published)
         QAccessible::deleteAccessibleInterface(p.id);
 }
@@ -365,6 +413,7 @@ void StageAccessibility::refresh()
     if (moved && _focus.focusedIndex() >= 0) {
         announce(interfaceOf(_focus.focusedIndex()), QAccessible::Focus);
     }
+    tellNotices(_focus.tree());
     const display::Rect ringRect = _focus.focused() ? _focus.focused()->rect : display::Rect {};
     const bool ringMoved = ringRect.x != ringRectBefore.x || ringRect.y != ringRectBefore.y || ringRect.w != ringRectBefore.w || ringRect.h != ringRectBefore.h;
     if (ringBefore != _focus.ringShown() || (_focus.ringShown() && (moved || ringMoved)))
@@ -423,6 +472,23 @@ void StageAccessibility::publish(const AccessibleTree& tree)
     // Announced once the whole reading is published, so each new node finds its parent.
     for (unsigned id : created) {
         announce(QAccessible::accessibleInterface(id), QAccessible::ObjectCreated);
+    }
+}
+
+void StageAccessibility::tellNotices(const AccessibleTree& tree)
+{
+    for (const AccessibleNode& node : tree.nodes) {
+        if (node.announcement.empty())
+            continue;
+        // The same photo as the last notice: told already.
+        if (!node.announced.owner_before(_noticed) && !_noticed.owner_before(node.announced))
+            return;
+        _noticed = node.announced;
+        if (_notice)
+            QAccessible::deleteAccessibleInterface(_notice);
+        _notice = QAccessible::registerAccessibleInterface(new NoticeAccessible(*this, QString::fromStdString(node.announcement)));
+        announce(QAccessible::accessibleInterface(_notice), QAccessible::ObjectShow);
+        return;
     }
 }
 

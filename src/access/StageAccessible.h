@@ -84,6 +84,8 @@ private:
     void announce(QAccessibleInterface* iface, QAccessible::Event type);
     void retire(const AccessibleTree& tree);
     void publish(const AccessibleTree& tree);
+    // Tells a node's announcement once, as a notification.
+    void tellNotices(const AccessibleTree& tree);
 
     QWidget& _window;
     Host& _host;
@@ -92,6 +94,8 @@ private:
     std::vector<Published> _published; // in the order of the tree
     EventObserver _observer;
     int _reads = 0;
+    unsigned _notice = 0; // QAccessible::Id of the last notification told, 0 for none
+    std::weak_ptr<void> _noticed; // what it was about
 };
 
 }

@@ -279,6 +279,7 @@ void Main::imageSelected(const platform::PickedFile& file)
     // goes now rather than lingering with its pixels until the screen is left.
     _unplacedPicture = _services.pictures.makePictureLoad();
     platform::PictureLoad* element = _unplacedPicture.get();
+    element->setPickedPath(file.path);
     _imageLoader = element;
     if (file.async) {
         element->subscribeLoaded([this, element] { imageLoaded(element); });

@@ -1,6 +1,7 @@
 #include "host/Languages.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 #include <algorithm>
@@ -62,6 +63,9 @@ std::string catalogueInUse()
 
 void useCatalogue(const std::string& language)
 {
+    // The application's locale is what the accessibility bridge tells a screen reader, which
+    // picks its voice by it: German words in the English voice are barely understood.
+    QLocale::setDefault(QLocale(QString::fromStdString(language)));
     if (language == installedLanguage)
         return;
     if (installed)

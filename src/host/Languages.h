@@ -16,7 +16,8 @@ inline constexpr std::string_view INTERFACE_LANGUAGES[] = { "en", "fr", "es", "r
 std::string interfaceLanguage(std::string_view code);
 
 // Makes the catalogue of `language` (one of INTERFACE_LANGUAGES) the one every later translated
-// text comes from; English removes it. Safe to call again, with the same or another language.
+// text comes from, and the language the application's default locale says; English removes the
+// catalogue. Safe to call again, with the same or another language.
 void useCatalogue(const std::string& language);
 // The language whose catalogue is in use ("en" when none is).
 std::string catalogueInUse();

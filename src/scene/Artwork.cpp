@@ -272,6 +272,7 @@ bool Loader::readAccessibility(const std::string& id, const QJsonObject& object,
     else if (!role.isEmpty())
         return fail("artwork: symbol '" + id + "' has an unknown accessibleRole '" + role.toStdString() + "'");
     symbol.accessibleEscape = object.value("accessibleEscape").toString().toStdString();
+    symbol.accessiblePrimary = object.value("accessiblePrimary").toBool(false);
     if (!symbol.accessibleEscape.empty()
         && std::none_of(symbol.children.begin(), symbol.children.end(), [&](const InstanceDef& c) { return c.name == symbol.accessibleEscape; }))
         return fail("artwork: symbol '" + id + "' lets Escape press '" + symbol.accessibleEscape + "', which it does not hold");

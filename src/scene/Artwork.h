@@ -48,6 +48,9 @@ struct SymbolDef {
     AccessibleRole accessibleRole = AccessibleRole::Automatic;
     // The child that Escape presses while the element is shown as a dialog; empty when none.
     std::string accessibleEscape;
+    // The screen's main action (the scan control): a press that takes away the focused control and
+    // shows this one leaves the keyboard's focus on it.
+    bool accessiblePrimary = false;
 };
 
 // A file's bytes: a copy of its own, or a view of bytes that last as long as the program (the

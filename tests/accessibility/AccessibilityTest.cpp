@@ -3,6 +3,7 @@
 #include "host/Host.h"
 #include "program/StageWindow.h"
 #include "platform/display/tree/Stage.h"
+#include "platform/sim/ScriptedCameraRoll.h"
 #include "scene/Artwork.h"
 #include "platform/display/tree/Clip.h"
 #include "scene/Catalogue.h"
@@ -43,6 +44,8 @@ const char* roleName(QAccessible::Role role)
         return "Dialog";
     case QAccessible::StaticText:
         return "Text";
+    case QAccessible::StatusBar:
+        return "Status";
     case QAccessible::Heading:
         return "Heading";
     case QAccessible::Graphic:
@@ -267,14 +270,14 @@ TEST_F(Accessibility, theTreeFollowsEveryStateOfThePhotoScreen)
     EXPECT_EQ(outline(), screen({ "  Image:Live camera, back", "  Button:Switch camera, back camera on", "  Button:Scan" }));
     expectControlsNamedByTheArtwork();
     activate("Scan");
-    EXPECT_EQ(outline(), screen({ "  Image:Photo taken for the scan", "  Text:" + frameName(scene::SCAN_SCANNING) }));
+    EXPECT_EQ(outline(), screen({ "  Image:Photo taken for the scan", "  Status:" + frameName(scene::SCAN_SCANNING) }));
     settle(SCAN_MS);
     const std::vector<std::string> result = outline();
     ASSERT_EQ(result.size(), 8u);
-    EXPECT_EQ(result[3].rfind("  Text:You are the ", 0), 0u) << result[3];
+    EXPECT_EQ(result[3].rfind("  Status:You are the ", 0), 0u) << result[3];
     EXPECT_EQ(std::vector<std::string>(result.begin() + 4, result.end()),
         (std::vector<std::string> { "  Button:Back", "  Button:Scan again", "  Button:Share", "Button:Rate scanbooth" }));
-    QAccessibleInterface* card = find(result[3].substr(7));
+    QAccessibleInterface* card = find(result[3].substr(std::string("  Status:").size()));
     EXPECT_EQ(card->actionInterface(), nullptr) << "the result takes no press";
     EXPECT_TRUE(card->state().focusable);
     EXPECT_EQ(card->text(QAccessible::Description), "Your creature. Share it, scan again or go back") << "its own, not the scan control's";
@@ -295,7 +298,7 @@ TEST_F(Accessibility, aMaleResultReadsAsItsCard)
     const scene::SymbolDef* symbol = _host->artwork().symbol("scanBtn");
     QAccessibleInterface* card = find(symbol->frameAccessibleNames[scan->currentFrame() - 1]);
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->role(), QAccessible::StaticText);
+    EXPECT_EQ(card->role(), QAccessible::StatusBar);
     EXPECT_GT(scan->currentFrame(), scene::MALE_RESULT_BASE);
     EXPECT_EQ(symbol->frameAccessibleNames[scene::MALE_RESULT_BASE + 1], BIG_BEAR);
 }
@@ -361,6 +364,36 @@ TEST_F(Accessibility, aScreenReadersPressIsAPointerPressAtTheCentre)
     EXPECT_EQ(traced("sound.play ClickSnd"), 1);
     // What a screen reader still holds of the discarded screen is gone, not dangling.
     EXPECT_EQ(QAccessible::accessibleInterface(female), nullptr);
+}
+
+// A picked photo is named by its file and told as it is placed, though the focus goes to Scan:
+// otherwise only a review of the whole screen would find it.
+TEST_F(Accessibility, aPlacedPhotoIsToldByItsFileName)
+{
+    QImage beach(64, 48, QImage::Format_RGB32);
+    beach.fill(Qt::yellow);
+    const QString path = _folder.filePath("beach.png");
+    ASSERT_TRUE(beach.save(path));
+    std::vector<Seen> seen;
+    layer().setEventObserver([&](QAccessible::Event type, QAccessibleInterface* iface) {
+        seen.push_back({ type, iface->text(QAccessible::Name).toStdString() });
+    });
+    activate("Female");
+    key(Qt::Key_Tab);
+    tabTo("Pick a photo");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(_host->scriptedCameraRoll()->simulateSelect(path.toStdString()));
+    settle(100);
+    EXPECT_NE(find("Your photo: beach.png"), nullptr) << "the picture area is named by the file";
+    const auto told = [&] {
+        return std::count_if(seen.begin(), seen.end(),
+            [](const Seen& s) { return s.type == QAccessible::ObjectShow && s.name == "Your photo: beach.png placed"; });
+    };
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(focusedName(), "Scan") << "the focus goes on to the scan it made possible";
+    key(Qt::Key_Tab);
+    settle(100);
+    EXPECT_EQ(told(), 1) << "told once, not at every reading";
 }
 
 // A screen reader hears controls go and come with a change of screen, and where the focus went.
@@ -462,8 +495,9 @@ TEST_F(Keyboard, aWholeScanShareRatingAndReturnNeedNoPointer)
     ASSERT_EQ(_host->main().currentFrame(), scene::PHOTO_SCREEN);
     EXPECT_EQ(focusedName(), "Use camera") << "a new screen's first control takes the focus";
     key(Qt::Key_Space);
-    EXPECT_EQ(focusedName(), "Switch camera, back camera on") << "the pressed control went; the screen's next one has it";
-    tabTo("Scan");
+    EXPECT_EQ(focusedName(), "Scan") << "the pressed control went; the main action it showed has the focus";
+    ASSERT_NE(find("Scan"), nullptr);
+    EXPECT_EQ(find("Scan")->text(QAccessible::Description), "Find out which creature the face is") << "Scan says what it does";
     key(Qt::Key_Return);
     EXPECT_EQ(traced("sound.play ScanSnd"), 1);
     EXPECT_EQ(focusedName(), frameName(scene::SCAN_SCANNING)) << "the scan says itself";

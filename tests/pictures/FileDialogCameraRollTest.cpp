@@ -92,6 +92,34 @@ namespace {
         EXPECT_TRUE(roll.dialog()->isVisible());
     }
 
+    // A closed dialog is gone, with every widget a screen reader would find in it, and the next
+    // pick opens a new one where the last one left off.
+    TEST_F(FileDialogCameraRollTest, AClosedDialogLeavesNothingBehind)
+    {
+        const std::string path = dir.write("face.jpg", encode(quadrants(40, 30), "jpeg"));
+        for (bool accepted : { false, true }) {
+            roll.browseForImage();
+            ASSERT_NE(roll.dialog(), nullptr);
+            if (accepted) {
+                roll.dialog()->selectFile(QString::fromStdString(path));
+                static_cast<QDialog*>(roll.dialog())->accept();
+            } else {
+                roll.dialog()->reject();
+            }
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(roll.dialog(), nullptr) << (accepted ? "accepted" : "cancelled");
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                EXPECT_EQ(qobject_cast<QFileDialog*>(widget), nullptr) << (accepted ? "accepted" : "cancelled");
+        }
+        roll.browseForImage();
+        ASSERT_NE(roll.dialog(), nullptr);
+        EXPECT_TRUE(roll.dialog()->isVisible());
+        EXPECT_EQ(QFileInfo(roll.dialog()->directory().absolutePath()), QFileInfo(QString::fromStdString(dir.path(""))))
+            << "it opens where the last pick was";
+        EXPECT_EQ(picked.size(), 1u);
+    }
+
     TEST_F(FileDialogCameraRollTest, AChosenPathThatIsNoFileIsAnError)
     {
         roll.browseForImage();

@@ -30,6 +30,7 @@ constexpr int START_TIMEOUT_MS = 15000;
 constexpr int SAY_DEADLINE_MS = 15000;
 constexpr int RESULT_DEADLINE_MS = 30000; // the net animation runs eight and a half seconds
 constexpr int POLL_MS = 50;
+constexpr int ONCE_SETTLE_MS = 1500;
 
 struct Moment {
     const char* what;
@@ -40,6 +41,8 @@ struct Moment {
     // After the keys, the desktop gives the keyboard back to the app's window, as a window manager
     // does when a window of its closes; the tests' X server runs none.
     bool backToWindow = false;
+    // The words are said once: a text the focus lands on is not read again as the context of its screen.
+    bool once = false;
 };
 
 // The road of a scan by keyboard, and what a blind user hears at each step.
@@ -47,10 +50,11 @@ const Moment ROAD[] = {
     { "the first screen starts", {}, { "scanbooth: which creature are you?", "Who is stepping in?", "Just for fun. No photo leaves your phone.", "Female push button" } },
     { "Tab", { "Tab" }, { "Male push button" } },
     { "Return on Male: the photo screen", { "Return" }, { "Creature Scanner 3000", "Use camera push button" } },
-    { "Return on Use camera", { "Return" }, { "Switch camera, back camera on push button" } },
-    { "Tab", { "Tab" }, { "Scan push button" } },
+    { "Return on Use camera: the focus on Scan", { "Return" }, { "Scan push button", "Find out which creature the face is" } },
     { "Return on Scan: the scan", { "Return" }, { "Scanning. Hold still." } },
     { "the result", {}, { "You are the " }, RESULT_DEADLINE_MS },
+    { "Shift+Tab onto the rate button", { "shift+Tab" }, { "Rate scanbooth push button" } },
+    { "Tab back onto the result", { "Tab" }, { "You are the " }, SAY_DEADLINE_MS, true, false, true },
     { "Tab from the result", { "Tab" }, { "Back push button" } },
     { "Tab, Tab", { "Tab", "Tab" }, { "Share push button" } }, // Orca passes over a focus that moves on at once
     { "Return on Share: the sheet", { "Return" }, { "Share with", "push button" }, SAY_DEADLINE_MS, false },
@@ -173,6 +177,12 @@ TEST_F(Orca, aBlindUserHearsEachMomentOfAScanByKeyboard)
         ASSERT_TRUE(last) << "Orca should say " << moment.words.join(" ... ").toStdString() << "; it said " << spokenSince(start).toStdString()
                           << "\n" << _orca.logTail(60).toStdString();
         from = *last + 1;
+        if (moment.once) {
+            // Whatever Orca goes on to say of the same moment.
+            QThread::msleep(ONCE_SETTLE_MS);
+            _orca.poll();
+            EXPECT_EQ(spokenSince(start).count(moment.words.front()), 1) << "said more than once: " << spokenSince(start).toStdString();
+        }
         if (keysToResult >= 0)
             keysToResult += int(moment.keys.size());
         if (QString(moment.what) == "the result") {

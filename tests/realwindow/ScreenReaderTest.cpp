@@ -49,8 +49,8 @@ protected:
         appEnv.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
         _app.setProcessEnvironment(appEnv);
         // Interactive, as a person runs it: a script would hold the event loop while it reads.
-        _app.start(SCANBOOTH_BINARY, { "--camera", "back:640x480", "--camera", "front:640x480", "--seed", "5",
-                                         "--trace", _folder.filePath("trace.txt") });
+        _app.start(SCANBOOTH_BINARY, QStringList { "--camera", "back:640x480", "--camera", "front:640x480", "--seed", "5",
+                                         "--trace", _folder.filePath("trace.txt") } + _arguments);
         ASSERT_TRUE(_app.waitForStarted(START_TIMEOUT_MS));
     }
 
@@ -129,6 +129,7 @@ protected:
         return false;
     }
 
+    QStringList _arguments; // the app's own, after the fixture's
     XDesktop _x;
     QTemporaryDir _folder;
     AccessibilityBus _bus;
@@ -138,6 +139,27 @@ protected:
     QElapsedTimer _clock;
     std::unique_ptr<TraceWatcher> _trace;
 };
+
+class GermanScreenReader : public ScreenReader {
+protected:
+    GermanScreenReader() { _arguments = { "--lang", "de" }; }
+};
+
+// On an English desktop, an app told to speak German tells the screen reader so in each text's
+// language attribute, which a reader picks its voice by.
+TEST_F(GermanScreenReader, isToldTheInterfaceLanguage)
+{
+    const QJsonObject tree = listUntil([&](const QJsonObject& t) { return buttons(t).contains("Junge"); });
+    ASSERT_TRUE(buttons(tree).contains("Junge")) << "the app never showed in German: " << _app.readAllStandardError().toStdString();
+    int texts = 0;
+    for (const QJsonValue& n : tree["nodes"].toArray()) {
+        if (n["role"].toString() != "label")
+            continue;
+        ++texts;
+        EXPECT_EQ(n["language"].toString(), "de") << n["name"].toString().toStdString();
+    }
+    EXPECT_GT(texts, 0);
+}
 
 TEST_F(ScreenReader, findsEveryControlByNamePressesThemAndTheKeyboardScans)
 {
@@ -185,7 +207,7 @@ TEST_F(ScreenReader, findsEveryControlByNamePressesThemAndTheKeyboardScans)
     // The result is read as text, and the rate prompt is a dialog holding its answers.
     tree = listUntil([&](const QJsonObject& t) { return !node(t, "You are the ").isEmpty(); }, RESULT_DEADLINE_MS);
     const QJsonObject card = node(tree, "You are the ");
-    EXPECT_EQ(card["role"].toString(), "label") << card["name"].toString().toStdString();
+    EXPECT_EQ(card["role"].toString(), "status bar") << card["name"].toString().toStdString();
     EXPECT_TRUE(card["focused"].toBool()) << "the result takes the focus as it comes";
     pressByAction("Scan again");
     tree = listUntil([&](const QJsonObject& t) { return !node(t, "Enjoying scanbooth?").isEmpty(); });

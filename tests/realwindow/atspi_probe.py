@@ -1,5 +1,5 @@
 # Asks the desktop's accessibility registry about the running "scanbooth", as a screen reader does.
-#   atspi_probe.py list            one JSON line: every node under the app's window
+#   atspi_probe.py list            one JSON line: every node under the app's window, with its text's language
 #   atspi_probe.py press NAME      runs the press action of the node named NAME
 # Exits 3 when the app cannot be found on the bus within the wait, 4 when NAME is not there.
 
@@ -34,8 +34,15 @@ def walk(node, depth, out):
             actions = [action.getName(i) for i in range(action.nActions)]
         except NotImplementedError:
             pass
+        language = ""
+        try:
+            attributes = child.queryText().getAttributes(0)[0]
+            language = dict(part.split(":", 1) for part in attributes.split(";") if ":" in part).get("language", "")
+        except NotImplementedError:
+            pass
         out.append({
             "name": child.name,
+            "language": language,
             "role": child.getRoleName(),
             "depth": depth,
             "rect": [extents.x, extents.y, extents.width, extents.height],

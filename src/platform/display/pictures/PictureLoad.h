@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -21,6 +22,9 @@ public:
     // gone. A synchronous load sends neither.
     void subscribeLoaded(std::function<void()> handler) { _loaded = std::move(handler); }
     void subscribeFailed(std::function<void()> handler) { _failed = std::move(handler); }
+    // The picked file's path as the picker gave it, which a screen reader names the picture by.
+    void setPickedPath(std::string path) { _pickedPath = std::move(path); }
+    const std::string& pickedPath() const { return _pickedPath; }
 
 protected:
     void notifyLoaded()
@@ -37,6 +41,7 @@ protected:
 private:
     std::function<void()> _loaded;
     std::function<void()> _failed;
+    std::string _pickedPath;
 };
 
 class PictureLoader {

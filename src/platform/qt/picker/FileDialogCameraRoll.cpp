@@ -159,8 +159,14 @@ QFileDialog* FileDialogCameraRoll::makeDialog(QWidget* window)
     QObject::connect(_dialog.data(), &QFileDialog::fileSelected, _context.get(), [this](const QString& path) { fileChosen(path); });
     QObject::connect(_dialog.data(), &QDialog::finished, _context.get(), [this] {
         closePopups();
-        // Once more after the events the closing set off, in case one of them lists again.
-        QTimer::singleShot(0, _context.get(), [this] { closePopups(); });
+        // Once more after the events the closing set off, in case one of them lists again; then
+        // the dialog goes, so a screen reader finds none of its many widgets left in the tree
+        // (some still called focused and showing). The next pick makes a new one.
+        QTimer::singleShot(0, _context.get(), [this] {
+            closePopups();
+            if (_dialog && !_dialog->isVisible())
+                _dialog->deleteLater();
+        });
     });
     return _dialog.data();
 }
