@@ -325,7 +325,7 @@ void Main::scanBtnHanler(const display::Press&)
     // As many pixels per unit as the screen shows, so the still is as sharp as what it freezes.
     _photoBMD = display::Picture::ofUnits(stillWidth, stillHeight, OPAQUE_WHITE, videoCont->displayPixelRatio());
     display::drawInto(_photoBMD, *videoCont);
-    _photoBitmap = videoCont->addChild(std::make_unique<display::PictureElement>(_photoBMD));
+    _photoBitmap = videoCont->addChild(std::make_unique<display::StillElement>(_photoBMD));
     facesDetected();
     clicks();
 }

@@ -1,6 +1,8 @@
 #include "AppHarness.h"
 
 #include "platform/display/pictures/PictureElement.h"
+#include "platform/display/tree/Render.h"
+#include "platform/display/video/VideoElement.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,52 @@ TEST(Scan, stillsStackAcrossNewScansAndGoWithTheScreen)
     app.press("sexBtn");
     app.press("maleBtn");
     EXPECT_TRUE(app.element("videoCont")->children().empty());
+}
+
+// The picture area drawn from its origin, as a still is, `width` by `height`.
+display::Picture drawnArea(const display::Element& area, int width, int height)
+{
+    display::Picture out(width, height, 0xFFFFFFFF);
+    display::drawInto(out, area);
+    return out;
+}
+
+// A new scan's live video covers the last still while it lasts, then a camera of another shape
+// leaves bands of that still uncovered: they show every pixel the still showed, not a blurred copy.
+TEST(Scan, aStillUncoveredByACameraOfAnotherShapeShowsItsOwnPixels)
+{
+    AppHarness app({ .cameras = { { false, platform::CameraPosition::Back, 640, 480 }, { false, platform::CameraPosition::Front, 1280, 720 } } });
+    app.press("maleBtn");
+    app.cameras->tick(); // the test pattern's bars, which a blurred copy smears into each other
+    app.press("makeBtn");
+    app.press("scanBtn");
+    app.advance(8500);
+    const display::Element& area = *app.element("videoCont");
+    const display::Picture shown = drawnArea(area, int(area.width()), int(area.height()));
+
+    app.press("newBtn");
+    app.press("feedback.feedbackMenu.no");
+    app.press("makeBtn");
+    app.press("cameraBtn");
+    app.cameras->tick();
+    auto* video = dynamic_cast<const display::VideoElement*>(area.children().back().get());
+    ASSERT_NE(video, nullptr);
+    ASSERT_EQ(app.main().camera()->position(), platform::CameraPosition::Front);
+    const display::Picture after = drawnArea(area, shown.width(), shown.height());
+
+    // Only the pixels the front camera's video leaves wholly uncovered, a pixel's margin aside.
+    const display::Rect covered = video->bounds();
+    int compared = 0, different = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (x + 1 >= covered.x && x - 1 < covered.x + covered.w && y + 1 >= covered.y && y - 1 < covered.y + covered.h)
+                continue;
+            ++compared;
+            different += after.pixel(x, y) != shown.pixel(x, y);
+        }
+    }
+    EXPECT_GT(compared, 10000) << "the front camera's video left no band uncovered";
+    EXPECT_EQ(different, 0) << "of " << compared << " uncovered pixels";
 }
 
 TEST(Scan, anInterstitialOfAThirdPressComesAfterTheSequenceStarted)

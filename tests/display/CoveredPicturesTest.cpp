@@ -2,6 +2,7 @@
 #include "platform/display/drawing/PictureImage.h"
 #include "platform/display/tree/Render.h"
 #include "platform/display/tree/Stage.h"
+#include "platform/display/video/VideoElement.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,9 @@
 #include <functional>
 #include <string>
 
-// Stills stack up in the picture area with every scan; what a newer opaque one wholly covers trades
-// its pixels for a compact copy, keeping its place, size and kind.
+// Stills stack up in the picture area with every scan; what a newer one wholly covers trades its
+// pixels for a compact copy, keeping its place, size and kind. Only a still covers for good: a live
+// video or a picked picture over a still can go or change shape, and takes nothing.
 
 using namespace display;
 
@@ -48,40 +50,44 @@ struct CoverCase {
 };
 
 const CoverCase COVER_CASES[] = {
-    { "an opaque still of the same rectangle", [] { return std::make_unique<PictureElement>(Picture(480, 640, 0xFFFFFFFF)); }, true },
-    { "a larger opaque still", [] { return std::make_unique<PictureElement>(Picture(481, 641, 0xFFFFFFFF)); }, true },
-    { "an opaque still one pixel short", [] { return std::make_unique<PictureElement>(Picture(479, 640, 0xFFFFFFFF)); }, false },
+    { "an opaque still of the same rectangle", [] { return std::make_unique<StillElement>(Picture(480, 640, 0xFFFFFFFF)); }, true },
+    { "a larger opaque still", [] { return std::make_unique<StillElement>(Picture(481, 641, 0xFFFFFFFF)); }, true },
+    { "an opaque still one pixel short", [] { return std::make_unique<StillElement>(Picture(479, 640, 0xFFFFFFFF)); }, false },
     { "an opaque still moved off the origin", [] {
-         auto e = std::make_unique<PictureElement>(Picture(480, 640, 0xFFFFFFFF));
+         auto e = std::make_unique<StillElement>(Picture(480, 640, 0xFFFFFFFF));
          e->setPosition(1, 0);
          return e;
      }, false },
-    { "a picture that is not opaque", [] { return std::make_unique<PictureElement>(Picture(480, 640, 0x80FFFFFF)); }, false },
+    { "a still that is not opaque", [] { return std::make_unique<StillElement>(Picture(480, 640, 0x80FFFFFF)); }, false },
     { "an opaque still that is hidden", [] {
-         auto e = std::make_unique<PictureElement>(Picture(480, 640, 0xFFFFFFFF));
+         auto e = std::make_unique<StillElement>(Picture(480, 640, 0xFFFFFFFF));
          e->setVisible(false);
          return e;
      }, false },
     { "an opaque still turned a quarter", [] {
-         auto e = std::make_unique<PictureElement>(Picture(640, 480, 0xFFFFFFFF));
+         auto e = std::make_unique<StillElement>(Picture(640, 480, 0xFFFFFFFF));
          e->setRotation(90);
          e->setPosition(480, 0);
          return e;
      }, true },
+    { "an opaque picture that is no still (a picked one)", [] { return std::make_unique<PictureElement>(Picture(480, 640, 0xFFFFFFFF)); }, false },
+    { "a live video", [] { return std::make_unique<VideoElement>(480, 640); }, false },
 };
 
-TEST(CoveredPictures, giveUpTheirPixelsOnlyWhenANewerOpaqueSiblingCoversThemWholly)
+TEST(CoveredPictures, giveUpTheirPixelsOnlyWhenANewerOpaqueStillCoversThemWholly)
 {
     for (const CoverCase& c : COVER_CASES) {
         SCOPED_TRACE(c.what);
         Stage stage(600, 700);
         Element* area = stage.addChild(std::make_unique<Element>("area"));
         Picture pixels = halves(480, 640);
-        auto* older = area->addChild(std::make_unique<PictureElement>(pixels));
+        auto* older = area->addChild(std::make_unique<StillElement>(pixels));
         const Rect before = older->bounds();
-        area->addChild(c.newer());
+        const Element* newer = area->addChild(c.newer());
 
         EXPECT_EQ(older->pixelsGivenUp(), c.givesUp);
+        EXPECT_EQ(older->coveredForGood(), c.givesUp);
+        EXPECT_FALSE(newer->coveredForGood());
         // The pixels are freed: the test's own handle is the last one on them.
         EXPECT_EQ(pixels.soleHandle(), c.givesUp);
         EXPECT_EQ(older->picture().empty(), c.givesUp);
@@ -99,8 +105,8 @@ TEST(CoveredPictures, anUncoveredStillShowsItsCompactCopyOverItsWholeRectangle)
 {
     Stage stage(600, 700);
     Element* area = stage.addChild(std::make_unique<Element>("area"));
-    auto* older = area->addChild(std::make_unique<PictureElement>(halves(480, 640)));
-    Element* newer = area->addChild(std::make_unique<PictureElement>(Picture(480, 640, 0xFFFFFFFF)));
+    auto* older = area->addChild(std::make_unique<StillElement>(halves(480, 640)));
+    Element* newer = area->addChild(std::make_unique<StillElement>(Picture(480, 640, 0xFFFFFFFF)));
     ASSERT_TRUE(older->pixelsGivenUp());
     area->removeChild(newer);
 
@@ -120,7 +126,7 @@ TEST(CoveredPictures, everythingInACoveredElementGivesUpToo)
     Element* group = area->addChild(std::make_unique<Element>("group"));
     Picture pixels(100, 100, RED);
     auto* inner = group->addChild(std::make_unique<PictureElement>(pixels));
-    area->addChild(std::make_unique<PictureElement>(Picture(480, 640, 0xFFFFFFFF)));
+    area->addChild(std::make_unique<StillElement>(Picture(480, 640, 0xFFFFFFFF)));
     EXPECT_TRUE(inner->pixelsGivenUp());
     EXPECT_TRUE(pixels.soleHandle());
     // An older sibling added again on top is no cover: it covers nothing new and keeps its copy.

@@ -117,7 +117,7 @@ namespace {
         QtPictureLoad* load = area.addChild(makeLoad(loader));
         load->load({ photo(800, 600), false });
         load->setScale(0.5, 0.5);
-        area.addChild(std::make_unique<display::PictureElement>(display::Picture(400, 300, 0xFFFFFFFF)));
+        area.addChild(std::make_unique<display::StillElement>(display::Picture(400, 300, 0xFFFFFFFF)));
         EXPECT_TRUE(load->decodedImage().isNull());
         EXPECT_DOUBLE_EQ(load->width(), 400); // its measured size stays
         EXPECT_DOUBLE_EQ(load->height(), 300);

@@ -43,10 +43,19 @@ private:
 class PictureElement : public Element {
 public:
     explicit PictureElement(Picture picture = {}, std::string name = {});
-    // The pixels shown; empty once the element gave them up under a newer opaque sibling (it then
-    // shows their compact copy over the same rectangle).
+    // The pixels shown; empty once the element gave them up under a still (it then holds their
+    // compact copy over the same rectangle).
     const Picture& picture() const;
     void setPicture(Picture picture);
+};
+
+// A picture frozen into the display (a scan's still): it is never moved, changed or hidden while
+// its parent lasts, so what it wholly covers gives up its pixels for good. (Taken out, as the
+// no-face outcome would take it, it leaves what it covered showing compact copies.)
+class StillElement final : public PictureElement {
+public:
+    using PictureElement::PictureElement;
+    bool coversForGood() const override { return true; }
 };
 
 }

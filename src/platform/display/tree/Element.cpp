@@ -311,13 +311,13 @@ Element* Element::hitTest(Point point)
     return nullptr;
 }
 
-std::optional<std::pair<size_t, Rect>> Element::opaqueCover() const
+std::optional<std::pair<size_t, Rect>> Element::opaqueCover(bool forGood) const
 {
     // Stills stack up in the picture area, each opaque and covering the ones before it; skipping
     // what the topmost such cover hides keeps a frame's cost flat however many there are.
     for (size_t i = _children.size(); i-- > 0;) {
         const Element& child = *_children[i];
-        if (!child._visible || !child._children.empty() || !child._graphic || !child._graphic->opaque())
+        if (!child._visible || !child._children.empty() || !child._graphic || !child._graphic->opaque() || (forGood && !child.coversForGood()))
             continue;
         // Upright or turned by quarter turns: its rectangle maps onto a rectangle exactly. (A live
         // video is turned so.)
@@ -331,11 +331,22 @@ std::optional<std::pair<size_t, Rect>> Element::opaqueCover() const
     return std::nullopt;
 }
 
+bool Element::coveredForGood() const
+{
+    if (!_parent)
+        return false;
+    const auto cover = _parent->opaqueCover(true);
+    const int index = _parent->childIndex(this);
+    const Rect r = bounds();
+    return cover && int(cover->first) > index && !r.empty() && cover->second.encloses(r);
+}
+
 void Element::coverChildrenBeneath(const Element* added)
 {
     // Every scan puts a new opaque still over the ones before: what lies wholly beneath can never be
-    // seen while it lies there, and holding its pixels would grow the memory with every scan.
-    const auto cover = opaqueCover();
+    // seen again, and holding its pixels would grow the memory with every scan. A cover that can
+    // go or change shape (a live video) takes nothing: what it uncovers must show as it was.
+    const auto cover = opaqueCover(true);
     if (!cover || _children[cover->first].get() != added)
         return;
     for (size_t i = 0; i < cover->first; ++i) {

@@ -156,10 +156,17 @@ public:
     // Draws the graphic and then the shown children, in this element's own units.
     virtual void paintContent(QPainter& painter) const;
 
+    // Whether the element, once shown, stays where it is and as it is for as long as its parent
+    // lasts (a scan's still): only such an element covers for good. A live video or a picked
+    // picture, which can go or change shape, covers only while it is there.
+    virtual bool coversForGood() const { return false; }
+    // Whether a newer sibling that covers for good, shown and opaque, wholly hides this element:
+    // nothing of it can be seen again while its parent lasts.
+    bool coveredForGood() const;
+
     // Trades the pixels of everything in this element for compact copies (Graphic::compactCopy):
-    // its parent calls it when a newer opaque child wholly covers it, so nothing of it can be seen.
-    // Its place, size and kind stay as they were; should it ever be uncovered, it shows its compact
-    // copies. Once only: a second call changes nothing.
+    // its parent calls it when the element is covered for good, so nothing of it can be seen.
+    // Its place, size and kind stay as they were. Once only: a second call changes nothing.
     virtual void givePixelsUp();
     bool pixelsGivenUp() const { return _pixelsGivenUp; }
 
@@ -184,9 +191,10 @@ private:
     };
 
     void notifyAddedToStage();
-    // The topmost shown child that is opaque over its whole rectangle, and that rectangle.
-    std::optional<std::pair<size_t, Rect>> opaqueCover() const;
-    // When `added` is that cover, the children it wholly hides give their pixels up.
+    // The topmost shown child that is opaque over its whole rectangle, and that rectangle; of
+    // those that cover for good only, where `forGood` says so.
+    std::optional<std::pair<size_t, Rect>> opaqueCover(bool forGood = false) const;
+    // When `added` is the topmost cover for good, the children it wholly hides give their pixels up.
     void coverChildrenBeneath(const Element* added);
 
     struct Handler {
