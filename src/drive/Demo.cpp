@@ -1,3 +1,9 @@
+// The tour: its steps and their shots, the contact sheet, the artwork, focus, picture area and
+// language sheets, and the screens on the shapes phones and tablets ship.
+//   [Sheets]   contact sheets and the artwork's own pictures
+//   [Tour]     the steps, their shots, the focus sheet, the shapes
+//   [runDemo]  all of it, in order
+
 #include "drive/Demo.h"
 
 #include "drive/DemoPictureArea.h"
@@ -7,6 +13,7 @@
 #include "host/Languages.h"
 #include "platform/PrintableText.h"
 #include "platform/display/drawing/Graphic.h"
+#include "platform/display/tree/Stage.h"
 #include "platform/qt/services/EncodedPicture.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
@@ -27,11 +34,15 @@ namespace host {
 
 namespace {
 
+// [SECTION] Sheets
+
 // A path by the system's own bytes for the name.
 std::string localPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
 }
+
+// [SECTION] Tour
 
 struct Step {
     const char* title;
@@ -282,6 +293,37 @@ std::optional<std::vector<Cell>> runTour(Host& host, const QString& out, const s
     return shots;
 }
 
+// The screens phones and tablets ship, upright and on their side: a scan's result (from the photo
+// screen the focus sheet leaves) and the gender screen, each drawn edge to edge at each shape (shape-WxH-result.png, ...), and the
+// shapes side by side. The display is given back its own size after.
+constexpr std::pair<int, int> SHAPES[] = { { 360, 640 }, { 720, 1440 }, { 1080, 2400 }, { 1440, 720 }, { 1536, 2048 } };
+
+int writeShapes(Host& host, const QString& out)
+{
+    const int width = host.stage().displayWidth(), height = host.stage().displayHeight();
+    std::vector<Cell> cells;
+    for (const char* screen : { "result", "gender" }) {
+        host.pressPath(std::string(std::string_view(screen) == "gender" ? scene::SEX_BTN : scene::SCAN_BTN));
+        host.wait(std::string_view(screen) == "gender" ? 400 : 20000);
+        for (auto [w, h] : SHAPES) {
+            host.resizeDisplay(w, h);
+            QImage shot = host.renderDisplay();
+            const std::string name = std::to_string(w) + "x" + std::to_string(h);
+            if (auto written = qtplatform::writePicture(localPath(out + QString::fromStdString("/shape-" + name + "-" + screen + ".png")), shot); !written) {
+                std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
+                return 1;
+            }
+            cells.push_back({ std::move(shot), name + ": " + screen });
+        }
+    }
+    host.resizeDisplay(width, height);
+    if (auto written = qtplatform::writePicture(localPath(out + "/shapes-sheet.png"), contactSheet(cells, 5, 300, 300)); !written) {
+        std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
 // Each control with the keyboard's focus ring on it, side by side.
 int writeFocusSheet(Host& host, const QString& out)
 {
@@ -300,6 +342,8 @@ int writeFocusSheet(Host& host, const QString& out)
 }
 
 }
+
+// [SECTION] runDemo
 
 int runDemo(Host& host, const std::string& folder)
 {
@@ -327,11 +371,13 @@ int runDemo(Host& host, const std::string& folder)
         return status;
     if (int status = writePictureAreaSheet(out))
         return status;
+    if (int status = writeShapes(host, out))
+        return status;
     // Its Chinese rows need the system's faces, which the tour's own language may not have asked for.
     host.addSystemFaces();
     if (int status = writeLanguageSheet(out))
         return status;
-    std::cout << "demo: " << shots.size() << " pictures, the contact sheet, the artwork sheet, the focus sheet, the picture area sheet and the language sheet written to " << QDir(out).absolutePath().toStdString() << std::endl;
+    std::cout << "demo: " << shots.size() << " pictures, the contact sheet, the artwork sheet, the focus sheet, the picture area sheet, the screens on five shapes and the language sheet written to " << QDir(out).absolutePath().toStdString() << std::endl;
     return 0;
 }
 

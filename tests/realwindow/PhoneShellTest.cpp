@@ -145,6 +145,31 @@ protected:
         EXPECT_GE(controls, 3) << when;
     }
 
+    // No row or column of what the screen shows last (the shot of `what`) is wholly black or
+    // transparent: the backdrop reaches every edge.
+    void expectEdgeToEdge(const char* what)
+    {
+        const QImage screen = QImage(_app.filePath(QString(what) + "-screen.png")).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(screen.isNull()) << what;
+        auto dead = [](QRgb p) { return qAlpha(p) == 0 || (p & 0xffffff) == 0; };
+        int rows = 0, columns = 0;
+        for (int y = 0; y < screen.height(); ++y) {
+            bool all = true;
+            for (int x = 0; x < screen.width() && all; ++x)
+                all = dead(screen.pixel(x, y));
+            rows += all;
+        }
+        for (int x = 0; x < screen.width(); ++x) {
+            bool all = true;
+            for (int y = 0; y < screen.height() && all; ++y)
+                all = dead(screen.pixel(x, y));
+            columns += all;
+        }
+        std::printf("figures: %s: %d rows and %d columns wholly black\n", what, rows, columns);
+        EXPECT_EQ(rows, 0) << what;
+        EXPECT_EQ(columns, 0) << what;
+    }
+
     // What the screen shows is the app's own drawing of the moment, in the screen's pixels. The
     // compositor shows a new frame a moment after the app draws it: a few looks are allowed.
     void expectScreenIsTheAppsDrawing(const char* what, QSize pixels)
@@ -184,6 +209,7 @@ TEST_F(PhoneShell, opensMaximizedWithoutAskingForFullScreenSharpAndKnownByItsId)
     ASSERT_FALSE(ids.isEmpty()) << "phoc saw no window";
     EXPECT_EQ(ids.first(), APP_ID);
     expectScreenIsTheAppsDrawing("gender screen", { SCREEN_W, SCREEN_H });
+    expectEdgeToEdge("gender screen");
     expectEveryControlOnTheScreen("upright");
 }
 
@@ -221,6 +247,7 @@ TEST_F(PhoneShell, isMaximizedAgainAfterThePickerAndTheSheet)
     QThread::msleep(SETTLE_MS);
     EXPECT_TRUE(waitFor([&] { return maximized(); })) << "after the sheet the window is " << windowState().toStdString();
     expectScreenIsTheAppsDrawing("result screen after the sheet", { SCREEN_W, SCREEN_H });
+    expectEdgeToEdge("result screen after the sheet");
     EXPECT_EQ(fullScreenRequests(), 0) << "the window asked for full screen";
 }
 
@@ -234,6 +261,7 @@ TEST_F(PhoneShell, turnedOnItsSideAndBackShowsEveryControl)
     EXPECT_EQ(windowState(), "maximized");
     expectEveryControlOnTheScreen("on its side");
     expectScreenIsTheAppsDrawing("gender screen on its side", { SCREEN_H, SCREEN_W });
+    expectEdgeToEdge("gender screen on its side");
     press("maleBtn");
     EXPECT_EQ(_state["screen"].toInt(), 2) << "maleBtn did not take the press on its side";
     expectEveryControlOnTheScreen("photo screen on its side");
