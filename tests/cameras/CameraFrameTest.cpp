@@ -4,6 +4,7 @@
 #include "platform/qt/cameras/CameraFrame.h"
 #include "platform/qt/media/FedCameras.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
@@ -78,7 +79,7 @@ namespace {
         }
         const int last = frame.planeCount() - 1;
         const size_t size = size_t(frame.bits(last) - base) + size_t(frame.mappedBytes(last));
-        layout.bt709 = frame.surfaceFormat().colorSpace() == QVideoFrameFormat::ColorSpace_BT709;
+        layout.matrix = frame.surfaceFormat().colorSpace() == QVideoFrameFormat::ColorSpace_BT709 ? ColourMatrix::BT709 : ColourMatrix::BT601;
         layout.fullRange = frame.surfaceFormat().colorRange() == QVideoFrameFormat::ColorRange_Full;
         layout.premultiplied = frame.pixelFormat() == PixelFormat::Format_BGRA8888_Premultiplied
             || frame.pixelFormat() == PixelFormat::Format_ARGB8888_Premultiplied;
@@ -543,13 +544,63 @@ namespace {
         }
     }
 
+    // A webcam's MJPEG frame: decoded as Qt's reader decodes it, at any size, odd ones too, turned and
+    // scaled as a raw frame would be; a frame that is cut short or is not a JPEG picture is not shown.
+    TEST(CameraFrame, DecodesMjpegFramesAtTheSizeTheyAreShown)
+    {
+        QImage scene(641, 481, QImage::Format_RGB32);
+        for (int y = 0; y < scene.height(); ++y) {
+            for (int x = 0; x < scene.width(); ++x)
+                scene.setPixel(x, y, qRgb(x * 255 / 640, y * 255 / 480, (x + y) * 255 / 1120));
+        }
+        QByteArray jpeg;
+        QBuffer out(&jpeg);
+        out.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(scene.save(&out, "JPEG", 95));
+        const QImage reference = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(reference.size(), scene.size());
+        FrameLayout layout;
+        layout.format = FrameFormat::MJPG;
+        layout.width = 641;
+        layout.height = 481;
+        const auto* bytes = reinterpret_cast<const uint8_t*>(jpeg.constData());
+
+        const display::Picture plain = pictureOf(prepareFrame(bytes, size_t(jpeg.size()), layout, {}));
+        ASSERT_EQ(plain.width(), 641);
+        ASSERT_EQ(plain.height(), 481);
+        EXPECT_TRUE(plain.knownOpaque());
+        EXPECT_LE(largestDifference(plain, reference), 2);
+
+        struct Case {
+            FrameTarget target;
+            int tolerance;
+        };
+        // Shrunk to half and less, the decoder's own scaling does part of it; the rest is the frame path's.
+        const Case cases[] = { { { 90, 241, 321 }, 6 }, { { 270, 120, 160 }, 6 }, { { 180, 900, 700 }, 6 }, { { 0, 641, 481 }, 2 } };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.target.turn) + " " + std::to_string(c.target.width) + "x" + std::to_string(c.target.height));
+            const display::Picture ours = pictureOf(prepareFrame(bytes, size_t(jpeg.size()), layout, c.target));
+            ASSERT_EQ(ours.width(), c.target.width);
+            ASSERT_EQ(ours.height(), c.target.height);
+            const QImage expected = reference.transformed(QTransform().rotate(c.target.turn))
+                                        .scaled(c.target.width, c.target.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_LE(largestDifference(ours, expected), c.tolerance);
+        }
+
+        EXPECT_TRUE(prepareFrame(bytes, size_t(jpeg.size()) / 2, layout, {}).empty()) << "cut short";
+        const std::vector<uint8_t> noise(4096, 0x5A);
+        EXPECT_TRUE(prepareFrame(noise.data(), noise.size(), layout, {}).empty()) << "not a JPEG picture";
+        EXPECT_TRUE(prepareFrame(bytes, 0, layout, {}).empty()) << "empty";
+    }
+
     TEST(CameraFrame, NamesGStreamersFormats)
     {
         EXPECT_EQ(frameFormatNamed("YUY2"), FrameFormat::YUYV);
         EXPECT_EQ(frameFormatNamed("BGRx"), FrameFormat::BGRX);
         EXPECT_EQ(frameFormatNamed("xBGR"), FrameFormat::XBGR);
         EXPECT_EQ(frameFormatNamed("P010_10LE"), std::nullopt);
-        EXPECT_EQ(frameFormatNamed("MJPG"), std::nullopt);
+        EXPECT_EQ(frameFormatNamed("MJPG"), FrameFormat::MJPG);
+        EXPECT_EQ(frameFormatNamed("JPEG"), std::nullopt);
     }
 
 }

@@ -37,6 +37,11 @@ namespace {
         return { { width, height, minFps, maxFps }, converted ? "P010_10LE" : "YUY2", converted };
     }
 
+    SourceMode mjpeg(int width, int height, float minFps, float maxFps)
+    {
+        return { { width, height, minFps, maxFps }, "MJPG", false };
+    }
+
     // A webcam's typical list: several sizes, some only at low rates.
     const std::vector<SourceMode> WEBCAM = {
         mode(1280, 720, 5, 10), // 0
@@ -70,6 +75,13 @@ namespace {
             // A format read here wins over a closer one that would need GStreamer's converter.
             { "read before converted", { mode(640, 480, 30, 30, true), mode(1280, 720, 30, 30) }, 0, 580, 434, 30, true, 1 },
             { "only converted", { mode(1280, 720, 30, 30, true), mode(640, 480, 30, 30, true) }, 0, 580, 434, 30, true, 1 },
+            // MJPEG is one of the camera's formats like any: the closest size wins whatever its format,
+            // and of one size the raw mode, which needs no decoding.
+            { "only MJPEG", { mjpeg(1280, 720, 30, 30), mjpeg(640, 480, 30, 30) }, 0, 580, 434, 30, true, 1 },
+            { "MJPEG closer", { mode(1280, 720, 5, 10), mjpeg(640, 480, 30, 30) }, 0, 580, 434, 30, true, 1 },
+            { "raw of the same size", { mjpeg(640, 480, 30, 30), mode(640, 480, 30, 30), mjpeg(1280, 720, 30, 30) }, 0, 580, 434, 30, true, 1 },
+            { "MJPEG at the rate", { mode(1920, 1080, 5, 5), mjpeg(1920, 1080, 30, 30) }, 0, 1920, 1080, 30, true, 1 },
+            { "MJPEG read before converted", { mode(640, 480, 30, 30, true), mjpeg(1280, 720, 30, 30) }, 0, 580, 434, 30, true, 1 },
         };
         for (const Case& c : cases)
             EXPECT_EQ(chooseSourceMode(c.modes, c.rotation, c.width, c.height, c.fps, c.favorSize), c.expected) << c.name;

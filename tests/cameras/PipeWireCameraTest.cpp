@@ -24,10 +24,10 @@ protected:
         ASSERT_TRUE(folder.isValid());
     }
 
-    void addCamera(const QString& description, const QString& location)
+    void addCamera(const QString& description, const QString& location, const QStringList& more = {})
     {
         QString why;
-        ASSERT_TRUE(session.addCamera(description, location, why)) << why.toStdString();
+        ASSERT_TRUE(session.addCamera(description, location, why, more)) << why.toStdString();
     }
 
     CameraProgramRun run(const QString& script, const std::function<void(QProcess&)>& whileRunning = {})
@@ -67,14 +67,20 @@ QRect cameraView()
     return QRect(area.left() + 80, area.top() + 110, area.width() - 160, area.height() - 140);
 }
 
-QStringList connects(const CameraProgramRun& run)
+// The trace lines of a run that begin so.
+QStringList traced(const CameraProgramRun& run, const QString& prefix)
 {
     QStringList lines;
     for (const QString& line : run.trace) {
-        if (line.startsWith("camera.connect"))
+        if (line.startsWith(prefix))
             lines << line;
     }
     return lines;
+}
+
+QStringList connects(const CameraProgramRun& run)
+{
+    return traced(run, "camera.connect");
 }
 
 TEST_F(PipeWireCameras, theBackCameraIsShownLiveAndScanned)
@@ -159,6 +165,97 @@ TEST_F(PipeWireCameras, aCameraThatAppearsAfterStartIsFoundByTheNextStep)
     const int changed = std::max(differingPixels(shot("live1.png"), shot("live2.png"), pictureArea()),
         differingPixels(shot("live2.png"), shot("live3.png"), pictureArea()));
     EXPECT_GT(changed, 100) << "the picture area is not live";
+}
+
+// Cameras as webcams and phones' sensors offer themselves: MJPEG alone (most webcams' larger
+// modes), and raw frames of odd sizes in every format, each shown live.
+TEST_F(PipeWireCameras, camerasOfEveryFormatAndSizeAreShownLive)
+{
+    struct Case {
+        const char* modes;
+        const char* connect;
+    };
+    const Case cases[] = {
+        { "MJPG:1280x720", "camera.connect back 1280x720" },
+        { "MJPG:641x481", "camera.connect back 641x481" },
+        { "I420:641x481", "camera.connect back 641x481" },
+        { "NV12:638x478", "camera.connect back 638x478" },
+        { "NV12:641x481", "camera.connect back 641x481" },
+        { "YUY2:641x481", "camera.connect back 641x481" },
+        { "BGRx:639x479", "camera.connect back 639x479" },
+        { "I420:1x1", "camera.connect back 1x1" },
+        { "YUY2:2x2", "camera.connect back 2x2" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modes);
+        addCamera("RearCamera", "back", { "", c.modes });
+        const CameraProgramRun result = run(QString("press maleBtn\nwait 3000\nshot %1\nwait 700\nshot %2\nquit\n").arg(path("a.png"), path("b.png")));
+        ASSERT_TRUE(result.finished) << "the program hung";
+        ASSERT_FALSE(result.crashed) << result.err.toStdString();
+        SCOPED_TRACE(result.err.toStdString() + result.trace.join('\n').toStdString());
+        EXPECT_TRUE(result.trace.contains(c.connect));
+        EXPECT_EQ(traced(result, "camera.frame").size(), 1) << "no frame was shown";
+        const QSize size = QString(c.modes).section(':', 1).split('x').size() == 2
+            ? QSize(QString(c.modes).section(':', 1).section('x', 0, 0).toInt(), QString(c.modes).section(':', 1).section('x', 1).toInt())
+            : QSize();
+        // A camera of a few pixels shows a video of a few units; one of a picture's size fills the area.
+        if (size.width() > 100)
+            EXPECT_GT(differingPixels(shot("a.png"), shot("b.png"), cameraView()), 100) << "the picture area is not live";
+        session.removeCamera("RearCamera");
+    }
+}
+
+// Where the pattern's red corner (the sensor's top left) lands in the picture area, as the
+// quadrant holding most of its red.
+QString redQuadrant(const QImage& shot)
+{
+    const QRect area = pictureArea();
+    const QImage image = shot.convertToFormat(QImage::Format_RGB32);
+    int counts[2][2] = {};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 160 && qGreen(p) < 90 && qBlue(p) < 90)
+                ++counts[y > area.center().y()][x > area.center().x()];
+        }
+    }
+    int bestY = 0, bestX = 0;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x) {
+            if (counts[y][x] > counts[bestY][bestX])
+                bestY = y, bestX = x;
+        }
+    }
+    if (counts[bestY][bestX] < 200)
+        return "none";
+    return QString(bestY ? "bottom" : "top") + (bestX ? " right" : " left");
+}
+
+// A sensor's mounting is turned in whole before the video's own quarter turn (clockwise for the back
+// camera, anticlockwise for the front): the sensor's top left lands where both turns take it.
+TEST_F(PipeWireCameras, everyMountingIsTurnedBeforeTheVideosOwnTurn)
+{
+    struct Case {
+        const char* location;
+        int rotation;
+        const char* corner;
+    };
+    const Case cases[] = {
+        { "back", 0, "top right" }, { "back", 90, "bottom right" }, { "back", 180, "bottom left" }, { "back", 270, "top left" },
+        { "front", 0, "bottom left" }, { "front", 90, "top left" }, { "front", 180, "top right" }, { "front", 270, "bottom right" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.location) + " " + std::to_string(c.rotation));
+        addCamera("MountedCamera", c.location, { QString::number(c.rotation), "YUY2:640x480", "marked" });
+        const CameraProgramRun result = run(QString("press maleBtn\nwait 2500\nshot %1\nquit\n").arg(path("mounted.png")));
+        ASSERT_TRUE(result.finished) << "the program hung";
+        ASSERT_FALSE(result.crashed) << result.err.toStdString();
+        SCOPED_TRACE(result.err.toStdString() + result.trace.join('\n').toStdString());
+        const bool sideways = c.rotation == 90 || c.rotation == 270;
+        EXPECT_TRUE(result.trace.contains(QString("camera.connect ") + c.location + (sideways ? " 480x640" : " 640x480")));
+        EXPECT_EQ(redQuadrant(shot("mounted.png")), c.corner);
+        session.removeCamera("MountedCamera");
+    }
 }
 
 // The first frame under PipeWire once crashed the program in Qt's frame conversion. Many short

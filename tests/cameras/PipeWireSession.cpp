@@ -119,7 +119,7 @@ bool PipeWireSession::lists(const QString& description) const
     return run("pw-cli", { "ls", "Node" }).contains("node.description = \"" + description + "\"");
 }
 
-bool PipeWireSession::addCamera(const QString& description, const QString& location, QString& why)
+bool PipeWireSession::addCamera(const QString& description, const QString& location, QString& why, const QStringList& more)
 {
     auto camera = std::make_unique<QProcess>();
     camera->setProcessEnvironment(_environment);
@@ -127,7 +127,7 @@ bool PipeWireSession::addCamera(const QString& description, const QString& locat
     camera->setStandardOutputFile(QProcess::nullDevice());
     // Our own camera client: a source node of the session that paces itself, with colour bars that
     // scroll sideways, so that any two frames a moment apart differ.
-    camera->start(SCANBOOTH_PIPEWIRE_CAMERA, { description, location });
+    camera->start(SCANBOOTH_PIPEWIRE_CAMERA, QStringList { description, location } + more);
     if (!camera->waitForStarted(5000) || !waitFor([&] { return lists(description); }, 15000)) {
         why = "the camera '" + description + "' was not listed by the session";
         end(*camera);

@@ -27,8 +27,10 @@ public:
     QProcessEnvironment clientEnvironment() const;
 
     // A camera of this description (one word) facing `location` ("front", "back" or empty), delivering 640x480
-    // YUYV at 30 frames a second; false with the reason when it is not listed in time.
-    bool addCamera(const QString& description, const QString& location, QString& why);
+    // YUYV at 30 frames a second; false with the reason when it is not listed in time. `more` gives
+    // the camera program's further arguments: its mounting rotation, its modes ("MJPG:1280x720,
+    // I420:641x481") and its pattern ("marked"), see fixtures/PipeWireCamera.cpp.
+    bool addCamera(const QString& description, const QString& location, QString& why, const QStringList& more = {});
     // The camera's provider killed, as a camera unplugged or its service crashing.
     void removeCamera(const QString& description);
     // The camera's provider stopped (SIGSTOP) or let go on (SIGCONT): a camera that stalls.

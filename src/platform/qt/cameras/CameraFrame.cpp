@@ -1,5 +1,7 @@
 #include "platform/qt/cameras/CameraFrame.h"
 
+#include "platform/qt/cameras/JpegFrame.h"
+
 #include <libyuv/convert.h>
 #include <libyuv/convert_argb.h>
 #include <libyuv/planar_functions.h>
@@ -8,6 +10,7 @@
 #include <libyuv/scale.h>
 #include <libyuv/scale_argb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -185,9 +188,33 @@ namespace {
 
     const libyuv::YuvConstants* coloursOf(const FrameLayout& l)
     {
-        if (l.bt709)
+        switch (l.matrix) {
+        case ColourMatrix::BT709:
             return l.fullRange ? &libyuv::kYuvF709Constants : &libyuv::kYuvH709Constants;
-        return l.fullRange ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants;
+        case ColourMatrix::BT2020:
+            return l.fullRange ? &libyuv::kYuvV2020Constants : &libyuv::kYuv2020Constants;
+        default:
+            return l.fullRange ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants;
+        }
+    }
+
+    // libyuv holds each chroma coefficient in a signed byte of 1/64ths, so it takes the blue one of
+    // BT.709 and BT.2020 in limited range (2.112 and 2.141) as 2.0: a strong blue or yellow came
+    // out up to 16 levels off. The rest is added here, in 1/256ths, from the same chroma sample
+    // libyuv used for each pixel.
+    void mendBlue(const Planar& picture, const FrameLayout& l, uint8_t* pixels, int w, int h)
+    {
+        if (l.fullRange || l.matrix == ColourMatrix::BT601)
+            return;
+        const int rest = l.matrix == ColourMatrix::BT709 ? 29 : 36; // (2.112 - 2) * 256, (2.141 - 2) * 256
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* u = picture.u + size_t(picture.fullHeightChroma ? y : y / 2) * size_t(picture.strideU);
+            uint8_t* row = pixels + size_t(y) * size_t(w) * 4;
+            for (int x = 0; x < w; ++x) {
+                const int blue = row[4 * x] + (((u[x / 2] - 128) * rest + 128) >> 8);
+                row[4 * x] = uint8_t(std::clamp(blue, 0, 255));
+            }
+        }
     }
 
     // Turned where the picture is smaller, before it grows or after it shrinks, so the turn moves
@@ -230,6 +257,7 @@ namespace {
         const auto toArgb = full ? libyuv::I422ToARGBMatrix : libyuv::I420ToARGBMatrix;
         toArgb(picture.y, picture.strideY, picture.u, picture.strideU, picture.v, picture.strideV, pixels, outW * 4, coloursOf(l), outW,
             outH);
+        mendBlue(picture, l, pixels, outW, outH);
         return result;
     }
 
@@ -295,6 +323,20 @@ namespace {
         return result;
     }
 
+    // Decoded at the smallest scale that still covers the size wanted (the turned target's sides
+    // along the picture's own), then turned and scaled as a 32-bit frame.
+    VideoFrame prepareJpeg(const uint8_t* data, size_t size, int turn, int outW, int outH)
+    {
+        const bool quarter = turn == 90 || turn == 270;
+        DecodedJpeg decoded;
+        if (!decodeJpegFrame(data, size, quarter ? outH : outW, quarter ? outW : outH, decoded))
+            return {};
+        const FrameLayout rgb = packedLayout(FrameFormat::BGRX, decoded.width, decoded.height);
+        const int w = outW > 0 ? outW : (quarter ? decoded.height : decoded.width);
+        const int h = outH > 0 ? outH : (quarter ? decoded.width : decoded.height);
+        return prepareRgb(decoded.pixels, rgb, turn, w, h);
+    }
+
 }
 
 std::optional<FrameFormat> frameFormatNamed(std::string_view name)
@@ -314,6 +356,7 @@ std::optional<FrameFormat> frameFormatNamed(std::string_view name)
         { "xRGB", FrameFormat::XRGB },
         { "ABGR", FrameFormat::ABGR },
         { "xBGR", FrameFormat::XBGR },
+        { "MJPG", FrameFormat::MJPG },
     };
     for (const auto& [text, format] : NAMES) {
         if (text == name)
@@ -355,8 +398,24 @@ FrameLayout packedLayout(FrameFormat format, int width, int height)
     return layout;
 }
 
+FrameLayout packedAfterOneAnother(const FrameLayout& layout)
+{
+    FrameLayout packed = layout;
+    if (layout.width <= 0 || layout.height <= 0)
+        return packed;
+    const std::array<Plane, 3> planes = planesOf(layout.format, uint64_t(layout.width), uint64_t(layout.height));
+    size_t offset = 0;
+    for (int i = 0; i < planeCount(layout.format); ++i) {
+        packed.offsets[size_t(i)] = offset;
+        offset += size_t(uint64_t(std::max(layout.strides[size_t(i)], 0)) * planes[size_t(i)].rows);
+    }
+    return packed;
+}
+
 bool layoutFits(const FrameLayout& layout, size_t size)
 {
+    if (layout.format == FrameFormat::MJPG)
+        return size > 0;
     if (layout.width <= 0 || layout.height <= 0 || layout.width > MAX_SIDE || layout.height > MAX_SIDE)
         return false;
     const std::array<Plane, 3> planes = planesOf(layout.format, uint64_t(layout.width), uint64_t(layout.height));
@@ -384,6 +443,8 @@ VideoFrame prepareFrame(const uint8_t* data, size_t size, const FrameLayout& lay
     int outH = target.height > 0 ? target.height : (quarter ? layout.width : layout.height);
     if (outW > MAX_SIDE || outH > MAX_SIDE)
         return {};
+    if (layout.format == FrameFormat::MJPG)
+        return prepareJpeg(data, size, turn, target.width > 0 ? outW : 0, target.height > 0 ? outH : 0);
     return isYuv(layout.format) ? prepareYuv(data, layout, turn, outW, outH) : prepareRgb(data, layout, turn, outW, outH);
 }
 

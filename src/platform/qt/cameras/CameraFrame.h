@@ -4,8 +4,8 @@
 // display's premultiplied pixels, turned by a quarter turn and scaled to the size it is drawn at,
 // all by libyuv (SSE/AVX2 on amd64, NEON on arm64).
 //   Supported   packed YUYV and UYVY, semi-planar NV12 and NV21, planar I420 and YV12, 32-bit RGB in
-//               every byte order with or without alpha (straight or premultiplied); BT.601 and BT.709
-//               colours, limited and full range; any row padding and plane offsets; odd sizes;
+//               every byte order with or without alpha (straight or premultiplied), MJPEG; BT.601, BT.709
+//               and BT.2020 colours, limited and full range; any row padding and plane offsets; odd sizes;
 //               turns of 0, 90, 180 and 270 degrees clockwise; any target size (bilinear, a box
 //               filter where it shrinks to less than half)
 //   Refused     (an empty picture) a frame whose layout claims more than its buffer holds, a stride
@@ -23,12 +23,16 @@
 
 namespace qtplatform {
 
-enum class FrameFormat { YUYV, UYVY, NV12, NV21, I420, YV12, BGRA, BGRX, RGBA, RGBX, ARGB, XRGB, ABGR, XBGR };
+// MJPG is a JPEG picture a frame (JpegFrame.h), its layout's planes unused.
+enum class FrameFormat { YUYV, UYVY, NV12, NV21, I420, YV12, BGRA, BGRX, RGBA, RGBX, ARGB, XRGB, ABGR, XBGR, MJPG };
 
-// The format GStreamer names so ("YUY2", "NV12", "BGRx"...), none for one not read here.
+// The format GStreamer names so ("YUY2", "NV12", "BGRx"...; "MJPG" for image/jpeg), none for one
+// not read here.
 std::optional<FrameFormat> frameFormatNamed(std::string_view name);
 // The number of memory planes frames of the format have.
 int planeCount(FrameFormat format);
+
+enum class ColourMatrix { BT601, BT709, BT2020 };
 
 // Where a frame's bytes are: each plane's offset from the start of the buffer and its row stride, in
 // memory order (YV12's second plane is V).
@@ -38,7 +42,7 @@ struct FrameLayout {
     int height = 0;
     std::array<size_t, 3> offsets {};
     std::array<int, 3> strides {};
-    bool bt709 = false; // else BT.601, what cameras mean when they say nothing
+    ColourMatrix matrix = ColourMatrix::BT601;
     bool fullRange = false;
     bool premultiplied = false; // for the RGB orders with alpha
 };
@@ -46,6 +50,9 @@ struct FrameLayout {
 // The layout of a frame packed without padding, rows rounded up to four bytes as GStreamer packs
 // them by default.
 FrameLayout packedLayout(FrameFormat format, int width, int height);
+
+// The same planes with the same strides, each right after the rows of the one before.
+FrameLayout packedAfterOneAnother(const FrameLayout& layout);
 
 // Whether `size` bytes hold every row of every plane the layout claims; counted in 64 bits, so no
 // layout can wrap its way past the check.

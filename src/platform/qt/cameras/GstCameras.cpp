@@ -55,20 +55,25 @@ int chooseSourceMode(const std::vector<SourceMode>& modes, int rotation, int wid
 {
     const bool anyRead = std::any_of(modes.begin(), modes.end(), [](const SourceMode& m) { return !m.converted; });
     const bool sideways = rotation == 90 || rotation == 270;
+    // Raw modes before MJPEG ones, so that of two equally close the raw one is taken: it needs no
+    // decoding.
+    std::vector<int> order;
+    for (const bool compressed : { false, true }) {
+        for (int i = 0; i < static_cast<int>(modes.size()); ++i) {
+            const SourceMode& m = modes[size_t(i)];
+            if ((m.format == "MJPG") == compressed && !(anyRead && m.converted))
+                order.push_back(i);
+        }
+    }
     std::vector<platform::CaptureMode> upright;
-    std::vector<int> index;
-    for (int i = 0; i < static_cast<int>(modes.size()); ++i) {
-        const SourceMode& m = modes[size_t(i)];
-        if (anyRead && m.converted)
-            continue;
-        platform::CaptureMode mode = m.mode;
+    for (const int i : order) {
+        platform::CaptureMode mode = modes[size_t(i)].mode;
         if (sideways)
             std::swap(mode.width, mode.height);
         upright.push_back(mode);
-        index.push_back(i);
     }
     const int chosen = platform::chooseCaptureMode(upright, width, height, fps, favorSize);
-    return chosen < 0 ? -1 : index[size_t(chosen)];
+    return chosen < 0 ? -1 : order[size_t(chosen)];
 }
 
 namespace {
@@ -170,20 +175,27 @@ namespace {
         return names;
     }
 
-    // Each raw structure of the device's caps with fixed sizes, once per format (a format read
-    // here is preferred where the structure offers several).
-    void readModes(GstDevice* device, std::vector<SourceMode>& modes, std::vector<GstCaps*>& caps)
+    // Each structure of the device's caps with fixed sizes: raw ones once per format (a format
+    // read here is preferred where the structure offers several), and MJPEG. A structure whose
+    // size is not one fixed number (a range, a list) is passed over with a trace line.
+    void readModes(GstDevice* device, std::vector<SourceMode>& modes, std::vector<GstCaps*>& caps, platform::Trace& trace)
     {
         GstCaps* all = gst_device_get_caps(device);
         if (!all)
             return;
         for (guint i = 0; i < gst_caps_get_size(all); ++i) {
             const GstStructure* s = gst_caps_get_structure(all, i);
-            int width = 0, height = 0;
-            if (!gst_structure_has_name(s, "video/x-raw") || !gst_structure_get_int(s, "width", &width)
-                || !gst_structure_get_int(s, "height", &height))
+            const bool jpeg = gst_structure_has_name(s, "image/jpeg");
+            if (!jpeg && !gst_structure_has_name(s, "video/x-raw"))
                 continue;
-            const std::vector<std::string> formats = formatsOf(s);
+            int width = 0, height = 0;
+            if (!gst_structure_get_int(s, "width", &width) || !gst_structure_get_int(s, "height", &height) || width < 1 || height < 1) {
+                gchar* text = gst_structure_to_string(s);
+                trace.line(std::string("camera.unread ") + text);
+                g_free(text);
+                continue;
+            }
+            const std::vector<std::string> formats = jpeg ? std::vector<std::string> { "MJPG" } : formatsOf(s);
             auto read = std::find_if(formats.begin(), formats.end(), [](const std::string& f) { return frameFormatNamed(f).has_value(); });
             if (formats.empty())
                 continue;
@@ -194,7 +206,8 @@ namespace {
             mode.format = read != formats.end() ? *read : formats.front();
             mode.converted = read == formats.end();
             GstStructure* fixed = gst_structure_copy(s);
-            gst_structure_set(fixed, "format", G_TYPE_STRING, mode.format.c_str(), nullptr);
+            if (!jpeg)
+                gst_structure_set(fixed, "format", G_TYPE_STRING, mode.format.c_str(), nullptr);
             GstCaps* one = gst_caps_new_empty();
             gst_caps_append_structure(one, fixed);
             modes.push_back(mode);
@@ -206,41 +219,59 @@ namespace {
     // What the appsink takes: every format CameraFrame reads.
     GstCaps* readableCaps()
     {
-        return gst_caps_from_string("video/x-raw,format=(string){YUY2,UYVY,NV12,NV21,I420,YV12,BGRA,BGRx,RGBA,RGBx,ARGB,xRGB,ABGR,xBGR}");
+        return gst_caps_from_string("video/x-raw,format=(string){YUY2,UYVY,NV12,NV21,I420,YV12,BGRA,BGRx,RGBA,RGBx,ARGB,xRGB,ABGR,xBGR}; image/jpeg");
     }
 
-    // The layout of a sample's frame: the video meta's planes where the buffer has one, else the
-    // caps' own packing.
-    bool layoutOf(GstCaps* caps, GstBuffer* buffer, FrameLayout& layout)
+    // The colours the caps name, or GStreamer's defaults for the size where they name none (BT.601
+    // up to standard definition, BT.709 above, limited range), as GStreamer's own conversion reads
+    // them: gst_video_info_from_caps fills in those defaults.
+    void coloursOf(const GstVideoInfo& info, FrameLayout& layout)
     {
-        GstVideoInfo info;
-        if (!caps || !gst_video_info_from_caps(&info, caps))
-            return false;
-        const std::optional<FrameFormat> format = frameFormatNamed(gst_video_format_to_string(GST_VIDEO_INFO_FORMAT(&info)));
-        if (!format)
-            return false;
-        layout.format = *format;
-        layout.width = GST_VIDEO_INFO_WIDTH(&info);
-        layout.height = GST_VIDEO_INFO_HEIGHT(&info);
-        const GstVideoMeta* meta = gst_buffer_get_video_meta(buffer);
-        const int planes = planeCount(*format);
-        if (meta && (int(meta->n_planes) < planes || int(meta->width) != layout.width || int(meta->height) != layout.height))
-            return false;
-        for (int i = 0; i < planes; ++i) {
-            layout.offsets[size_t(i)] = meta ? meta->offset[i] : GST_VIDEO_INFO_PLANE_OFFSET(&info, i);
-            layout.strides[size_t(i)] = meta ? meta->stride[i] : GST_VIDEO_INFO_PLANE_STRIDE(&info, i);
+        switch (info.colorimetry.matrix) {
+        case GST_VIDEO_COLOR_MATRIX_BT709:
+            layout.matrix = ColourMatrix::BT709;
+            break;
+        case GST_VIDEO_COLOR_MATRIX_BT2020:
+            layout.matrix = ColourMatrix::BT2020;
+            break;
+        default:
+            layout.matrix = ColourMatrix::BT601;
+            break;
         }
-        // Cameras rarely say which colours they mean: an unnamed matrix is BT.601 and an unnamed
-        // range limited, whatever GStreamer would guess from the size.
-        const GstStructure* s = gst_caps_get_structure(caps, 0);
-        if (gst_structure_has_field(s, "colorimetry")) {
-            layout.bt709 = info.colorimetry.matrix == GST_VIDEO_COLOR_MATRIX_BT709;
-            layout.fullRange = info.colorimetry.range == GST_VIDEO_COLOR_RANGE_0_255;
-        }
-        layout.premultiplied = GST_VIDEO_INFO_FLAGS(&info) & GST_VIDEO_FLAG_PREMULTIPLIED_ALPHA;
-        return true;
+        layout.fullRange = info.colorimetry.range == GST_VIDEO_COLOR_RANGE_0_255;
     }
 
+}
+
+bool layoutOf(GstCaps* caps, GstBuffer* buffer, FrameLayout& layout)
+{
+    if (caps && gst_caps_get_size(caps) > 0 && gst_structure_has_name(gst_caps_get_structure(caps, 0), "image/jpeg")) {
+        const GstStructure* s = gst_caps_get_structure(caps, 0);
+        layout.format = FrameFormat::MJPG;
+        return gst_structure_get_int(s, "width", &layout.width) && gst_structure_get_int(s, "height", &layout.height);
+    }
+    GstVideoInfo info;
+    if (!caps || !gst_video_info_from_caps(&info, caps))
+        return false;
+    const std::optional<FrameFormat> format = frameFormatNamed(gst_video_format_to_string(GST_VIDEO_INFO_FORMAT(&info)));
+    if (!format)
+        return false;
+    layout.format = *format;
+    layout.width = GST_VIDEO_INFO_WIDTH(&info);
+    layout.height = GST_VIDEO_INFO_HEIGHT(&info);
+    const GstVideoMeta* meta = gst_buffer_get_video_meta(buffer);
+    const int planes = planeCount(*format);
+    if (meta && (int(meta->n_planes) < planes || int(meta->width) != layout.width || int(meta->height) != layout.height))
+        return false;
+    for (int i = 0; i < planes; ++i) {
+        layout.offsets[size_t(i)] = meta ? meta->offset[i] : GST_VIDEO_INFO_PLANE_OFFSET(&info, i);
+        layout.strides[size_t(i)] = meta ? meta->stride[i] : GST_VIDEO_INFO_PLANE_STRIDE(&info, i);
+    }
+    if (!meta && !layoutFits(layout, gst_buffer_get_size(buffer)))
+        layout = packedAfterOneAnother(layout);
+    coloursOf(info, layout);
+    layout.premultiplied = GST_VIDEO_INFO_FLAGS(&info) & GST_VIDEO_FLAG_PREMULTIPLIED_ALPHA;
+    return true;
 }
 
 // [SECTION] The stream
@@ -443,7 +474,7 @@ GstCamera::GstCamera(GstDevice* device, const SourceFacts& facts, platform::Trac
     , _context(std::make_unique<QObject>())
     , _stream(std::make_shared<CameraStream>())
 {
-    readModes(device, _modes, _modeCaps);
+    readModes(device, _modes, _modeCaps, trace);
     // Until a mode is asked for, the device's first in a format read here.
     const auto read = std::find_if(_modes.begin(), _modes.end(), [](const SourceMode& m) { return !m.converted; });
     _chosen = _modes.empty() ? -1 : static_cast<int>(read == _modes.end() ? 0 : read - _modes.begin());

@@ -9,9 +9,13 @@
 //               V4L2's sensor rotation control), undone before the app's own turn, so the
 //               capture size is the upright picture's; the device's default source (the one its
 //               provider marks as default, else the first)
-//               the native mode closest to a request among the device's own caps, in the formats
-//               converted here where it has any (others through GStreamer's converter), and a
-//               "camera.mode" trace line; each pipeline made of the device's own source element, a
+//               the native mode closest to a request among all of the device's own caps, raw and
+//               MJPEG (of two equally close, the raw one), in the formats converted here where it
+//               has any (others through GStreamer's converter), and a "camera.mode" trace line; a
+//               caps structure whose size is no fixed number passed over ("camera.unread CAPS");
+//               any width and height, odd ones too, and frames packed with the rows they really
+//               have where GStreamer would round them up; the colours the negotiated caps name, or
+//               GStreamer's defaults (BT.601 to standard definition, BT.709 above); each pipeline made of the device's own source element, a
 //               caps filter and an appsink
 //               frames converted, turned and scaled to the device pixels the video covers where it
 //               is placed (CameraFrame.h), on the stream's own thread; the newest handed to the main
@@ -25,7 +29,7 @@
 //               then less and less often ("camera.restart POSITION"); one whose device is no longer
 //               listed ("camera.gone POSITION") left as it is, its videos keeping the last frame
 //               a camera that went let go once the program no longer shows it (release())
-//   Not         focus, zoom, torch, mirroring, compressed formats (MJPEG, H.264), a camera that went
+//   Not         focus, zoom, torch, mirroring, compressed formats but MJPEG (H.264), a camera that went
 //               being replaced by another while it is shown (the next camera step finds the ones
 //               there then)
 // Threads: the main thread lists, attaches and receives finished frames; a stream's own thread
@@ -55,6 +59,7 @@ typedef struct _GstDevice GstDevice;
 typedef struct _GstDeviceMonitor GstDeviceMonitor;
 typedef struct _GstElement GstElement;
 typedef struct _GstCaps GstCaps;
+typedef struct _GstBuffer GstBuffer;
 
 namespace qtplatform {
 
@@ -84,6 +89,14 @@ struct SourceMode {
 // platform::chooseCaptureMode on their upright sizes (width and height swapped for a sensor mounted
 // at a quarter turn). -1 for none.
 int chooseSourceMode(const std::vector<SourceMode>& modes, int rotation, int width, int height, int fps, bool favorSize);
+
+// The layout of a sample's frame from its caps and buffer: the video meta's planes where the buffer
+// has one, else the caps' own packing; where the buffer is too short for that, the planes one after
+// another with the same strides and the rows they really have (GStreamer rounds the rows of 4:2:0
+// frames up to an even count, a camera packing an odd height does not). The colours are the caps'
+// colorimetry, or GStreamer's defaults for the size where it names none. False for caps not read
+// here.
+bool layoutOf(GstCaps* caps, GstBuffer* buffer, FrameLayout& layout);
 
 class GstCamera final : public MediaCamera {
 public:
