@@ -10,6 +10,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -108,6 +109,62 @@ TEST_F(SingleInstance, aLaunchersActivateRaisesTheRunningWindow)
     open << QStringList { "file:///nothing.png" } << QVariantMap {};
     EXPECT_EQ(bus.call(open, QDBus::Block, HAND_OVER_TIMEOUT_MS).type(), QDBusMessage::ReplyMessage);
     EXPECT_TRUE(waitFor([&] { return traceCount(trace(), "window.activated") == 2; }, HAND_OVER_TIMEOUT_MS));
+}
+
+// Calls of other types are refused as D-Bus errors and activate nothing: a map of strings where
+// the platform data's map of variants belongs crashed the program as it was read.
+TEST_F(SingleInstance, callsOfOtherSignaturesAreRefusedAndActivateNothing)
+{
+    startFirst();
+    QDBusConnection bus = QDBusConnection::connectToBus(_address, _address);
+    const auto call = [&](const char* member, const QVariantList& arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(config::APP_ID, "/com/scanbooth/scanbooth", "org.freedesktop.Application", member);
+        message.setArguments(arguments);
+        return bus.call(message, QDBus::Block, HAND_OVER_TIMEOUT_MS);
+    };
+    using Strings = QMap<QString, QString>;
+    qDBusRegisterMetaType<Strings>();
+    const struct {
+        const char* member;
+        QVariantList arguments;
+    } refused[] = {
+        { "Activate", { QVariant::fromValue(Strings { { "activation-token", "t" } }) } },
+        { "Activate", { QString("wrong") } },
+        { "Activate", {} },
+        { "Activate", { QVariantMap {}, QVariantMap {} } },
+        { "Open", { QVariantMap {} } },
+        { "Open", { QString("file:///x.png"), QVariantMap {} } },
+        { "ActivateAction", { QString("a"), QVariantMap {} } },
+        { "Dance", { QVariantMap {} } },
+    };
+    for (const auto& c : refused) {
+        const QDBusMessage answer = call(c.member, c.arguments);
+        EXPECT_EQ(answer.type(), QDBusMessage::ErrorMessage) << c.member << " " << answer.signature().toStdString();
+    }
+    EXPECT_EQ(_first.state(), QProcess::Running) << "a call of another type ended the program";
+    EXPECT_EQ(call("Activate", { QVariantMap { { "activation-token", "good" } } }).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(waitFor([&] { return traceCount(trace(), "window.activated") == 1; }, HAND_OVER_TIMEOUT_MS));
+}
+
+// A client that activates without end is answered at most once a second: every call gets its reply,
+// and the window is raised (a trace line, a warning of Qt's) once, then once more for the last.
+TEST_F(SingleInstance, aFloodOfActivationsIsAnsweredAtMostOnceASecond)
+{
+    startFirst();
+    QDBusConnection bus = QDBusConnection::connectToBus(_address, _address);
+    QElapsedTimer flood;
+    flood.start();
+    constexpr int CALLS = 2000;
+    for (int i = 0; i < CALLS; ++i) {
+        QDBusMessage activate = QDBusMessage::createMethodCall(config::APP_ID, "/com/scanbooth/scanbooth", "org.freedesktop.Application", "Activate");
+        activate << QVariantMap { { "activation-token", QString("tap-%1").arg(i) } };
+        ASSERT_EQ(bus.call(activate, QDBus::Block, HAND_OVER_TIMEOUT_MS).type(), QDBusMessage::ReplyMessage);
+    }
+    const qint64 seconds = flood.elapsed() / 1000;
+    // The last of the run is answered once its second is over.
+    ASSERT_TRUE(waitFor([&] { return traceCount(trace(), "window.activated") >= 2; }, HAND_OVER_TIMEOUT_MS));
+    QThread::msleep(1500);
+    EXPECT_LE(traceCount(trace(), "window.activated"), 2 + seconds);
 }
 
 TEST_F(SingleInstance, aSecondLaunchHandsItsTokenToTheRunningCopyAndEnds)

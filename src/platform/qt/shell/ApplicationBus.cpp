@@ -1,12 +1,18 @@
 #include "platform/qt/shell/ApplicationBus.h"
 
 #include "platform/qt/services/XdgPortal.h"
+#include "platform/qt/shell/ActivationPace.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace qtplatform {
 
@@ -40,11 +46,31 @@ QVariantMap platformDataOf(const LaunchToken& token)
     return data;
 }
 
+// The platform data's string under `key`; anything else there names no token.
+QString stringAt(const QVariantMap& data, const char* key)
+{
+    const QVariant value = data.value(key);
+    return value.metaType().id() == QMetaType::QString ? value.toString() : QString();
+}
+
+// The platform data, once the call's signature said it is a{sv}.
 LaunchToken tokenOf(const QVariant& platformData)
 {
     const QVariantMap data = platformData.canConvert<QDBusArgument>() ? qdbus_cast<QVariantMap>(platformData.value<QDBusArgument>())
                                                                        : platformData.toMap();
-    return { data.value("activation-token").toString(), data.value("desktop-startup-id").toString() };
+    return { stringAt(data, "activation-token"), stringAt(data, "desktop-startup-id") };
+}
+
+// Each method's signature as the interface declares it; none for a method it does not declare.
+const char* signatureOf(const QString& member)
+{
+    if (member == QLatin1String("Activate"))
+        return "a{sv}";
+    if (member == QLatin1String("Open"))
+        return "asa{sv}";
+    if (member == QLatin1String("ActivateAction"))
+        return "sava{sv}";
+    return nullptr;
 }
 
 }
@@ -63,24 +89,66 @@ class ApplicationBus::Object final : public QDBusVirtualObject {
 public:
     std::function<void(const LaunchToken&)> activated;
 
+    Object()
+    {
+        _clock.start();
+        _release.setSingleShot(true);
+        _release.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&_release, &QTimer::timeout, [this] {
+            if (_pace.release(_clock.elapsed()))
+                answer(std::exchange(_held, {}));
+            else
+                armRelease();
+        });
+    }
+
     QString introspect(const QString&) const override { return INTROSPECTION; }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
         if (message.interface() != INTERFACE)
             return false;
-        // The platform data is the last argument of all three methods.
-        const QVariantList arguments = message.arguments();
-        const int expected = message.member() == "Activate" ? 1 : message.member() == "Open" ? 2 : message.member() == "ActivateAction" ? 3 : 0;
-        if (expected == 0 || arguments.size() != expected) {
-            connection.send(message.createErrorReply(QDBusError::InvalidArgs, "unknown method or arguments"));
+        const char* signature = signatureOf(message.member());
+        if (!signature) {
+            connection.send(message.createErrorReply(QDBusError::UnknownMethod, "no method " + message.member()));
+            return true;
+        }
+        // Arguments of other types are refused before any is read: a map of strings read as the
+        // platform data's map of variants reads past what the message holds.
+        if (message.signature() != QLatin1String(signature)) {
+            connection.send(message.createErrorReply(QDBusError::InvalidArgs, message.member() + " takes (" + signature + ")"));
             return true;
         }
         connection.send(message.createReply());
-        if (activated)
-            activated(tokenOf(arguments.back()));
+        // The platform data is the last argument of all three methods.
+        const LaunchToken token = tokenOf(message.arguments().back());
+        if (_pace.arrive(_clock.elapsed())) {
+            answer(token);
+            return true;
+        }
+        _held = token;
+        if (!_release.isActive())
+            armRelease();
         return true;
     }
+
+private:
+    void armRelease()
+    {
+        if (const std::optional<int64_t> due = _pace.heldUntil())
+            _release.start(int(std::max<int64_t>(0, *due - _clock.elapsed())));
+    }
+
+    void answer(const LaunchToken& token)
+    {
+        if (activated)
+            activated(token);
+    }
+
+    ActivationPace _pace;
+    QElapsedTimer _clock;
+    QTimer _release; // answers the activation held, once its second is over
+    LaunchToken _held;
 };
 
 ApplicationBus::ApplicationBus(QString appId)

@@ -8,7 +8,8 @@
 // second one.
 //   Supports  Activate, and Open and ActivateAction answered as Activate (the app opens no files
 //             and has no actions), each with the launch's activation token (Wayland) or startup
-//             id (X11) from its platform data
+//             id (X11) from its platform data; a call of another signature is refused with
+//             InvalidArgs; activations answered at most once a second (ActivationPace)
 //   Not       running without a session bus: then every launch is a copy of its own, as before
 
 #include <QObject>
@@ -52,7 +53,7 @@ public:
     };
     static Claimed claim(const QString& appId, const LaunchToken& launch);
 
-    // Called on the main thread for every activation from the bus.
+    // Called on the main thread for the activations from the bus, at most one a second.
     void setActivated(std::function<void(const LaunchToken&)> activated);
 
     // /com/scanbooth/scanbooth for com.scanbooth.scanbooth.
