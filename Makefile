@@ -24,6 +24,9 @@ PACKAGES += libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libyuv-dev gstr
 # The phone shell's tests: its compositor in a window of the tests' own X server, and the tools
 # that turn its screen and read it.
 PACKAGES += phoc wlr-randr grim
+# The benchmark's emulated processor, several times slower than this one, on which a large photo
+# must be placed as it is here.
+PACKAGES += qemu-user
 # Broken and odd pictures written by others, for the corpus tests. Their names vary between
 # releases, so one that a release lacks is left out and the tests that need it report skipped;
 # under CI (CI=true) one that the release has must install, so a skip there means the release

@@ -17,6 +17,12 @@ int main()
 {
     std::filesystem::create_directories(OUT);
     bench::BenchTable table;
+    // BENCH_ONLY=pick: only the pick's and the decoder's rows.
+    if (const char* only = std::getenv("BENCH_ONLY"); only && std::string(only) == "pick") {
+        measurePick(table);
+        table.print();
+        return 0;
+    }
     // BENCH_ONLY=camera: only the real camera's starts, switches and bare-pipeline rows.
     if (const char* only = std::getenv("BENCH_ONLY"); only && std::string(only) == "camera") {
         measureAgainstBarePipeline(table, "450x800", 1);
