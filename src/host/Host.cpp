@@ -4,42 +4,37 @@
 #include "host/Backends.h"
 #include "host/Foreground.h"
 #include "host/Languages.h"
-#include "platform/qt/share/SheetShareService.h"
+#include "host/PaintedDisplay.h"
+#include "host/PressRouting.h"
+#include "host/SheetOverDisplay.h"
 #include "host/VirtualTime.h"
 #include "platform/Lifecycle.h"
 #include "platform/audio/MixerSoundSystem.h"
 #include "platform/display/tree/ElementPath.h"
-#include "platform/display/drawing/PictureImage.h"
 #include "platform/display/tree/Stage.h"
 #include "platform/display/tree/StageFit.h"
 #include "platform/files/CacheFolder.h"
-#include "platform/qt/services/FontConfiguration.h"
 #include "platform/qt/services/RasterCache.h"
 #include "platform/sim/Interstitial.h"
 #include "platform/sim/SimAdService.h"
-#include "platform/qt/services/PhoneLayout.h"
+#include "platform/qt/share/SheetShareService.h"
 #include "platform/qt/share/WindowSheet.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
 #include "scene/FirstFrame.h"
 #include "scene/SceneBuilder.h"
-#include "share/ShareMessages.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFontDatabase>
+#include <QImage>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QImage>
-#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
 #include <future>
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace host {
 
@@ -55,8 +50,9 @@ Host::Host(HostOptions options)
 Host::~Host()
 {
     _afterFirstFrame.reset();
-    if (_rasterWriter.joinable())
-        _rasterWriter.join();
+    _rasterWriter.finish();
+    _presses.reset();
+    _painted.reset();
     _sheet.reset();
     // The sound stops first, while the app is whole: closing an audio device runs the event loop
     // once more, and the app's timers may fire in it.
@@ -91,81 +87,12 @@ platform::Result<> Host::loadArtwork()
     return platform::Done {};
 }
 
-namespace {
-
-    // Qt keeps an application font for the rest of the process and can read it in place: a face
-    // compiled into the program is handed over where it lies, any other is kept here as long, and
-    // each only once, however many hosts a process makes.
-    std::vector<std::string_view>& registeredFaces()
-    {
-        static std::vector<std::string_view> registered;
-        return registered;
-    }
-
-    bool addToQt(std::string_view face)
-    {
-        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(face.data(), qsizetype(face.size()))) >= 0;
-    }
-
-    // A record of the system's faces is a few lines; anything longer, or anything but a regular
-    // file, is not one.
-    constexpr int64_t MOST_RECORD_BYTES = 4096;
-
-}
-
-platform::Result<> Host::loadFonts()
+const qtplatform::WindowSheet* Host::sheet() const
 {
-    static std::vector<std::unique_ptr<const std::string>> kept;
-    std::vector<std::string_view>& registered = registeredFaces();
-    for (scene::FileBytes& font : _artwork->fonts) {
-        if (std::find(registered.begin(), registered.end(), font.view()) != registered.end())
-            continue;
-        std::string_view bytes = font.view();
-        if (!font.isLasting()) {
-            kept.push_back(std::make_unique<const std::string>(std::move(font).take()));
-            bytes = *kept.back();
-        }
-        if (!addToQt(bytes))
-            return platform::Failure { "artwork: a bundled font cannot be read" };
-        registered.push_back(bytes);
-    }
-    _artwork->fonts.clear();
-    return platform::Done {};
+    return _sheet ? _sheet->sheet() : nullptr;
 }
 
-void Host::addSystemFacesWhereNeeded()
-{
-    // The bundled faces hold Latin, Greek and Cyrillic letters. Where the device's language, or
-    // its share message, needs others (Chinese, say), the system's faces go behind them; the
-    // bundled faces are added again after, so they stay ahead of the system's of the same names.
-    const std::string language = _backends->device().languageCode();
-    const std::string_view message = share::shareMessage(language);
-    const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
-    if (qtplatform::applicationFontsShow(language, text))
-        return;
-    // Which of the system's faces those are is remembered in the cache folder: a later run adds
-    // them alone, without parsing the system's configuration, while they are the files they were.
-    const std::string record = _cacheFolder ? qtplatform::faceRecordName(language) : std::string();
-    if (!record.empty()) {
-        const platform::Result<std::string> bytes = _cacheFolder->read(record, MOST_RECORD_BYTES);
-        const std::string_view recorded = bytes ? std::string_view(*bytes) : std::string_view();
-        if (auto faces = qtplatform::rememberedFaces(recorded, language); faces && qtplatform::addRememberedFaces(*faces, text))
-            return;
-    }
-    addSystemFacesFor(language, text);
-    if (!record.empty() && !qtplatform::systemFacesFound().empty())
-        _faceRecord = { record, qtplatform::faceRecord(language, qtplatform::systemFacesFound()) };
-}
-
-void Host::addSystemFaces() { addSystemFacesFor({}, {}); }
-
-void Host::addSystemFacesFor(std::string_view language, const QString& text)
-{
-    if (!qtplatform::addSystemFaces(language, text))
-        return;
-    for (std::string_view face : registeredFaces())
-        addToQt(face);
-}
+void Host::addSystemFaces() { FontSetUp::addSystemFaces(); }
 
 platform::Result<> Host::prepareSounds()
 {
@@ -198,11 +125,11 @@ platform::Result<> Host::start()
     if (auto sounds = prepareSounds(); !sounds)
         return sounds;
     fontsListed.wait();
-    if (auto fonts = loadFonts(); !fonts)
+    if (auto fonts = FontSetUp::addBundled(_artwork->fonts); !fonts)
         return fonts;
     if (_options.rasterCache)
         _cacheFolder = qtplatform::RasterCache::defaultFolder();
-    addSystemFacesWhereNeeded();
+    _fonts.addSystemFacesWhereNeeded(_backends->device().languageCode(), _cacheFolder.get());
     makeScene();
     if (const std::optional<uint64_t> build = _cacheFolder ? qtplatform::RasterCache::programBuild() : std::nullopt)
         _rasterCache = std::make_unique<qtplatform::RasterCache>(_cacheFolder, *build);
@@ -231,7 +158,11 @@ void Host::makeScene()
         });
         ads->setPresenter([this](const std::string& tag) { _interstitial->present(tag); });
     }
-    presentSheetsInWindow();
+    _sheet = std::make_unique<SheetOverDisplay>(*_stage, [this] { return _main->resultCreature(); });
+    if (qtplatform::SheetShareService* shares = _backends->sheetShares())
+        _sheet->presentFor(*shares);
+    _presses = std::make_unique<PressRouting>(*_stage, _interstitial.get(), *_sheet);
+    _painted = std::make_unique<PaintedDisplay>(*_stage, _interstitial.get(), *_sheet);
 
     _builder = std::make_unique<scene::SceneBuilder>(*_artwork);
     share::registerAppClasses(*_builder, _backends->appClassServices());
@@ -258,45 +189,9 @@ void Host::fitToDisplay()
         _stage->keepWhole(*menu);
 }
 
-void Host::presentSheetsInWindow()
-{
-    qtplatform::SheetShareService* shares = _backends->sheetShares();
-    if (!shares)
-        return;
-    qtplatform::SheetShareService::Presenter presenter;
-    presenter.pictureName = [this] {
-        const std::string creature = _main->resultCreature();
-        return creature.empty() ? QCoreApplication::translate("ShareSheet", "Picture of your result")
-                                : QCoreApplication::translate("ShareSheet", "Picture of your result: %1").arg(QString::fromStdString(creature));
-    };
-    presenter.present = [this](qtplatform::ShareSheetContent& content, qtplatform::ShareSheetServices& services) {
-        // A dialog of its own only over a window larger than a phone's.
-        if (!qtplatform::phoneSized(QSize(_stage->displayWidth(), _stage->displayHeight())))
-            return false;
-        _sheet = std::make_unique<qtplatform::WindowSheet>(std::move(content), std::move(services), [this] { sheetChanged(); });
-        _sheet->resize(QSizeF(_stage->displayWidth(), _stage->displayHeight()));
-        sheetChanged();
-        return true;
-    };
-    shares->setPresenter(std::move(presenter));
-}
-
-void Host::sheetChanged()
-{
-    // The sheet is drawn over the display and read in its place: what a screen reader finds
-    // changes with it.
-    _stage->markDirty();
-    _stage->markStructureChanged();
-}
-
 bool Host::closeSheet()
 {
-    if (!_sheet)
-        return false;
-    _sheet->close();
-    _sheet.reset();
-    sheetChanged();
-    return true;
+    return _sheet && _sheet->close();
 }
 
 void Host::layoutMainClip()
@@ -312,8 +207,7 @@ void Host::resizeDisplay(int width, int height)
 {
     _stage->resize(width, height);
     layoutMainClip();
-    if (_sheet)
-        _sheet->resize(QSizeF(width, height));
+    _sheet->resize(width, height);
 }
 
 void Host::setPixelRatio(double ratio)
@@ -327,13 +221,8 @@ void Host::frameDrawn()
         return;
     // The rasters the first frame had to make are written meanwhile, on a thread of their own.
     // The record of the system's faces too, whose folder the raster cache has made.
-    if (_rasterCache) {
-        _rasterWriter = std::thread([cache = _rasterCache.get(), folder = _cacheFolder, record = std::exchange(_faceRecord, {})] {
-            cache->writeSaved();
-            if (!record.first.empty())
-                folder->write(record.first, record.second);
-        });
-    }
+    if (_rasterCache)
+        _rasterWriter.start(*_rasterCache, _cacheFolder, _fonts.takeFaceRecord());
     // After the frame is on screen, not inside its paint; on a timer rather than a queued call,
     // so that a quit already asked for (as after the first frame of a start-up measurement) ends
     // the program first.
@@ -345,19 +234,7 @@ void Host::pointerDown(double displayX, double displayY)
 {
     // A press that comes before the sound device is open waits for it, so its sound is heard.
     _backends->startSoundOutput();
-    // The share sheet covers the app and takes every press, as a phone's own sheet does.
-    if (_sheet) {
-        _sheet->press(QPointF(displayX, displayY));
-        if (_sheet->closed()) {
-            _sheet.reset();
-            sheetChanged();
-        }
-        return;
-    }
-    // The interstitial covers the app and takes every press; one press dismisses it.
-    if (_interstitial && _interstitial->dismiss())
-        return;
-    _stage->press({ displayX, displayY });
+    _presses->press(displayX, displayY);
 }
 
 display::Element* Host::elementAtPath(const std::string& path) const
@@ -410,37 +287,9 @@ void Host::wait(int ms)
     loop.exec();
 }
 
-void Host::paintDisplay(QPainter& painter) const
-{
-    painter.fillRect(QRect(0, 0, _stage->displayWidth(), _stage->displayHeight()), Qt::black);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // When the whole display is drawn again (a new screen, a step of the scan) the window shows the
-    // display's kept frame, so that a screenshot taken next is a copy of what is shown. A live
-    // video's new frames are drawn straight onto the surface: copying each one through the frame
-    // cost the camera about a sixth more of a core at 1080x1920. The kept frame draws their area
-    // when it is next asked for.
-    // The kept frame is made at the display's pixel ratio, which the window keeps at its own; a
-    // surface of another density is drawn on directly.
-    if (painter.device()->devicePixelRatio() == _stage->pixelRatio() && painter.worldTransform().isIdentity() && !_stage->frameChangedInPart())
-        painter.drawImage(QPointF(0, 0), display::imageOf(_stage->frame()));
-    else
-        _stage->paintContent(painter);
-    if (_interstitial)
-        _interstitial->draw(painter, _stage->displayWidth(), _stage->displayHeight());
-    if (_sheet)
-        _sheet->draw(painter);
-}
+void Host::paintDisplay(QPainter& painter) const { _painted->paint(painter); }
 
-QImage Host::renderDisplay() const
-{
-    // In the screen's pixels: on a phone at scale 2 the shot of a 360x720 window is 720x1440.
-    QImage image(_stage->pixelWidth(), _stage->pixelHeight(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(_stage->pixelRatio());
-    QPainter painter(&image);
-    paintDisplay(painter);
-    return image;
-}
+QImage Host::renderDisplay() const { return _painted->render(); }
 
 const audio::MixerSoundSystem& Host::sounds() const
 {

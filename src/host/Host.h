@@ -1,16 +1,14 @@
 #pragma once
 
+#include "host/FontSetUp.h"
 #include "host/Options.h"
+#include "host/RasterWriter.h"
 #include "platform/Result.h"
-
-#include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <thread>
 #include <utility>
 
 class QImage;
@@ -52,6 +50,9 @@ class WindowSheet;
 namespace host {
 
 class Backends;
+class PaintedDisplay;
+class PressRouting;
+class SheetOverDisplay;
 
 // The desktop program: a simulated phone around the app. It makes the platform backends the
 // options choose, loads the artwork, makes the display and the main clip, and offers the script
@@ -72,7 +73,7 @@ public:
     // The tag of the advertisement shown over the app, if one is.
     const std::optional<std::string>& interstitialTag() const;
     // The share sheet shown over the display (on a phone-sized window), or null.
-    const qtplatform::WindowSheet* sheet() const { return _sheet.get(); }
+    const qtplatform::WindowSheet* sheet() const;
     // Closes that sheet as its Close button does; false when none shows.
     bool closeSheet();
 
@@ -118,15 +119,10 @@ public:
 
 private:
     platform::Result<> loadArtwork();
-    platform::Result<> loadFonts();
-    void addSystemFacesWhereNeeded();
-    void addSystemFacesFor(std::string_view language, const QString& text);
     platform::Result<> prepareSounds();
     void makeScene();
     void layoutMainClip();
     void fitToDisplay();
-    void presentSheetsInWindow();
-    void sheetChanged();
 
     HostOptions _options;
     // Before the artwork and the display, so it goes after them: their graphics save into it the
@@ -135,18 +131,18 @@ private:
     std::unique_ptr<scene::Artwork> _artwork;
     std::unique_ptr<Backends> _backends;
     std::unique_ptr<sim::Interstitial> _interstitial; // with the simulated ad service only
-    std::unique_ptr<qtplatform::WindowSheet> _sheet;
+    std::unique_ptr<SheetOverDisplay> _sheet;
     std::unique_ptr<scene::SceneBuilder> _builder;
     std::unique_ptr<display::Stage> _stage;
+    std::unique_ptr<PressRouting> _presses;
+    std::unique_ptr<PaintedDisplay> _painted;
     app::Main* _main = nullptr;
     bool _framesDrawn = false;
     std::unique_ptr<QObject> _afterFirstFrame; // the work put off, gone with the host
-    std::thread _rasterWriter; // writes the rasters the first frame made, once it is drawn
+    RasterWriter _rasterWriter; // writes the rasters the first frame made, once it is drawn
     // The program's folder in the user's cache folder, where the options keep a cache at all.
     std::shared_ptr<const files::CacheFolder> _cacheFolder;
-    // The record of the system's faces to write after the first frame (name, bytes), when one was
-    // missing or no longer held.
-    std::pair<std::string, std::string> _faceRecord;
+    FontSetUp _fonts;
 };
 
 }

@@ -1,0 +1,51 @@
+#include "host/PaintedDisplay.h"
+
+#include "host/SheetOverDisplay.h"
+#include "platform/display/drawing/PictureImage.h"
+#include "platform/display/tree/Stage.h"
+#include "platform/sim/Interstitial.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace host {
+
+PaintedDisplay::PaintedDisplay(display::Stage& stage, const sim::Interstitial* interstitial, const SheetOverDisplay& sheet)
+    : _stage(stage)
+    , _interstitial(interstitial)
+    , _sheet(sheet)
+{
+}
+
+void PaintedDisplay::paint(QPainter& painter) const
+{
+    painter.fillRect(QRect(0, 0, _stage.displayWidth(), _stage.displayHeight()), Qt::black);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // When the whole display is drawn again (a new screen, a step of the scan) the window shows the
+    // display's kept frame, so that a screenshot taken next is a copy of what is shown. A live
+    // video's new frames are drawn straight onto the surface: copying each one through the frame
+    // cost the camera about a sixth more of a core at 1080x1920. The kept frame draws their area
+    // when it is next asked for.
+    // The kept frame is made at the display's pixel ratio, which the window keeps at its own; a
+    // surface of another density is drawn on directly.
+    if (painter.device()->devicePixelRatio() == _stage.pixelRatio() && painter.worldTransform().isIdentity() && !_stage.frameChangedInPart())
+        painter.drawImage(QPointF(0, 0), display::imageOf(_stage.frame()));
+    else
+        _stage.paintContent(painter);
+    if (_interstitial)
+        _interstitial->draw(painter, _stage.displayWidth(), _stage.displayHeight());
+    _sheet.draw(painter);
+}
+
+QImage PaintedDisplay::render() const
+{
+    // In the screen's pixels: on a phone at scale 2 the shot of a 360x720 window is 720x1440.
+    QImage image(_stage.pixelWidth(), _stage.pixelHeight(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(_stage.pixelRatio());
+    QPainter painter(&image);
+    paint(painter);
+    return image;
+}
+
+}

@@ -1,0 +1,25 @@
+#include "host/RasterWriter.h"
+
+#include "platform/files/CacheFolder.h"
+#include "platform/qt/services/RasterCache.h"
+
+namespace host {
+
+RasterWriter::~RasterWriter() { finish(); }
+
+void RasterWriter::start(qtplatform::RasterCache& cache, std::shared_ptr<const files::CacheFolder> folder, std::pair<std::string, std::string> record)
+{
+    _thread = std::thread([&cache, folder = std::move(folder), record = std::move(record)] {
+        cache.writeSaved();
+        if (!record.first.empty())
+            folder->write(record.first, record.second);
+    });
+}
+
+void RasterWriter::finish()
+{
+    if (_thread.joinable())
+        _thread.join();
+}
+
+}
