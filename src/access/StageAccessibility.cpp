@@ -7,10 +7,9 @@
 //                       changed (retire, publish, tellNotices), presses, the keyboard and the
 //                       focus ring
 
-#include "access/StageAccessible.h"
+#include "access/StageAccessibility.h"
 
 #include "app/Main.h"
-#include "host/Host.h"
 #include "platform/display/tree/Stage.h"
 
 #include <QAccessible>
@@ -366,9 +365,9 @@ QAccessibleInterface* stageFactory(const QString&, QObject* object)
 
 }
 
-StageAccessibility::StageAccessibility(QWidget& window, Host& host)
+StageAccessibility::StageAccessibility(QWidget& window, AccessedStage& stage)
     : _window(window)
-    , _host(host)
+    , _stage(stage)
 {
     static const bool installed = [] {
         QAccessible::installFactory(stageFactory);
@@ -401,10 +400,9 @@ void StageAccessibility::refresh()
 {
     _refresh.stop();
     ++_reads;
-    AccessibleTree tree = _host.sheet() ? readSheet(*_host.sheet(), _host.main().currentFrame())
-                                        : readAccessibleTree(_host.main(), _host.artwork(), _host.interstitialTag(),
-                                            { 0, 0, double(_host.stage().displayWidth()), double(_host.stage().displayHeight()) },
-                                            accessibleFactsOf(_host.main()));
+    AccessibleTree tree = _stage.sheet() ? readSheet(*_stage.sheet(), _stage.main().currentFrame())
+                                         : readAccessibleTree(_stage.main(), _stage.artwork(), _stage.interstitialTag(), _stage.displayArea(),
+                                             accessibleFactsOf(_stage.main()));
     const bool ringBefore = _focus.ringShown();
     const display::Rect ringRectBefore = _focus.focused() ? _focus.focused()->rect : display::Rect {};
     retire(tree);
@@ -520,7 +518,7 @@ void StageAccessibility::press(int index)
     if (index < 0 || index >= int(nodes.size()) || nodes[index].role != AccessibleRole::Button)
         return;
     const display::Point at = nodes[index].centre();
-    _host.pointerDown(at.x, at.y);
+    _stage.press(at.x, at.y);
     scheduleRefresh();
 }
 

@@ -16,10 +16,11 @@
 // Not supported: text selection and caret, and actions other than the press.
 //
 // Every press, whether from a screen reader's action or from the keyboard, is a pointer-down at the
-// control's centre through the host, so the app sees the same press a finger would make. The tree
+// control's centre through the program (AccessedStage), so the app sees the same press a finger would make. The tree
 // is read again shortly after the display changes (coalesced on the event loop), never during a
 // press, so a screen reader never holds an interface the press it asked for has already discarded.
 
+#include "access/AccessedStage.h"
 #include "access/KeyboardFocus.h"
 
 #include <QAccessible>
@@ -37,13 +38,11 @@ class QWidget;
 
 namespace host {
 
-class Host;
-
 class StageAccessibility final : public QObject {
 public:
-    // For `window`, which shows `host`'s display. Make it before the window is shown: Qt keeps the
-    // first interface it is asked for.
-    StageAccessibility(QWidget& window, Host& host);
+    // For `window`, which shows `stage`. Make it before the window is shown: Qt keeps the first
+    // interface it is asked for.
+    StageAccessibility(QWidget& window, AccessedStage& stage);
     ~StageAccessibility() override;
 
     // Reads the display again soon; cheap to call on every change.
@@ -88,7 +87,7 @@ private:
     void tellNotices(const AccessibleTree& tree);
 
     QWidget& _window;
-    Host& _host;
+    AccessedStage& _stage;
     KeyboardFocus _focus;
     QTimer _refresh;
     std::vector<Published> _published; // in the order of the tree

@@ -1,6 +1,6 @@
 #include "program/StageWindow.h"
 
-#include "access/StageAccessible.h"
+#include "access/StageAccessibility.h"
 #include "app/Main.h"
 #include "host/Host.h"
 #include "program/WindowPlan.h"
@@ -24,6 +24,7 @@ namespace program {
 
 StageWindow::StageWindow(host::Host& host)
     : _host(host)
+    , _accessed(host)
     , _fullScreenAsked(host.options().fullScreen)
 {
     setWindowTitle("scanbooth");
@@ -31,7 +32,7 @@ StageWindow::StageWindow(host::Host& host)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_AcceptTouchEvents);
     fitToScreen();
-    _accessibility = std::make_unique<host::StageAccessibility>(*this, host);
+    _accessibility = std::make_unique<host::StageAccessibility>(*this, _accessed);
     // Focus coming back to the window: a dialog, a sheet or the picker has closed, or the person
     // came back from another app.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/qt/shell/ApplicationBus.h"
+#include "program/HostViews.h"
 
 #include <QImage>
 #include <QWidget>
@@ -80,6 +81,7 @@ private:
     std::function<void()> _firstFrame;
     std::optional<qtplatform::LaunchToken> _launch; // until the first frame is drawn
     bool _launchAsked = false; // a launch to answer came before the first frame
+    AccessedHost _accessed; // what the accessibility layer reads of the host
     std::unique_ptr<host::StageAccessibility> _accessibility;
     bool _watchingExposure = false;
     bool _fullScreenAsked = false; // --fullscreen, then F11

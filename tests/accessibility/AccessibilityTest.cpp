@@ -1,4 +1,4 @@
-#include "access/StageAccessible.h"
+#include "access/StageAccessibility.h"
 #include "app/Main.h"
 #include "host/Host.h"
 #include "program/StageWindow.h"
