@@ -9,7 +9,7 @@
 #include "drive/DemoPictureArea.h"
 #include "drive/FocusSheet.h"
 #include "drive/ScriptRunner.h"
-#include "host/Host.h"
+#include "drive/DrivenPhone.h"
 #include "host/Languages.h"
 #include "platform/PrintableText.h"
 #include "platform/display/drawing/Graphic.h"
@@ -265,7 +265,7 @@ platform::Result<std::string> samplePicture(const QString& folder)
 
 // Runs the tour's steps in order and writes each step's shot as NN.png; the shots with their
 // titles, or nothing once a step or a write failed (and said why).
-std::optional<std::vector<Cell>> runTour(Host& host, const QString& out, const std::string& sample)
+std::optional<std::vector<Cell>> runTour(DrivenPhone& host, const QString& out, const std::string& sample)
 {
     std::ostringstream dumps;
     ScriptRunner runner(host, dumps);
@@ -298,7 +298,7 @@ std::optional<std::vector<Cell>> runTour(Host& host, const QString& out, const s
 // shapes side by side. The display is given back its own size after.
 constexpr std::pair<int, int> SHAPES[] = { { 360, 640 }, { 720, 1440 }, { 1080, 2400 }, { 1440, 720 }, { 1536, 2048 } };
 
-int writeShapes(Host& host, const QString& out)
+int writeShapes(DrivenPhone& host, const QString& out)
 {
     const int width = host.stage().displayWidth(), height = host.stage().displayHeight();
     std::vector<Cell> cells;
@@ -325,7 +325,7 @@ int writeShapes(Host& host, const QString& out)
 }
 
 // Each control with the keyboard's focus ring on it, side by side.
-int writeFocusSheet(Host& host, const QString& out)
+int writeFocusSheet(DrivenPhone& host, const QString& out)
 {
     std::vector<Cell> focus;
     for (FocusPicture& picture : focusPictures(host))
@@ -345,7 +345,7 @@ int writeFocusSheet(Host& host, const QString& out)
 
 // [SECTION] runDemo
 
-int runDemo(Host& host, const std::string& folder)
+int runDemo(DrivenPhone& host, const std::string& folder)
 {
     const QString out = QString::fromStdString(folder);
     if (!QDir().mkpath(out)) {

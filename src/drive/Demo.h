@@ -4,10 +4,10 @@
 
 namespace host {
 
-class Host;
+class DrivenPhone;
 
 // The built-in tour: drives the app through every screen state on virtual time and writes a
 // numbered PNG per step and one contact sheet into `folder`. Returns the exit status.
-int runDemo(Host& host, const std::string& folder);
+int runDemo(DrivenPhone& host, const std::string& folder);
 
 }

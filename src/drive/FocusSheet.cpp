@@ -3,7 +3,7 @@
 #include "access/AccessibleTree.h"
 #include "access/KeyboardFocus.h"
 #include "app/Main.h"
-#include "host/Host.h"
+#include "drive/DrivenPhone.h"
 #include "platform/display/tree/Stage.h"
 #include "scene/Catalogue.h"
 
@@ -13,13 +13,13 @@ namespace host {
 
 namespace {
 
-AccessibleTree readHost(Host& host)
+AccessibleTree readHost(DrivenPhone& host)
 {
     const display::Rect display { 0, 0, double(host.stage().displayWidth()), double(host.stage().displayHeight()) };
     return readAccessibleTree(host.main(), host.artwork(), host.interstitialTag(), display, accessibleFactsOf(host.main()));
 }
 
-void pictureEachControl(Host& host, const std::string& state, std::vector<FocusPicture>& out)
+void pictureEachControl(DrivenPhone& host, const std::string& state, std::vector<FocusPicture>& out)
 {
     for (const AccessibleNode& node : readHost(host).nodes) {
         if (!node.focusable())
@@ -34,7 +34,7 @@ void pictureEachControl(Host& host, const std::string& state, std::vector<FocusP
 
 }
 
-std::vector<FocusPicture> focusPictures(Host& host)
+std::vector<FocusPicture> focusPictures(DrivenPhone& host)
 {
     std::vector<FocusPicture> pictures;
     if (host.main().currentFrame() != scene::PHOTO_SCREEN || !host.elementAtPath(std::string(scene::NEW_BTN))->visible())

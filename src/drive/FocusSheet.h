@@ -10,7 +10,7 @@
 
 namespace host {
 
-class Host;
+class DrivenPhone;
 
 struct FocusPicture {
     QImage picture;
@@ -20,6 +20,6 @@ struct FocusPicture {
 // Drives `host` from a result on the photo screen (where the tour ends) through a new scan with
 // its rate prompt to the live camera, and pictures the ring on each control shown on the way.
 // Empty when the host is not showing a result.
-std::vector<FocusPicture> focusPictures(Host& host);
+std::vector<FocusPicture> focusPictures(DrivenPhone& host);
 
 }

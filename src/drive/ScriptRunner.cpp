@@ -2,7 +2,7 @@
 
 #include "drive/StateDump.h"
 #include "host/HelpText.h"
-#include "host/Host.h"
+#include "drive/DrivenPhone.h"
 #include "host/ScriptSource.h"
 #include "platform/PrintableText.h"
 #include "platform/display/tree/Element.h"
@@ -26,7 +26,7 @@ using Outcome = platform::Result<ScriptStep>;
 
 // What a command is handed.
 struct Call {
-    Host& host;
+    DrivenPhone& host;
     std::ostream& out;
     const std::string& command;
     const std::vector<std::string>& words; // the words after the command's own

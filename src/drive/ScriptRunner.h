@@ -8,7 +8,7 @@
 
 namespace host {
 
-class Host;
+class DrivenPhone;
 
 // What the run does after a command: go on with the next line, or stop here.
 enum class ScriptStep { Next, Quit };
@@ -17,7 +17,7 @@ enum class ScriptStep { Next, Quit };
 // takes. Stops at the first failing command.
 class ScriptRunner {
 public:
-    ScriptRunner(Host& host, std::ostream& out)
+    ScriptRunner(DrivenPhone& host, std::ostream& out)
         : _host(host)
         , _out(out)
     {
@@ -31,7 +31,7 @@ public:
     platform::Result<ScriptStep> execute(const std::string& line);
 
 private:
-    Host& _host;
+    DrivenPhone& _host;
     std::ostream& _out;
 };
 

@@ -1,7 +1,7 @@
 #include "drive/StateDump.h"
 
 #include "app/Main.h"
-#include "host/Host.h"
+#include "drive/DrivenPhone.h"
 #include "platform/audio/MixerSoundSystem.h"
 #include "platform/display/pictures/ContentKind.h"
 #include "platform/display/tree/ElementPath.h"
@@ -104,7 +104,7 @@ std::string stateDump(const DumpSources& s)
     return QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString();
 }
 
-std::string stateDump(Host& host)
+std::string stateDump(DrivenPhone& host)
 {
     return stateDump({ host.main(), host.stage(), host.artwork(), host.sounds(), host.interstitialTag(), host.virtualNow() });
 }

@@ -20,7 +20,7 @@ struct Artwork;
 
 namespace host {
 
-class Host;
+class DrivenPhone;
 
 // What the state dump reads.
 struct DumpSources {
@@ -37,8 +37,8 @@ struct DumpSources {
 // content of the picture area, the sounds playing, the topmost child, the counted presses, the
 // interstitial and, on virtual time, the time.
 std::string stateDump(const DumpSources& sources);
-// The same of the host's app, display, mixer, interstitial and clock.
-std::string stateDump(Host& host);
+// The same of the driven program's app, display, mixer, interstitial and clock.
+std::string stateDump(DrivenPhone& host);
 
 
 }

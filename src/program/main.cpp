@@ -4,6 +4,7 @@
 #include "host/Host.h"
 #include "host/Options.h"
 #include "host/QtArguments.h"
+#include "program/HostViews.h"
 #include "program/QuitRequests.h"
 #include "program/StageWindow.h"
 #include "platform/PrintableText.h"
@@ -101,7 +102,8 @@ int runWindow(QApplication& application, host::Host& host, std::istream* script,
     }
     int status = 0;
     QTimer::singleShot(0, &application, [&] {
-        host::ScriptRunner runner(host, std::cout);
+        program::DrivenHost driven(host);
+        host::ScriptRunner runner(driven, std::cout);
         status = runner.run(*quitRequests.script(), std::cerr);
         QApplication::exit(status);
     });
@@ -157,7 +159,9 @@ int main(int argc, char** argv)
         std::cerr << "scanbooth: " << platform::printableText(started.error()) << std::endl;
         return 1;
     }
-    if (!options.demoFolder.empty())
-        return host::runDemo(host, options.demoFolder);
+    if (!options.demoFolder.empty()) {
+        program::DrivenHost driven(host);
+        return host::runDemo(driven, options.demoFolder);
+    }
     return runWindow(application, host, script, quitRequests, options.exitAfterFirstFrame ? std::optional(launched) : std::nullopt, launch);
 }

@@ -4,6 +4,7 @@
 // controls to the bottom, and each is pressed where it is drawn.
 
 #include "drive/StateDump.h"
+#include "program/HostViews.h"
 #include "host/Host.h"
 #include "platform/display/tree/Element.h"
 #include "platform/display/drawing/PictureImage.h"
@@ -82,7 +83,11 @@ protected:
         return e ? e->shownRect(e->contentBounds()) : display::Rect {};
     }
 
-    QJsonObject state() const { return QJsonDocument::fromJson(QByteArray::fromStdString(host::stateDump(*_host))).object(); }
+    QJsonObject state() const
+    {
+        program::DrivenHost driven(*_host);
+        return QJsonDocument::fromJson(QByteArray::fromStdString(host::stateDump(driven))).object();
+    }
 
     std::unique_ptr<host::Host> _host;
 };

@@ -2,6 +2,7 @@
 // backends the options choose, and the host assembled from them.
 
 #include "drive/ScriptRunner.h"
+#include "program/HostViews.h"
 #include "drive/StateDump.h"
 #include "host/Host.h"
 #include "host/Options.h"
@@ -154,7 +155,8 @@ host::HostOptions simulatedPhone()
 
 QJsonObject dumpOf(host::Host& host)
 {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(host::stateDump(host))).object();
+    program::DrivenHost driven(host);
+    return QJsonDocument::fromJson(QByteArray::fromStdString(host::stateDump(driven))).object();
 }
 
 TEST(HostAssembly, makesTheBackendsTheOptionsName)
@@ -229,7 +231,8 @@ TEST(ScriptTable, eachCommandChecksWhatItIsGivenWithOneLineThatSaysWhy)
     auto started = host.start();
     ASSERT_TRUE(started) << started.error();
     std::ostringstream out;
-    host::ScriptRunner runner(host, out);
+    program::DrivenHost driven(host);
+    host::ScriptRunner runner(driven, out);
     struct Case {
         const char* line;
         const char* error; // empty: it succeeds
@@ -265,7 +268,8 @@ TEST(ScriptTable, thePickerMustBeScriptedForPickCommands)
     auto started = host.start();
     ASSERT_TRUE(started) << started.error();
     std::ostringstream out;
-    host::ScriptRunner runner(host, out);
+    program::DrivenHost driven(host);
+    host::ScriptRunner runner(driven, out);
     EXPECT_EQ(runner.execute("pick x.png").error(), "pick: the picker is not simulated");
     EXPECT_EQ(runner.execute("pick-cancel").error(), "pick-cancel: the picker is not simulated");
 }

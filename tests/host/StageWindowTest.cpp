@@ -43,7 +43,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(_window.get()));
     }
 
-    QJsonObject state() const { return QJsonDocument::fromJson(QByteArray::fromStdString(host::stateDump(*_host))).object(); }
+    QJsonObject state() const
+    {
+        program::DrivenHost driven(*_host);
+        return QJsonDocument::fromJson(QByteArray::fromStdString(host::stateDump(driven))).object();
+    }
     int clicks() const { return state()["clicks"].toInt(); }
     double volume() const { return state()["volume"].toDouble(); }
 
