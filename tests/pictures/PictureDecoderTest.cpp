@@ -392,6 +392,28 @@ namespace {
         EXPECT_TRUE(near(colourAt(result->image, 125, 93), BOTTOM_RIGHT));
     }
 
+    TEST(PictureDecoder, AThumbnailOfAProgressiveJpegIsMadeOfItsFirstScans)
+    {
+        // At 1/8 a block is its DC coefficient: the scans of AC coefficients that follow are not
+        // read at all, so a file cut among them still gives the thumbnail, for less work.
+        const QByteArray photo = encode(quadrants(1600, 1200), "jpeg", { .progressive = true });
+        const PictureDecoder decoder(128);
+        const DecodedPicture whole = decoder.decodeBytes(photo);
+        const DecodedPicture thumbnail = decoder.thumbnailOfBytes(photo);
+        ASSERT_TRUE(whole.ok()) << whole.error();
+        ASSERT_TRUE(thumbnail.ok()) << thumbnail.error();
+        EXPECT_EQ(thumbnail->image.size(), QSize(128, 96));
+        EXPECT_LT(thumbnail->work * 2, whole->work);
+        for (const QPoint at : { QPoint(2, 2), QPoint(125, 2), QPoint(2, 93), QPoint(125, 93) })
+            EXPECT_TRUE(near(colourAt(thumbnail->image, at.x(), at.y()), colourAt(whole->image, at.x(), at.y())));
+
+        const QByteArray cut = photo.left(photo.size() * 2 / 3);
+        EXPECT_TRUE(refusedWith(decoder.decodeBytes(cut), "ends before its declared size"));
+        const DecodedPicture fromTheCut = decoder.thumbnailOfBytes(cut);
+        ASSERT_TRUE(fromTheCut.ok()) << fromTheCut.error();
+        EXPECT_TRUE(near(colourAt(fromTheCut->image, 125, 93), BOTTOM_RIGHT));
+    }
+
     // The work a decode is charged is the file's own: a budget of exactly that lets it through,
     // and one unit less stops it, whatever machine runs it and however busy it is.
 

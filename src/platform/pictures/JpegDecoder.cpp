@@ -219,6 +219,49 @@ namespace {
         return true;
     }
 
+    // Whether every component's DC coefficients have come, in a progressive picture.
+    bool dcArrived(const jpeg_decompress_struct& info)
+    {
+        for (int c = 0; c < info.num_components; ++c) {
+            if (info.coef_bits[c][0] < 0)
+                return false;
+        }
+        return true;
+    }
+
+    // A thumbnail at 1/8 of a progressive picture: at that scale a block is its DC coefficient
+    // alone, so the scans are read only until each component's DC has come and the first scan of
+    // AC coefficients begins (or the data end), a tenth of the work or less.
+    void startFromFirstScans(JpegJob& job)
+    {
+        jpeg_decompress_struct& info = job.info;
+        info.buffered_image = TRUE;
+        jpeg_start_decompress(&info);
+        while (true) {
+            const int read = jpeg_consume_input(&info);
+            if (read == JPEG_SUSPENDED || read == JPEG_REACHED_EOI || (read == JPEG_REACHED_SOS && info.Ss > 0 && dcArrived(info)))
+                break;
+            if (const char* reason = job.request.watch.charge(read == JPEG_ROW_COMPLETED ? blocksPerScanRow(info) : 0))
+                failWith(job, reason);
+        }
+        jpeg_start_output(&info, info.input_scan_number);
+    }
+
+    // Starts the output; answers whether it is made from a progressive picture's first scans only.
+    bool startOutput(JpegJob& job)
+    {
+        jpeg_decompress_struct& info = job.info;
+        if (job.request.firstScansServe && jpeg_has_multiple_scans(&info) && info.scale_num == 1 && info.progressive_mode) {
+            startFromFirstScans(job);
+            return true;
+        }
+        // A progressive picture is read whole here, with the progress callback between its rows.
+        job.absorbingScans = jpeg_has_multiple_scans(&info);
+        jpeg_start_decompress(&info);
+        job.absorbingScans = false;
+        return false;
+    }
+
     // Streams the rows at the DCT scale into job.image through its shrinker.
     void readRows(JpegJob& job, QSize wanted)
     {
@@ -226,10 +269,7 @@ namespace {
         job.image = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
         if (job.image.isNull())
             failWith(job, "no memory for the decoded picture");
-        // A progressive picture is read whole here, with the progress callback between its rows.
-        job.absorbingScans = jpeg_has_multiple_scans(&info);
-        jpeg_start_decompress(&info);
-        job.absorbingScans = false;
+        const bool firstScansOnly = startOutput(job);
         if (int(info.output_width) < wanted.width() || int(info.output_height) < wanted.height())
             failWith(job, "the JPEG decoder gave a smaller picture than asked");
         job.shrinker = std::make_unique<RowShrinker>(int(info.output_width), int(info.output_height), &job.image);
@@ -250,7 +290,10 @@ namespace {
         }
         job.shrinker->finish();
         // Reads on to the end-of-image marker, so a file cut after its last row is caught too.
-        jpeg_finish_decompress(&info);
+        if (firstScansOnly)
+            jpeg_finish_output(&info);
+        else
+            jpeg_finish_decompress(&info);
     }
 
     // Runs the whole decode; answers false with job.message set when it jumped out.

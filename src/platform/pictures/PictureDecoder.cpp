@@ -296,7 +296,7 @@ namespace {
             // A thumbnail that does not decode leaves the picture itself.
         }
         // The orientation is applied after the decode, so the reduced size is asked as stored.
-        platform::Result<QImage> decoded = decodeStreamed(kind, { bytes, bound, boundedSize, memoryLeft, watch }, header.transformation);
+        platform::Result<QImage> decoded = decodeStreamed(kind, { bytes, bound, boundedSize, memoryLeft, watch, thumbnail }, header.transformation);
         return finish(std::move(decoded), header.stored, header.transformation, watch, bound);
     }
 

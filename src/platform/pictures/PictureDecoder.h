@@ -71,8 +71,9 @@ public:
 
     // A small picture for a gallery's cell, no longer than maxDecodedSide() on either side, under
     // the same budget and never decoded whole: a JPEG's own EXIF thumbnail when it is at least that
-    // long and of the picture's shape, else the picture DCT-scaled (JPEG) or shrunk while it is
-    // read (PNG, WebP); the rarer formats as decodeBytes() reads them. The full size is the
+    // long and of the picture's shape, else the picture DCT-scaled (JPEG; a progressive one at 1/8
+    // from its first scans alone, its DC coefficients) or shrunk while it is read (PNG, WebP); the
+    // rarer formats as decodeBytes() reads them. The full size is the
     // picture's own, the orientation applied. Safe to call from any thread, several at once.
     DecodedPicture thumbnailOfFile(const std::string& path, const std::atomic<bool>* cancelled = nullptr) const;
     DecodedPicture thumbnailOfBytes(const QByteArray& bytes, const std::atomic<bool>* cancelled = nullptr) const;

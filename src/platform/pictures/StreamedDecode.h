@@ -24,6 +24,8 @@ struct StreamedDecode {
     TargetSize target;
     int64_t memoryAvailable; // what the decoder may hold at once
     DecodeWatch& watch; // asked between rows, and charged with the work done
+    // For a thumbnail: a progressive JPEG decoded at 1/8 may be made of its first scans alone.
+    bool firstScansServe = false;
 };
 
 // Premultiplied ARGB32 of the target size, or why there is none.
