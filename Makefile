@@ -10,7 +10,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins libqt6svg6 \
 	qt6-xdgdesktopportal-platformtheme qt6-l10n-tools fonts-droid-fallback \
-	libgl-dev libfontconfig-dev libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libpng-dev libwebp-dev libxcb1-dev libglib2.0-dev \
+	libgl-dev libfontconfig-dev libfreetype-dev libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libpng-dev libwebp-dev libxcb1-dev libglib2.0-dev \
 	libwayland-dev libwayland-bin wayland-protocols qt6-base-private-dev \
 	xvfb xauth xdotool xclip pulseaudio pulseaudio-utils weston qt6-wayland \
 	dbus at-spi2-core python3-pyatspi python3-dbus python3-gi \

@@ -137,11 +137,56 @@ struct RecordCase {
     const char* way; // how the run then gets the system's faces
 };
 
-qtplatform::RememberedFace faceNow(const std::string& path)
+// The face at `path` as it is now, as the record would name it; for a file that is no face, the
+// family and style of `claimed`.
+qtplatform::RememberedFace faceNow(const std::string& path, const qtplatform::RememberedFace& claimed = {})
 {
+    if (std::optional<qtplatform::RememberedFace> face = qtplatform::rememberedFaceAt(path))
+        return *face;
     struct stat about {};
     stat(path.c_str(), &about);
-    return { path, int64_t(about.st_size), int64_t(about.st_mtim.tv_sec) * 1000000000 + about.st_mtim.tv_nsec };
+    return { path, int64_t(about.st_size), int64_t(about.st_mtim.tv_sec) * 1000000000 + about.st_mtim.tv_nsec, 0, claimed.family, claimed.style };
+}
+
+// Puts the file's time of change back to what `face` remembers.
+void keepTime(const std::string& path, const qtplatform::RememberedFace& face)
+{
+    const timespec times[2] = { { 0, UTIME_OMIT }, { face.changedNs / 1000000000, long(face.changedNs % 1000000000) } };
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+// Every copy of the family's name in a face file's bytes, in ASCII and in UTF-16 big-endian as the
+// name table holds it, with another first letter; `count` says how many.
+std::string withFamilyRenamed(std::string bytes, const std::string& family, int& count)
+{
+    std::string wide;
+    for (const char c : family)
+        wide += std::string { '\0', c };
+    for (const std::string& name : { family, wide }) {
+        for (size_t at = bytes.find(name); at != std::string::npos; at = bytes.find(name, at + name.size())) {
+            bytes[at + (name == wide ? 1 : 0)] = 'X';
+            ++count;
+        }
+    }
+    return bytes;
+}
+
+// A copy of the face, named by the record as it is, then changed by `change` with its time of
+// change kept as the record remembers it.
+void changedInPlace(const QString& record, const std::string& face, const QString& folder,
+    const std::function<void(const std::string& copy, const qtplatform::RememberedFace& remembered)>& change)
+{
+    const std::string copy = copyOf(face, folder);
+    const qtplatform::RememberedFace remembered = faceNow(copy);
+    writeAll(record, qtplatform::faceRecord("zh-TW", { remembered }));
+    change(copy, remembered);
+    keepTime(copy, remembered);
+}
+
+// The face named by a valid record, found by the first run.
+qtplatform::RememberedFace systemFace(const std::string& valid)
+{
+    return qtplatform::rememberedFaces(valid, "zh-TW")->front();
 }
 
 const RecordCase CASES[] = {
@@ -187,12 +232,40 @@ const RecordCase CASES[] = {
         "system" },
     { "the face changed in size",
         [](const QString& record, const std::string&, const std::string& face, const QString& folder) {
-            const std::string copy = copyOf(face, folder);
-            qtplatform::RememberedFace remembered = faceNow(copy);
-            writeAll(record, qtplatform::faceRecord("zh-TW", { remembered }));
-            std::ofstream(copy, std::ios::binary | std::ios::app) << "more";
-            const timespec times[2] = { { 0, UTIME_OMIT }, { remembered.changedNs / 1000000000, long(remembered.changedNs % 1000000000) } };
-            utimensat(AT_FDCWD, copy.c_str(), times, 0);
+            changedInPlace(record, face, folder, [](const std::string& copy, const qtplatform::RememberedFace&) {
+                std::ofstream(copy, std::ios::binary | std::ios::app) << "more";
+            });
+        },
+        "system" },
+    // The same size and time of change, and its letters still there, yet no longer the face: the
+    // family its names give is another.
+    { "the face's names changed in place",
+        [](const QString& record, const std::string&, const std::string& face, const QString& folder) {
+            changedInPlace(record, face, folder, [](const std::string& copy, const qtplatform::RememberedFace& remembered) {
+                int renamed = 0;
+                const std::string bytes = withFamilyRenamed(readAll(QString::fromStdString(copy)), remembered.family, renamed);
+                EXPECT_GT(renamed, 0);
+                std::fstream(copy, std::ios::binary | std::ios::in | std::ios::out) << bytes;
+                EXPECT_NE(faceNow(copy).family, remembered.family);
+            });
+        },
+        "system" },
+    // The same size and time of change, yet no longer the face: its tables are overwritten.
+    { "the face damaged in place",
+        [](const QString& record, const std::string&, const std::string& face, const QString& folder) {
+            changedInPlace(record, face, folder, [](const std::string& copy, const qtplatform::RememberedFace&) {
+                std::fstream(copy, std::ios::binary | std::ios::in | std::ios::out) << std::string(4096, '\0');
+            });
+        },
+        "system" },
+    { "another face of the same size and time, claimed to be the system's",
+        [](const QString& record, const std::string& valid, const std::string&, const QString& folder) {
+            const QString other = folder + "/DejaVuSans.ttf";
+            EXPECT_TRUE(QFile::copy(SCANBOOTH_FONT_DIR "/DejaVuSans.ttf", other));
+            qtplatform::RememberedFace claimed = faceNow(other.toStdString());
+            claimed.family = systemFace(valid).family;
+            claimed.style = systemFace(valid).style;
+            writeAll(record, qtplatform::faceRecord("zh-TW", { claimed }));
         },
         "system" },
     { "a face that holds no Chinese",
@@ -207,7 +280,16 @@ const RecordCase CASES[] = {
         [](const QString& record, const std::string&, const std::string&, const QString& folder) {
             const QString other = folder + "/not-a-face.ttf";
             writeAll(other, "not a face at all");
-            writeAll(record, qtplatform::faceRecord("zh-TW", { faceNow(other.toStdString()) }));
+            writeAll(record, qtplatform::faceRecord("zh-TW", { faceNow(other.toStdString(), { "", 0, 0, 0, "Droid Sans Fallback", "Regular" }) }));
+        },
+        "system" },
+    { "a FIFO in the face's place",
+        [](const QString& record, const std::string& valid, const std::string&, const QString& folder) {
+            const std::string fifo = (folder + "/fifo.ttf").toStdString();
+            ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+            qtplatform::RememberedFace claimed = systemFace(valid);
+            claimed.path = fifo;
+            writeAll(record, qtplatform::faceRecord("zh-TW", { claimed }));
         },
         "system" },
 };
@@ -254,10 +336,10 @@ TEST(FaceRecord, languagesTheBundledFacesHoldNeitherReadNorWriteARecord)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(qtplatform::faceRecordPath(cache.path().toStdString() + "/scanbooth", "ru"))));
 }
 
-TEST(FaceRecord, theRecordNamesEachFaceWithItsSizeAndTime)
+TEST(FaceRecord, theRecordNamesEachFaceWithItsSizeTimeIndexFamilyAndStyle)
 {
-    const std::vector<qtplatform::RememberedFace> faces { { "/a/b c.ttf", 12, 3456 } };
-    EXPECT_EQ(qtplatform::faceRecord("zh-TW", faces), "scanbooth system faces 1\nlanguage zh-tw\n12 3456 /a/b c.ttf\n");
+    const std::vector<qtplatform::RememberedFace> faces { { "/a/b c.ttf", 12, 3456, 1, "Some Sans", "Bold" } };
+    EXPECT_EQ(qtplatform::faceRecord("zh-TW", faces), "scanbooth system faces 2\nlanguage zh-tw\n12 3456 1\tSome Sans\tBold\t/a/b c.ttf\n");
     // The file is not there, so the record does not hold.
     EXPECT_FALSE(qtplatform::rememberedFaces(qtplatform::faceRecord("zh-TW", faces), "zh-TW"));
 }

@@ -1,3 +1,8 @@
+// The font configuration, in the order of its sections (each opens with a [SECTION] line):
+//   Face files        a face file as it is now, read by FreeType; a record's line
+//   Letters           what the application fonts show and lack, the system's faces that hold it
+//   The calls         the own configuration, the system's faces, the record and its faces
+
 #include "platform/qt/services/FontConfiguration.h"
 
 #include <QFontDatabase>
@@ -5,7 +10,13 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -42,7 +53,7 @@ namespace {
 
     // The most faces a record names: a language's letters come from one or two.
     constexpr size_t MOST_FACES = 8;
-    constexpr std::string_view RECORD_HEAD = "scanbooth system faces 1\n";
+    constexpr std::string_view RECORD_HEAD = "scanbooth system faces 2\n";
 
     std::string lowered(std::string_view code)
     {
@@ -52,13 +63,84 @@ namespace {
         return language;
     }
 
-    std::optional<RememberedFace> faceAt(const std::string& path)
+    // [SECTION] Face files
+
+    // The family and style FreeType reads for face `index` of the file's bytes; false when it
+    // opens no face there.
+    bool readNames(int fd, size_t size, int index, RememberedFace& face)
     {
-        struct stat about {};
-        if (path.empty() || path.front() != '/' || ::stat(path.c_str(), &about) != 0 || !S_ISREG(about.st_mode))
-            return std::nullopt;
-        return RememberedFace { path, int64_t(about.st_size), int64_t(about.st_mtim.tv_sec) * 1000000000 + about.st_mtim.tv_nsec };
+        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped == MAP_FAILED)
+            return false;
+        FT_Library library = nullptr;
+        FT_Face opened = nullptr;
+        bool named = false;
+        if (FT_Init_FreeType(&library) == 0) {
+            if (FT_New_Memory_Face(library, static_cast<const FT_Byte*>(mapped), FT_Long(size), index, &opened) == 0) {
+                named = opened->family_name && opened->style_name;
+                if (named) {
+                    face.family = opened->family_name;
+                    face.style = opened->style_name;
+                }
+                FT_Done_Face(opened);
+            }
+            FT_Done_FreeType(library);
+        }
+        ::munmap(mapped, size);
+        return named;
     }
+
+    // Names a record can hold on its line: no tab, no line break.
+    bool recordable(const std::string& text) { return !text.empty() && text.find_first_of("\t\n") == std::string::npos; }
+
+    std::optional<RememberedFace> faceAt(const std::string& path, int index)
+    {
+        struct stat looked {};
+        if (path.empty() || path.front() != '/' || path.find('\n') != std::string::npos || index < 0 || ::stat(path.c_str(), &looked) != 0
+            || !S_ISREG(looked.st_mode) || looked.st_size <= 0)
+            return std::nullopt;
+        // Only the regular file just looked at is opened: a FIFO swapped in would be waited on.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return std::nullopt;
+        struct stat about {};
+        RememberedFace face { path, 0, 0, index };
+        const bool read = ::fstat(fd, &about) == 0 && about.st_ino == looked.st_ino && about.st_dev == looked.st_dev
+            && readNames(fd, size_t(about.st_size), index, face);
+        ::close(fd);
+        if (!read || !recordable(face.family) || !recordable(face.style))
+            return std::nullopt;
+        face.size = int64_t(about.st_size);
+        face.changedNs = int64_t(about.st_mtim.tv_sec) * 1000000000 + about.st_mtim.tv_nsec;
+        return face;
+    }
+
+    // One face's line of a record: "SIZE TIME INDEX<tab>FAMILY<tab>STYLE<tab>PATH".
+    std::optional<RememberedFace> recordLine(std::string_view line)
+    {
+        RememberedFace face;
+        const char* last = line.data() + line.size();
+        auto [afterSize, sized] = std::from_chars(line.data(), last, face.size);
+        if (sized != std::errc {} || afterSize == last || *afterSize != ' ')
+            return std::nullopt;
+        auto [afterTime, timed] = std::from_chars(afterSize + 1, last, face.changedNs);
+        if (timed != std::errc {} || afterTime == last || *afterTime != ' ')
+            return std::nullopt;
+        auto [afterIndex, indexed] = std::from_chars(afterTime + 1, last, face.index);
+        if (indexed != std::errc {} || afterIndex == last || *afterIndex != '\t')
+            return std::nullopt;
+        std::string_view rest(afterIndex + 1, size_t(last - afterIndex - 1));
+        const size_t familyEnd = rest.find('\t');
+        const size_t styleEnd = familyEnd == std::string_view::npos ? familyEnd : rest.find('\t', familyEnd + 1);
+        if (styleEnd == std::string_view::npos)
+            return std::nullopt;
+        face.family = std::string(rest.substr(0, familyEnd));
+        face.style = std::string(rest.substr(familyEnd + 1, styleEnd - familyEnd - 1));
+        face.path = std::string(rest.substr(styleEnd + 1));
+        return face;
+    }
+
+    // [SECTION] Letters
 
     // Whether some application font's letters for `language` are complete; true for a language
     // fontconfig does not know, which leaves the question to the texts.
@@ -145,13 +227,15 @@ namespace {
         for (int i = 0; sorted && i < sorted->nfont && faces.size() < MOST_FACES && FcCharSetCount(needed) > 0; ++i) {
             FcCharSet* characters = nullptr;
             FcChar8* file = nullptr;
+            int index = 0;
             if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &characters) != FcResultMatch
                 || FcPatternGetString(sorted->fonts[i], FC_FILE, 0, &file) != FcResultMatch || FcCharSetIntersectCount(needed, characters) == 0)
                 continue;
+            FcPatternGetInteger(sorted->fonts[i], FC_INDEX, 0, &index);
             const std::string path(reinterpret_cast<const char*>(file));
             if (std::any_of(faces.begin(), faces.end(), [&](const RememberedFace& face) { return face.path == path; }))
                 continue;
-            const std::optional<RememberedFace> face = faceAt(path);
+            const std::optional<RememberedFace> face = faceAt(path, index);
             if (!face)
                 continue;
             faces.push_back(*face);
@@ -169,6 +253,8 @@ namespace {
     }
 
 }
+
+// [SECTION] The calls
 
 void useOwnFontConfiguration()
 {
@@ -218,12 +304,16 @@ bool systemFacesAdded() { return systemAdded || rememberedAdded; }
 
 const std::vector<RememberedFace>& systemFacesFound() { return found; }
 
+std::optional<RememberedFace> rememberedFaceAt(const std::string& path, int index) { return faceAt(path, index); }
+
 std::string faceRecord(std::string_view languageCode, const std::vector<RememberedFace>& faces)
 {
     std::string record(RECORD_HEAD);
     record += "language " + lowered(languageCode) + "\n";
-    for (const RememberedFace& face : faces)
-        record += std::to_string(face.size) + " " + std::to_string(face.changedNs) + " " + face.path + "\n";
+    for (const RememberedFace& face : faces) {
+        record += std::to_string(face.size) + " " + std::to_string(face.changedNs) + " " + std::to_string(face.index) + "\t" + face.family + "\t"
+            + face.style + "\t" + face.path + "\n";
+    }
     return record;
 }
 
@@ -238,20 +328,15 @@ std::optional<std::vector<RememberedFace>> rememberedFaces(std::string_view reco
         const size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end + 1);
-        RememberedFace face;
-        const char* last = line.data() + line.size();
-        auto [afterSize, sized] = std::from_chars(line.data(), last, face.size);
-        if (sized != std::errc {} || afterSize == last || *afterSize != ' ')
+        const std::optional<RememberedFace> face = recordLine(line);
+        if (!face)
             return std::nullopt;
-        auto [afterTime, timed] = std::from_chars(afterSize + 1, last, face.changedNs);
-        if (timed != std::errc {} || afterTime == last || *afterTime != ' ')
+        // The file as it is now must be the face the system's configuration gave: the same size
+        // and time, and FreeType finds the same family and style in it.
+        const std::optional<RememberedFace> now = faceAt(face->path, face->index);
+        if (!now || *now != *face || faces.size() == MOST_FACES)
             return std::nullopt;
-        face.path = std::string(afterTime + 1, last);
-        // The file as it is now must be the file the system's configuration gave.
-        const std::optional<RememberedFace> now = faceAt(face.path);
-        if (!now || *now != face || faces.size() == MOST_FACES)
-            return std::nullopt;
-        faces.push_back(std::move(face));
+        faces.push_back(*face);
     }
     if (faces.empty())
         return std::nullopt;

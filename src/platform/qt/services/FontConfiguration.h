@@ -43,7 +43,8 @@ bool systemFacesAdded();
 
 // The system's faces a language needed, remembered between runs so that later runs need not parse
 // the system's configuration (about 7 ms before the first frame) to reach them.
-//   Supports  the face files, each with its size and time of change, that the system's
+//   Supports  the face files, each with its size, time of change, index and the family and style
+//             FreeType reads in it, that the system's
 //             configuration gave for what the application fonts lacked of a language's letters
 //             and of a text; added to the own configuration as application fonts, rendered by the
 //             own configuration's rules (which are the system's, see above)
@@ -55,9 +56,16 @@ struct RememberedFace {
     std::string path;
     int64_t size = 0;
     int64_t changedNs = 0; // the file's time of change, in nanoseconds since the epoch
+    int index = 0; // the face's within its file (a collection holds several)
+    std::string family; // as FreeType reads them from the file
+    std::string style;
 
     bool operator==(const RememberedFace&) const = default;
 };
+
+// The face at `index` of the file at `path` as it is now; none when it is no regular file, or
+// FreeType opens no face there.
+std::optional<RememberedFace> rememberedFaceAt(const std::string& path, int index = 0);
 
 // The faces of the system's configuration that hold what the application fonts lacked of
 // `languageCode`'s letters and of `text`, best first, as fontconfig sorts them for the language;
@@ -70,7 +78,8 @@ bool addSystemFaces(std::string_view languageCode, const QString& text);
 // The record's bytes, one line a face.
 std::string faceRecord(std::string_view languageCode, const std::vector<RememberedFace>& faces);
 // The faces a record names, when it is a whole record of `languageCode` and every file is there
-// with the size and time of change remembered; none otherwise.
+// with the size and time of change remembered, and FreeType opens in it the face of the family and
+// style remembered; none otherwise.
 std::optional<std::vector<RememberedFace>> rememberedFaces(std::string_view record, std::string_view languageCode);
 // Adds the faces behind the application fonts, without the system's configuration. True when they
 // were added and, with them, the application fonts show every character of `text`; on false,
