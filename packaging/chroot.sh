@@ -7,6 +7,8 @@
 #   chroot.sh ensure          make the root (or finish making it) and install what it lacks
 #   chroot.sh run CMD...      run CMD inside the root, with the clone mounted at /src
 #   chroot.sh binfmt          let the kernel run arm64 programs through the root's emulator
+#   chroot.sh release         take back what binfmt and run left: the kernel's entry and the
+#                             root's mounts (a run that ended early leaves them otherwise)
 #   chroot.sh remove          unmount and delete the root (and the kernel's entry for it)
 #
 # The root lives in the user's cache folder, outside the clone, so later runs and fresh clones
@@ -32,8 +34,9 @@ fi
 
 # What the root holds: the cross compiler, the amd64 Qt tools (moc, rcc) that QT_HOST_PATH points
 # at and lrelease, the arm64 libraries the app links with, the Chinese face the tests draw with,
-# and the packaging tools for the arm64 package.
-HOST_PACKAGES="build-essential cmake ninja-build g++ g++-aarch64-linux-gnu pkg-config dpkg-dev fakeroot file
+# the packaging tools for the arm64 package, and ccache, whose cache (root's, /root/.cache/ccache
+# in the root) lasts as long as the root.
+HOST_PACKAGES="build-essential cmake ninja-build g++ g++-aarch64-linux-gnu pkg-config dpkg-dev fakeroot file ccache
 debhelper help2man librsvg2-bin libwayland-bin wayland-protocols python3 qt6-l10n-tools fonts-droid-fallback
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev"
 # The libraries are the Makefile's PACKAGES that the program and the tests link with; keep the two
@@ -72,6 +75,9 @@ archive() {
 }
 
 mounted() { mountpoint -q "$1"; }
+
+# A command that is stopped still unmounts what it mounted.
+trap 'exit 143' TERM INT HUP
 
 mount_all() {
     mounted "$root/proc" || $sudo mount -t proc proc "$root/proc"
@@ -129,21 +135,34 @@ ensure() {
 
 # Lets the kernel start arm64 programs through the root's emulator, so arm64 programs that start
 # others (the end-to-end tests start the app) work. The entry is registered with the F flag: the
-# emulator is opened now, so it serves inside the root as well. Prints why when it cannot.
+# emulator is opened now, so it serves inside the root as well. Prints why when it cannot. Each
+# run names its entry (SCANBOOTH_BINFMT_NAME) and takes back only its own, so runs side by side
+# never pull the emulator from under each other; binfmt_misc mounted for it is unmounted once no
+# entry is left.
 BINFMT=/proc/sys/fs/binfmt_misc
-BINFMT_NAME=scanbooth-aarch64
+BINFMT_NAME=${SCANBOOTH_BINFMT_NAME:-scanbooth-aarch64}
+BINFMT_MOUNTED=$cache/$BINFMT_NAME.mounted-binfmt_misc
 binfmt() {
     local emulator=$root/usr/bin/qemu-aarch64
     [ -x "$emulator" ] || { echo "the build root has no qemu-aarch64"; return 1; }
     if [ ! -e "$BINFMT/register" ]; then
         $sudo mount -t binfmt_misc binfmt_misc "$BINFMT" 2>/dev/null \
             || { echo "binfmt_misc is not mounted and cannot be mounted here"; return 1; }
+        touch "$BINFMT_MOUNTED"
     fi
     [ -e "$BINFMT/$BINFMT_NAME" ] && return 0
     local magic='\x7fELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\xb7\x00'
     local mask='\xff\xff\xff\xff\xff\xff\xff\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
     printf ':%s:M::%s:%s:%s:F' "$BINFMT_NAME" "$magic" "$mask" "$emulator" | $sudo tee "$BINFMT/register" >/dev/null 2>&1 \
         || { echo "registering an aarch64 entry in binfmt_misc was refused"; return 1; }
+}
+
+unbinfmt() {
+    if [ -e "$BINFMT/$BINFMT_NAME" ]; then echo -1 | $sudo tee "$BINFMT/$BINFMT_NAME" >/dev/null; fi
+    if [ -e "$BINFMT_MOUNTED" ]; then
+        rm -f "$BINFMT_MOUNTED"
+        if [ -z "$(ls "$BINFMT" | grep -vxE 'register|status')" ]; then $sudo umount "$BINFMT" 2>/dev/null || true; fi
+    fi
 }
 
 case "${1:-}" in
@@ -159,11 +178,21 @@ case "${1:-}" in
         in_root "$@"
         ;;
     binfmt) binfmt ;;
+    release)
+        unbinfmt
+        # Mounts are left only by a command that was killed outright; one still running holds the
+        # lock, and its mounts are its own to take back.
+        if [ -d "$root" ]; then
+            mkdir -p "$cache"
+            flock -n "$cache/chroot.lock" "$0" release-mounts || true
+        fi
+        ;;
+    release-mounts) umount_all ;;
     remove)
-        if [ -e "$BINFMT/$BINFMT_NAME" ]; then echo -1 | $sudo tee "$BINFMT/$BINFMT_NAME" >/dev/null; fi
+        unbinfmt
         for r in "$root" "$cache/root-$(codename)-arm64"; do
             if [ -d "$r" ]; then root=$r umount_all; $sudo rm -rf --one-file-system "$r"; fi
         done
         ;;
-    *) echo "usage: $0 path|archive|ensure|run CMD...|binfmt|remove" >&2; exit 2 ;;
+    *) echo "usage: $0 path|archive|ensure|run CMD...|binfmt|release|remove" >&2; exit 2 ;;
 esac

@@ -35,13 +35,15 @@ fi
 cp -r packaging/debian "$tree/debian"
 
 export DEB_BUILD_OPTIONS="noautodbgsym parallel=${JOBS:-$(nproc)}"
+# Compiles go through ccache where it is installed (CMake takes the launcher from the environment).
+launcher='if command -v ccache >/dev/null; then export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi'
 case "$arch" in
     amd64)
-        (cd "$tree" && dpkg-buildpackage -b -uc -us --no-sign)
+        (eval "$launcher" && cd "$tree" && dpkg-buildpackage -b -uc -us --no-sign)
         ;;
     arm64)
         "$here/chroot.sh" run env DEB_BUILD_OPTIONS="$DEB_BUILD_OPTIONS" \
-            sh -c "cd /src/$tree && dpkg-buildpackage -b -uc -us --no-sign -a arm64"
+            sh -c "$launcher; cd /src/$tree && dpkg-buildpackage -b -uc -us --no-sign -a arm64"
         ;;
     *) echo "deb: no package for '$arch'" >&2; exit 2 ;;
 esac

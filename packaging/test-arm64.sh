@@ -15,10 +15,17 @@ native=${NATIVE_BUILD:-build}
 
 "$here/chroot.sh" ensure
 
+# The kernel's entry for arm64 programs is this run's own and goes when it ends, failed or not.
+export SCANBOOTH_BINFMT_NAME=${SCANBOOTH_BINFMT_NAME:-scanbooth-aarch64-$$}
+trap '"$here/chroot.sh" release' EXIT
+trap 'exit 143' TERM INT HUP
+
 exclude="long|nosanitize"
 echo "SKIPPED (arm64): Phones/BigPhoto.*: a CPU-time budget means nothing under emulation"
 filter="-Phones/BigPhoto.*"
 if ! why=$("$here/chroot.sh" binfmt); then
+    # Under CI the machine is root's and can always be taught; a skip there would hide a fault.
+    if [ "${CI:-}" = true ]; then echo "test-arm64: $why" >&2; exit 1; fi
     echo "SKIPPED (arm64): e2e_tests, corpus_program_smoke, artwork_sounds_match_their_sources, DemoSheets.*: $why"
     skip="e2e_tests|corpus_program_smoke|artwork_sounds_match_their_sources"
     filter="$filter:DemoSheets.*"
@@ -29,6 +36,7 @@ fi
 "$here/chroot.sh" run env GTEST_FILTER="$filter" sh -c "
     set -e
     cd /src
+    if command -v ccache >/dev/null; then export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
     cmake -S . -B build-arm64 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake >/dev/null
     cmake --build build-arm64 -j $jobs
     cd build-arm64

@@ -13,6 +13,7 @@
 #include "platform/qt/media/FedCameras.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -197,7 +198,12 @@ TEST_F(FakeProviderCameras, streamOnThroughABusyMainThread)
     ASSERT_NE(rear, nullptr);
     display::VideoElement video(640, 480);
     rear->attach(video);
-    QThread::msleep(1500);
+    // The main thread stays busy, handling no event, until the stream has converted frames of
+    // its own accord; the bound only ends a stream that waits for the main thread.
+    QElapsedTimer busy;
+    busy.start();
+    while (module(rear).framesConverted() <= 5 && busy.elapsed() < 30000)
+        QThread::msleep(5);
     EXPECT_GT(module(rear).framesConverted(), 5) << "the stream waited for the main thread";
     EXPECT_TRUE(spinUntil([&] { return video.framesReceived() >= 10; })) << video.framesReceived() << " frames";
 }

@@ -218,7 +218,7 @@ namespace {
             }
             QTest::keyClicks(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : name, typed.right(c.withList ? 7 : 0));
             c.accept(dialog);
-            QTest::qWait(100);
+            QTest::qWaitFor([&] { return !dialog->isVisible() && QApplication::activePopupWidget() == nullptr && !picked.empty(); }, 30000);
             EXPECT_FALSE(dialog->isVisible());
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
             EXPECT_EQ(picked.size(), 1u);

@@ -145,6 +145,13 @@ protected:
         return names;
     }
 
+    QStringList visibleWindows() const
+    {
+        QStringList windows = _x.xdotool({ "search", "--onlyvisible", "--name", "" }).out.split('\n', Qt::SkipEmptyParts);
+        windows.sort();
+        return windows;
+    }
+
     void key(const QString& name) { _x.xdotool({ "key", "--window", _window, name }); }
 
     QTemporaryDir _folder;
@@ -158,6 +165,7 @@ protected:
 TEST_F(Orca, aBlindUserHearsEachMomentOfAScanByKeyboard)
 {
     _x.xdotool({ "windowfocus", "--sync", _window });
+    const QStringList shown = visibleWindows();
     size_t from = 0;
     int keysToResult = 0;
     QDateTime firstKey;
@@ -170,7 +178,11 @@ TEST_F(Orca, aBlindUserHearsEachMomentOfAScanByKeyboard)
             key(k);
         }
         if (moment.backToWindow) {
-            _x.xdotool({ "sleep", "0.5" });
+            // Once the sheet's window is gone, as a window manager would.
+            QElapsedTimer closing;
+            closing.start();
+            while (visibleWindows() != shown && closing.elapsed() < SAY_DEADLINE_MS)
+                QThread::msleep(POLL_MS);
             _x.xdotool({ "windowfocus", "--sync", _window });
         }
         const std::optional<size_t> last = heard(from, moment.words, moment.deadlineMs);
