@@ -39,7 +39,7 @@ CORPUS_PACKAGES := gdk-pixbuf-tests golang-1.19-src golang-github-rwcarlsen-goex
 DEB_PACKAGES := debootstrap debhelper dpkg-dev fakeroot help2man librsvg2-bin \
 	desktop-file-utils appstream lintian
 
-.PHONY: all deps deb-deps build run demo artwork translations test test-phone test-screen-reader test-long test-sanitize fuzz bench deb test-arm64 deb-check clean-chroot clean
+.PHONY: all deps deb-deps build run demo artwork translations test test-phone test-screen-reader test-long sanitize-build test-sanitize fuzz bench deb test-arm64 deb-check clean-chroot clean
 
 all: build
 
@@ -135,10 +135,13 @@ fuzz: deps
 	$(FUZZ_BUILD)/fuzz/picture_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=3072 -max_len=262144 \
 		-print_final_stats=1 -artifact_prefix=fuzz/crashes/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/fuzz/seeds
 
-# The unit tests and the monkey again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSCANBOOTH_SANITIZE=ON $(LAUNCHER)
+# The unit tests and the monkey again, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (the build alone is sanitize-build, which CI makes while the other tests run).
+sanitize-build: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSCANBOOTH_SANITIZE=ON -DSCANBOOTH_NOSANITIZE_TESTS=OFF $(LAUNCHER)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize-build
 	cd $(SANITIZE_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|nosanitize|realcamera"
 
 bench: deps

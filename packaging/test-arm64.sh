@@ -37,7 +37,8 @@ fi
     set -e
     cd /src
     if command -v ccache >/dev/null; then export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
-    cmake -S . -B build-arm64 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake >/dev/null
+    cmake -S . -B build-arm64 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+        -DSCANBOOTH_NOSANITIZE_TESTS=OFF >/dev/null
     cmake --build build-arm64 -j $jobs
     cd build-arm64
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $jobs -LE '$exclude' -E '$skip'
