@@ -230,6 +230,8 @@ void Host::frameDrawn()
     QTimer::singleShot(1, Qt::PreciseTimer, _afterFirstFrame.get(), [this] { _backends->startMedia(); });
 }
 
+void Host::stopKeepingRasters() { _rasterWriter.stopSoon(); }
+
 void Host::pointerDown(double displayX, double displayY)
 {
     // A press that comes before the sound device is open waits for it, so its sound is heard.

@@ -95,6 +95,9 @@ public:
     // The window has drawn a frame. After the first, the work start-up put off begins: opening the
     // sound device, which loads the media module.
     void frameDrawn();
+    // The program is to end at once: the rasters the first frame made that are not written yet are
+    // left for a later run, so the end waits for one file at most.
+    void stopKeepingRasters();
 
     // Lets time pass: the virtual clock, or the event loop on real time.
     void wait(int ms);

@@ -9,11 +9,18 @@ RasterWriter::~RasterWriter() { finish(); }
 
 void RasterWriter::start(qtplatform::RasterCache& cache, std::shared_ptr<const files::CacheFolder> folder, std::pair<std::string, std::string> record)
 {
+    _cache = &cache;
     _thread = std::thread([&cache, folder = std::move(folder), record = std::move(record)] {
         cache.writeSaved();
         if (!record.first.empty())
             folder->write(record.first, record.second);
     });
+}
+
+void RasterWriter::stopSoon()
+{
+    if (_cache)
+        _cache->stopWriting();
 }
 
 void RasterWriter::finish()

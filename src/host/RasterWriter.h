@@ -23,10 +23,14 @@ public:
 
     // `record` is (name, bytes), or empty for none.
     void start(qtplatform::RasterCache& cache, std::shared_ptr<const files::CacheFolder> folder, std::pair<std::string, std::string> record);
+    // Has the writing stop after the file it is writing: what is left is made and written by a
+    // later run.
+    void stopSoon();
     // Waits for the writing to finish, if it began.
     void finish();
 
 private:
+    qtplatform::RasterCache* _cache = nullptr;
     std::thread _thread;
 };
 

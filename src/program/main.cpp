@@ -163,5 +163,10 @@ int main(int argc, char** argv)
         program::DrivenHost driven(host);
         return host::runDemo(driven, options.demoFolder);
     }
-    return runWindow(application, host, script, quitRequests, options.exitAfterFirstFrame ? std::optional(launched) : std::nullopt, launch);
+    const int status = runWindow(application, host, script, quitRequests, options.exitAfterFirstFrame ? std::optional(launched) : std::nullopt, launch);
+    // Ended by a signal (a phone shell's SIGTERM): the rasters still to be kept wait for another
+    // run rather than hold the end up. A closed window or a measurement's end waits for them.
+    if (quitRequests.status().value_or(0) > 0)
+        host.stopKeepingRasters();
+    return status;
 }

@@ -219,6 +219,17 @@ TEST_F(TwoRasters, areTrimmedOfTheCachesOwnFilesAloneCountingNothingElse)
     EXPECT_TRUE(std::filesystem::is_fifo(folder->pathOf("pipe.raster")));
 }
 
+// A program asked to end leaves what is still to be written to a later run.
+TEST_F(TwoRasters, writeNothingMoreOnceToldToStop)
+{
+    cache.save({ 1, 40, 30, 1 }, gradient(40, 30));
+    cache.save({ 2, 40, 30, 1 }, gradient(40, 30));
+    cache.stopWriting();
+    EXPECT_EQ(cache.writeSaved(), 0);
+    EXPECT_TRUE(cache.load({ 1, 40, 30, 1 }).isNull());
+    EXPECT_TRUE(cache.load({ 2, 40, 30, 1 }).isNull());
+}
+
 // A store in memory that counts what it is asked, and can hand back a raster of its own choosing.
 struct MemoryStore final : display::RasterStore {
     QImage load(const RasterKey& key) override

@@ -218,6 +218,8 @@ int RasterCache::writeSaved()
         return 0;
     int written = 0;
     for (const auto& [key, image] : saved) {
+        if (_stopping)
+            return written;
         const size_t pixels = pixelBytes(key.width, key.height);
         if (int64_t(sizeof(Header) + pixels) > _limitBytes)
             continue;
@@ -233,7 +235,8 @@ int RasterCache::writeSaved()
         bytes.append(reinterpret_cast<const char*>(image.constBits()), pixels);
         written += _folder->write(nameOf(key), bytes).written();
     }
-    trim();
+    if (!_stopping)
+        trim();
     return written;
 }
 

@@ -21,6 +21,7 @@
 
 #include <QImage>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,9 @@ public:
     // Writes what save() was given since, then takes the files used longest ago out while the
     // folder holds more than the limit. Answers how many rasters were written.
     int writeSaved();
+    // Has writeSaved(), on whatever thread it runs, stop before its next file and leave the rest
+    // (and the trim) to a later run: a program asked to end waits for one file at most.
+    void stopWriting() { _stopping = true; }
 
     // The file a key's raster lives in.
     std::string pathOf(const display::RasterKey& key) const;
@@ -70,6 +74,7 @@ private:
     std::shared_ptr<const files::CacheFolder> _folder;
     uint64_t _build;
     int64_t _limitBytes;
+    std::atomic<bool> _stopping { false };
     std::mutex _mutex;
     std::vector<std::pair<display::RasterKey, QImage>> _saved;
 };
