@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>Gallery</name>
+    <message>
+        <source>Other files…</source>
+        <translation>Otros archivos…</translation>
+    </message>
+    <message>
+        <source>Choose a picture from all your files</source>
+        <translation>Elige una imagen entre todos tus archivos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close the gallery without choosing a picture</source>
+        <translation>Cerrar la galería sin elegir ninguna imagen</translation>
+    </message>
+    <message>
+        <source>There is no pictures folder here (%1).</source>
+        <translation>Aquí no hay carpeta de imágenes (%1).</translation>
+    </message>
+    <message>
+        <source>There are no pictures in %1 yet.</source>
+        <translation>Todavía no hay imágenes en %1.</translation>
+    </message>
+    <message>
+        <source>Place this picture</source>
+        <translation>Colocar esta imagen</translation>
+    </message>
+</context>
+<context>
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>

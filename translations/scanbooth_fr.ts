@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>Gallery</name>
+    <message>
+        <source>Other files…</source>
+        <translation>Autres fichiers…</translation>
+    </message>
+    <message>
+        <source>Choose a picture from all your files</source>
+        <translation>Choisir une image parmi tous tes fichiers</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close the gallery without choosing a picture</source>
+        <translation>Fermer la galerie sans choisir d’image</translation>
+    </message>
+    <message>
+        <source>There is no pictures folder here (%1).</source>
+        <translation>Il n’y a pas de dossier d’images ici (%1).</translation>
+    </message>
+    <message>
+        <source>There are no pictures in %1 yet.</source>
+        <translation>Il n’y a pas encore d’images dans %1.</translation>
+    </message>
+    <message>
+        <source>Place this picture</source>
+        <translation>Placer cette image</translation>
+    </message>
+</context>
+<context>
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>

@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>Gallery</name>
+    <message>
+        <source>Other files…</source>
+        <translation>Outros arquivos…</translation>
+    </message>
+    <message>
+        <source>Choose a picture from all your files</source>
+        <translation>Escolher uma imagem entre todos os seus arquivos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close the gallery without choosing a picture</source>
+        <translation>Fechar a galeria sem escolher uma imagem</translation>
+    </message>
+    <message>
+        <source>There is no pictures folder here (%1).</source>
+        <translation>Não há pasta de imagens aqui (%1).</translation>
+    </message>
+    <message>
+        <source>There are no pictures in %1 yet.</source>
+        <translation>Ainda não há imagens em %1.</translation>
+    </message>
+    <message>
+        <source>Place this picture</source>
+        <translation>Colocar esta imagem</translation>
+    </message>
+</context>
+<context>
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>

@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>Gallery</name>
+    <message>
+        <source>Other files…</source>
+        <translation>Другие файлы…</translation>
+    </message>
+    <message>
+        <source>Choose a picture from all your files</source>
+        <translation>Выбрать картинку среди всех файлов</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close the gallery without choosing a picture</source>
+        <translation>Закрыть галерею, ничего не выбрав</translation>
+    </message>
+    <message>
+        <source>There is no pictures folder here (%1).</source>
+        <translation>Здесь нет папки с изображениями (%1).</translation>
+    </message>
+    <message>
+        <source>There are no pictures in %1 yet.</source>
+        <translation>В %1 пока нет изображений.</translation>
+    </message>
+    <message>
+        <source>Place this picture</source>
+        <translation>Поставить эту картинку</translation>
+    </message>
+</context>
+<context>
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>

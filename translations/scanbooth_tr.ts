@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>Gallery</name>
+    <message>
+        <source>Other files…</source>
+        <translation>Diğer dosyalar…</translation>
+    </message>
+    <message>
+        <source>Choose a picture from all your files</source>
+        <translation>Tüm dosyalarından bir resim seç</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Close the gallery without choosing a picture</source>
+        <translation>Resim seçmeden galeriyi kapat</translation>
+    </message>
+    <message>
+        <source>There is no pictures folder here (%1).</source>
+        <translation>Burada resim klasörü yok (%1).</translation>
+    </message>
+    <message>
+        <source>There are no pictures in %1 yet.</source>
+        <translation>%1 içinde henüz resim yok.</translation>
+    </message>
+    <message>
+        <source>Place this picture</source>
+        <translation>Bu resmi yerleştir</translation>
+    </message>
+</context>
+<context>
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>

@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>Gallery</name>
+    <message>
+        <source>Other files…</source>
+        <translation>其他文件…</translation>
+    </message>
+    <message>
+        <source>Choose a picture from all your files</source>
+        <translation>从你的所有文件中选择图片</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close the gallery without choosing a picture</source>
+        <translation>关闭图库，不选择图片</translation>
+    </message>
+    <message>
+        <source>There is no pictures folder here (%1).</source>
+        <translation>这里没有图片文件夹（%1）。</translation>
+    </message>
+    <message>
+        <source>There are no pictures in %1 yet.</source>
+        <translation>%1 中还没有图片。</translation>
+    </message>
+    <message>
+        <source>Place this picture</source>
+        <translation>放入这张图片</translation>
+    </message>
+</context>
+<context>
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>

@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>Gallery</name>
+    <message>
+        <source>Other files…</source>
+        <translation>其他檔案…</translation>
+    </message>
+    <message>
+        <source>Choose a picture from all your files</source>
+        <translation>從你的所有檔案中選擇圖片</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close the gallery without choosing a picture</source>
+        <translation>關閉圖庫，不選擇圖片</translation>
+    </message>
+    <message>
+        <source>There is no pictures folder here (%1).</source>
+        <translation>這裡沒有圖片資料夾（%1）。</translation>
+    </message>
+    <message>
+        <source>There are no pictures in %1 yet.</source>
+        <translation>%1 中還沒有圖片。</translation>
+    </message>
+    <message>
+        <source>Place this picture</source>
+        <translation>放入這張圖片</translation>
+    </message>
+</context>
+<context>
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>

@@ -12,6 +12,7 @@ namespace app {
 class Main;
 }
 namespace qtplatform {
+class WindowGallery;
 class WindowSheet;
 }
 namespace scene {
@@ -28,9 +29,13 @@ public:
     virtual const std::optional<std::string>& interstitialTag() const = 0;
     // The share sheet shown over the display, which is then read in its place; or null.
     virtual const qtplatform::WindowSheet* sheet() const = 0;
+    // The picker's gallery shown over the display, which is then read in its place; or null.
+    virtual const qtplatform::WindowGallery* gallery() const = 0;
+    // Scrolls the gallery's thumbnail `picture` into view; answers where it lies then.
+    virtual display::Rect revealInGallery(int picture) = 0;
     // The display's whole area, in its units.
     virtual display::Rect displayArea() const = 0;
-    // A pointer-down at a point of the display, as a finger's.
+    // A press at a point of the display and its release, as a finger's tap.
     virtual void press(double displayX, double displayY) = 0;
 
 protected:

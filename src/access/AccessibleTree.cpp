@@ -28,7 +28,7 @@ bool AccessibleNode::sameAs(const AccessibleNode& other) const
     if (element != other.element)
         return false;
     if (!element)
-        return role == other.role && name == other.name;
+        return role == other.role && name == other.name && part == other.part;
     if (part != other.part)
         return false;
     // Owner comparison tells two lifetimes apart even after both have ended, so a node of a

@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace qtplatform {
+class WindowGallery;
 class WindowSheet;
 }
 
@@ -48,7 +49,7 @@ struct AccessibleNode {
     const display::Element* element = nullptr; // null for the interstitial's nodes, which the host draws
     std::weak_ptr<void> lifetime; // the element's: a later element at a reused address is another node
     int part = 0; // 0 for the element itself; 1 and on for the lines of text drawn in it; -1 for the
-                  // screen a heading names
+                  // screen a heading names; for the gallery's thumbnails, 1 and on by their place
 
     int parent = -1; // index of the screen or dialog that holds the node; -1 for the window itself
     bool overlay = false; // floats above both screens rather than belonging to the one shown
@@ -75,6 +76,9 @@ struct AccessibleTree {
     // A card the host draws covers the app and is all there is to read: the advertisement, or the
     // share sheet.
     bool interstitial = false;
+    // The gallery's thumbnails are a grid of this many columns (nodes of part 1 and on, by place),
+    // which the arrow keys walk; 0 where the arrows do nothing.
+    int gridColumns = 0;
 
     // The index of the node that is `node` in this reading, or -1.
     int find(const AccessibleNode& node) const;
@@ -96,6 +100,11 @@ AccessibleTree readAccessibleTree(const display::Clip& mainClip, const scene::Ar
 // the link, what the last action did (a status, which takes the focus when it says something new)
 // and the buttons, Close being Escape's.
 AccessibleTree readSheet(const qtplatform::WindowSheet& sheet, int screen);
+
+// The picker's gallery drawn over the display: a dialog of its title holding the words for an empty
+// folder, a button for each thumbnail named by its file (scrolled out of view or not) and the
+// buttons "Other files..." and Cancel, Cancel being Escape's; the arrow keys move over the grid.
+AccessibleTree readGallery(const qtplatform::WindowGallery& gallery, int screen);
 
 // Names of the host's own advertisement card, which is not artwork.
 inline constexpr const char* INTERSTITIAL_NAME = "Advertisement";

@@ -218,6 +218,56 @@ void KeyboardFocus::previous()
     step(-1);
 }
 
+int KeyboardFocus::gridNode(int place) const
+{
+    for (size_t i = 0; i < _tree.nodes.size(); ++i) {
+        if (_tree.nodes[i].part == place + 1 && isControl(_tree.nodes[i]))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool KeyboardFocus::moveToward(int dx, int dy)
+{
+    const int columns = _tree.gridColumns;
+    if (columns <= 0)
+        return false;
+    _ringShown = true;
+    const std::vector<int> list = cycle();
+    if (_focused < 0) {
+        _focused = list.empty() ? -1 : list.front();
+        return true;
+    }
+    int places = 0;
+    while (gridNode(places) >= 0)
+        ++places;
+    std::vector<int> buttons;
+    for (int i : list) {
+        if (_tree.nodes[i].part <= 0)
+            buttons.push_back(i);
+    }
+    const int place = _tree.nodes[_focused].part - 1;
+    if (place >= 0) {
+        const int to = place + dx + dy * columns;
+        // Across a row's end only by Left and Right within the grid; below the last row, the buttons.
+        if (dx != 0 && to >= 0 && to < places && to / columns == place / columns)
+            _focused = gridNode(to);
+        else if (dy < 0 && to >= 0)
+            _focused = gridNode(to);
+        else if (dy > 0 && to < places)
+            _focused = gridNode(to);
+        else if (dy > 0 && place / columns == (places - 1) / columns && !buttons.empty())
+            _focused = buttons.front();
+        return true;
+    }
+    const auto at = std::find(buttons.begin(), buttons.end(), _focused);
+    if (dy < 0 && places > 0)
+        _focused = gridNode(places - 1);
+    else if (dx != 0 && at != buttons.end() && at - buttons.begin() + dx >= 0 && at - buttons.begin() + dx < int(buttons.size()))
+        _focused = *(at + dx);
+    return true;
+}
+
 std::optional<display::Point> KeyboardFocus::pressPoint()
 {
     _ringShown = true;

@@ -11,7 +11,8 @@
 //   came meanwhile, if one did);
 // - a focused control that disappears passes it on to the screen's main action where that came
 //   with it (Use camera shows Scan), else to the next control of the same kind (screen or
-//   overlay) that is still there.
+//   overlay) that is still there;
+// - in a grid (the gallery) the arrow keys move it over the grid and to the buttons below.
 // The ring that shows the focus is drawn only after the keyboard was used, and a pointer press
 // hides it again, so pointer users never see it.
 
@@ -31,6 +32,11 @@ public:
     // Tab and Shift+Tab. Each shows the ring.
     void next();
     void previous();
+    // An arrow key (`dx`, `dy`: -1, 0 or 1), where the reading is a grid: to the next thumbnail
+    // that way, staying put at the grid's edges; Down from the last row to the buttons below it and
+    // Up from them to the last thumbnail, Left and Right between them. False where the reading
+    // takes no arrows. Shows the ring.
+    bool moveToward(int dx, int dy);
     // The answer Escape gives in the open dialog (the rate prompt's "Not now", the card's close), or -1.
     int escapeTarget() const;
 
@@ -65,6 +71,7 @@ private:
     int passedOn(const AccessibleTree& old, int oldFocused, const AccessibleTree& tree) const;
     bool closedDialog(const AccessibleTree& old, const AccessibleTree& tree) const;
     void step(int direction);
+    int gridNode(int place) const;
 
     AccessibleTree _tree;
     int _focused = -1;

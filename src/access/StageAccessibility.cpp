@@ -400,9 +400,10 @@ void StageAccessibility::refresh()
 {
     _refresh.stop();
     ++_reads;
-    AccessibleTree tree = _stage.sheet() ? readSheet(*_stage.sheet(), _stage.main().currentFrame())
-                                         : readAccessibleTree(_stage.main(), _stage.artwork(), _stage.interstitialTag(), _stage.displayArea(),
-                                             accessibleFactsOf(_stage.main()));
+    AccessibleTree tree = _stage.sheet()                               ? readSheet(*_stage.sheet(), _stage.main().currentFrame())
+        : _stage.gallery() && !_stage.interstitialTag().has_value() ? readGallery(*_stage.gallery(), _stage.main().currentFrame())
+                                                                    : readAccessibleTree(_stage.main(), _stage.artwork(), _stage.interstitialTag(),
+                                                                        _stage.displayArea(), accessibleFactsOf(_stage.main()));
     const bool ringBefore = _focus.ringShown();
     const display::Rect ringRectBefore = _focus.focused() ? _focus.focused()->rect : display::Rect {};
     retire(tree);
@@ -517,7 +518,11 @@ void StageAccessibility::press(int index)
     const auto& nodes = tree().nodes;
     if (index < 0 || index >= int(nodes.size()) || nodes[index].role != AccessibleRole::Button)
         return;
-    const display::Point at = nodes[index].centre();
+    // A thumbnail scrolled out of the gallery's view comes into it first, as a finger would bring it.
+    AccessibleNode node = nodes[index];
+    if (tree().gridColumns > 0 && node.part > 0)
+        node.rect = _stage.revealInGallery(node.part - 1);
+    const display::Point at = node.centre();
     _stage.press(at.x, at.y);
     scheduleRefresh();
 }
@@ -526,6 +531,7 @@ bool StageAccessibility::keyPressed(const QKeyEvent& event)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    bool arrows = false;
     switch (event.key()) {
     case Qt::Key_Tab:
         if (event.modifiers() & Qt::ShiftModifier)
@@ -546,6 +552,15 @@ bool StageAccessibility::keyPressed(const QKeyEvent& event)
             press(target);
         }
         break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!_focus.moveToward(event.key() == Qt::Key_Left ? -1 : event.key() == Qt::Key_Right ? 1 : 0,
+                event.key() == Qt::Key_Up ? -1 : event.key() == Qt::Key_Down ? 1 : 0))
+            return false;
+        arrows = true;
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -559,12 +574,27 @@ bool StageAccessibility::keyPressed(const QKeyEvent& event)
     default:
         return false;
     }
-    const bool moves = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    const bool moves = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab || arrows;
+    if (moves)
+        revealFocused();
     if (moves && _focus.focusedIndex() >= 0) {
         announce(interfaceOf(_focus.focusedIndex()), QAccessible::Focus);
     }
     _window.update();
     return true;
+}
+
+void StageAccessibility::revealFocused()
+{
+    // The gallery scrolls a thumbnail the focus came to into view; read again at once, so the ring
+    // and the screen reader find it where it now is.
+    const AccessibleNode* focused = _focus.focused();
+    if (!focused || !tree().gridColumns > 0 || focused->part <= 0)
+        return;
+    const display::Rect before = focused->rect;
+    const display::Rect now = _stage.revealInGallery(focused->part - 1);
+    if (now.x != before.x || now.y != before.y)
+        refresh();
 }
 
 void StageAccessibility::windowFocused()

@@ -11,8 +11,9 @@
 //   its one close button;
 // - the tree follows the display: created and destroyed events as nodes appear and go, name and
 //   location changes, and a focus event when the keyboard focus moves;
-// - Tab and Shift+Tab move the focus (within an open dialog, over its answers), Return and Space
-//   press the focused control, Escape gives an open dialog's way out.
+// - Tab and Shift+Tab move the focus (within an open dialog, over its answers), the arrow keys
+//   over the gallery's grid (scrolling the thumbnail it comes to into view), Return and Space press
+//   the focused control, Escape gives an open dialog's way out.
 // Not supported: text selection and caret, and actions other than the press.
 //
 // Every press, whether from a screen reader's action or from the keyboard, is a pointer-down at the
@@ -85,6 +86,7 @@ private:
     void publish(const AccessibleTree& tree);
     // Tells a node's announcement once, as a notification.
     void tellNotices(const AccessibleTree& tree);
+    void revealFocused();
 
     QWidget& _window;
     AccessedStage& _stage;

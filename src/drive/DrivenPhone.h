@@ -23,6 +23,9 @@ class Stage;
 namespace scene {
 struct Artwork;
 }
+namespace qtplatform {
+class WindowGallery;
+}
 namespace sim {
 class ScriptedCameraRoll;
 }
@@ -35,6 +38,8 @@ public:
     // dot path from the main clip); false when there is none.
     virtual bool pressPath(const std::string& path) = 0;
     virtual void pressAtStage(double stageX, double stageY) = 0;
+    // A press and its release at a point of the display, whatever covers the app there.
+    virtual void tapAtDisplay(double displayX, double displayY) = 0;
     virtual void activate() = 0;
     virtual void deactivate() = 0;
     // The display takes another size (a screen of another shape), as a window resized does.
@@ -50,6 +55,8 @@ public:
     virtual const display::Stage& stage() const = 0;
     virtual const scene::Artwork& artwork() const = 0;
     virtual const std::optional<std::string>& interstitialTag() const = 0;
+    // The picker's gallery over the display, or null.
+    virtual const qtplatform::WindowGallery* gallery() const = 0;
     virtual const audio::MixerSoundSystem& sounds() const = 0;
     virtual std::optional<int64_t> virtualNow() const = 0;
     // The whole display as the window shows it, in the screen's pixels.

@@ -92,6 +92,15 @@ Outcome pressAt(const Call& call)
     return ScriptStep::Next;
 }
 
+Outcome tapAt(const Call& call)
+{
+    double x = 0, y = 0;
+    if (!parseNumber(call.words[0], x) || !parseNumber(call.words[1], y) || !std::isfinite(x) || !std::isfinite(y))
+        return failure("tap wants two finite numbers");
+    call.host.tapAtDisplay(x, y);
+    return ScriptStep::Next;
+}
+
 Outcome wait(const Call& call)
 {
     double ms = 0;
@@ -161,6 +170,7 @@ Outcome quit(const Call&)
 constexpr Command COMMANDS[] = {
     { "press", 1, "press PATH", "press the centre of an element (name or dot path: feedback.feedbackButton)", press },
     { "press-at", 2, "press-at X Y", "press a point in stage units", pressAt },
+    { "tap", 2, "tap X Y", "press a point of the display, in its units (the gallery's thumbnails)", tapAt },
     { "wait", 1, "wait MS", "let MS milliseconds pass", wait },
     { "activate", 0, "activate", "", activate },
     { "deactivate", 0, "deactivate", "the app comes to or leaves the foreground", deactivate },

@@ -8,6 +8,7 @@
 #include "platform/display/pictures/PictureElement.h"
 #include "platform/display/tree/Stage.h"
 #include "platform/display/video/VideoElement.h"
+#include "platform/qt/picker/WindowGallery.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
 
@@ -79,6 +80,22 @@ QJsonArray pictureAreaJson(const app::Main& main)
     return area;
 }
 
+QJsonObject galleryJson(const qtplatform::WindowGallery& gallery)
+{
+    QJsonArray pictures, buttons;
+    for (const qtplatform::WindowGallery::Part& part : gallery.parts()) {
+        const QJsonObject shown { { "name", part.name }, { "x", part.rect.x() }, { "y", part.rect.y() }, { "w", part.rect.width() },
+            { "h", part.rect.height() } };
+        if (part.role == qtplatform::WindowGallery::PartRole::Thumbnail)
+            pictures.append(shown);
+        else if (part.role == qtplatform::WindowGallery::PartRole::Button)
+            buttons.append(shown);
+    }
+    const QRectF grid = gallery.gridRect();
+    return { { "pictures", pictures }, { "buttons", buttons },
+        { "grid", QJsonObject { { "x", grid.x() }, { "y", grid.y() }, { "w", grid.width() }, { "h", grid.height() } } } };
+}
+
 }
 
 std::string stateDump(const DumpSources& s)
@@ -101,12 +118,14 @@ std::string stateDump(const DumpSources& s)
     };
     if (s.time)
         root["time"] = qint64(*s.time);
+    if (s.gallery)
+        root["gallery"] = galleryJson(*s.gallery);
     return QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString();
 }
 
 std::string stateDump(DrivenPhone& host)
 {
-    return stateDump({ host.main(), host.stage(), host.artwork(), host.sounds(), host.interstitialTag(), host.virtualNow() });
+    return stateDump({ host.main(), host.stage(), host.artwork(), host.sounds(), host.interstitialTag(), host.virtualNow(), host.gallery() });
 }
 
 }

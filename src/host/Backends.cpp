@@ -167,6 +167,7 @@ platform::Result<> Backends::makePhotoSources(const HostOptions& options, int st
     _cameras = std::move(wiring->cameras);
     _cameraRoll = std::make_unique<tracing::TracingCameraRoll>(std::move(wiring->cameraRoll), *_trace);
     _scriptedRoll = wiring->scriptedRoll;
+    _fileDialogRoll = wiring->fileDialogRoll;
     _pictures = std::move(wiring->pictures);
     return platform::Done {};
 }
@@ -187,6 +188,8 @@ share::AppClassServices Backends::appClassServices()
 void Backends::settleBackgroundWork()
 {
     _pictures->waitForDecodes();
+    if (_alsoSettle)
+        _alsoSettle();
     QCoreApplication::processEvents();
 }
 

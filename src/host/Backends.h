@@ -6,6 +6,7 @@
 #include "platform/Trace.h"
 #include "share/AppClasses.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@ class Mixer;
 class MixerSoundSystem;
 }
 namespace qtplatform {
+class FileDialogCameraRoll;
 class QtPictureLoader;
 class SheetShareService;
 class SoundOutput;
@@ -64,6 +66,8 @@ public:
     platform::DeviceInfo& device();
     // Null unless the picker is scripted.
     sim::ScriptedCameraRoll* scriptedCameraRoll() { return _scriptedRoll; }
+    // Null when the picker is scripted; else the picker, which lives as long as the app.
+    qtplatform::FileDialogCameraRoll* fileDialogRoll() { return _fileDialogRoll; }
     // Null unless shares open the share sheet.
     qtplatform::SheetShareService* sheetShares() { return _sheetShares; }
     // Null unless the ads are simulated.
@@ -76,6 +80,8 @@ public:
 
     // Lets work running off the main thread finish and deliver its results.
     void settleBackgroundWork();
+    // Work of the host's own that settling waits for too (the gallery's thumbnails).
+    void alsoSettle(std::function<void()> work) { _alsoSettle = std::move(work); }
     // Opens the sound device on real time, once: after the first frame, or before a press that
     // comes sooner, since opening it loads the media module. Nothing on virtual time.
     void startSoundOutput();
@@ -118,7 +124,9 @@ private:
     std::unique_ptr<platform::Cameras> _cameras;
     std::unique_ptr<platform::CameraRoll> _cameraRoll; // until the app takes it
     sim::ScriptedCameraRoll* _scriptedRoll = nullptr;
+    qtplatform::FileDialogCameraRoll* _fileDialogRoll = nullptr;
     std::unique_ptr<qtplatform::QtPictureLoader> _pictures;
+    std::function<void()> _alsoSettle;
 };
 
 }

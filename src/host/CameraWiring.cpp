@@ -49,7 +49,9 @@ platform::Result<CameraWiring> makeCameraWiring(const HostOptions& options, plat
         wiring.scriptedRoll = roll.get();
         wiring.cameraRoll = std::move(roll);
     } else {
-        wiring.cameraRoll = std::make_unique<qtplatform::FileDialogCameraRoll>();
+        auto roll = std::make_unique<qtplatform::FileDialogCameraRoll>();
+        wiring.fileDialogRoll = roll.get();
+        wiring.cameraRoll = std::move(roll);
     }
     wiring.pictures = std::make_unique<qtplatform::QtPictureLoader>(pictureDecodeBound(options, stageWidth, stageHeight), trace);
     return wiring;

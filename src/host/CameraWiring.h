@@ -12,6 +12,7 @@
 #include <string>
 
 namespace qtplatform {
+class FileDialogCameraRoll;
 class QtPictureLoader;
 }
 namespace sim {
@@ -26,6 +27,7 @@ struct CameraWiring {
     std::unique_ptr<platform::Cameras> cameras;
     std::unique_ptr<platform::CameraRoll> cameraRoll;
     sim::ScriptedCameraRoll* scriptedRoll = nullptr;
+    qtplatform::FileDialogCameraRoll* fileDialogRoll = nullptr; // the picker, unless scripted
     std::unique_ptr<qtplatform::QtPictureLoader> pictures;
 };
 

@@ -6,6 +6,7 @@
 #include "host/Languages.h"
 #include "host/PaintedDisplay.h"
 #include "host/PressRouting.h"
+#include "host/GalleryOverDisplay.h"
 #include "host/SheetOverDisplay.h"
 #include "host/VirtualTime.h"
 #include "platform/Lifecycle.h"
@@ -17,6 +18,7 @@
 #include "platform/qt/services/RasterCache.h"
 #include "platform/sim/Interstitial.h"
 #include "platform/sim/SimAdService.h"
+#include "platform/qt/picker/FileDialogCameraRoll.h"
 #include "platform/qt/share/SheetShareService.h"
 #include "platform/qt/share/WindowSheet.h"
 #include "scene/Artwork.h"
@@ -54,6 +56,7 @@ Host::~Host()
     _presses.reset();
     _painted.reset();
     _sheet.reset();
+    _gallery.reset();
     // The sound stops first, while the app is whole: closing an audio device runs the event loop
     // once more, and the app's timers may fire in it.
     if (_backends)
@@ -161,8 +164,13 @@ void Host::makeScene()
     _sheet = std::make_unique<SheetOverDisplay>(*_stage, [this] { return _main->resultCreature(); });
     if (qtplatform::SheetShareService* shares = _backends->sheetShares())
         _sheet->presentFor(*shares);
-    _presses = std::make_unique<PressRouting>(*_stage, _interstitial.get(), *_sheet);
-    _painted = std::make_unique<PaintedDisplay>(*_stage, _interstitial.get(), *_sheet);
+    _gallery = std::make_unique<GalleryOverDisplay>(*_stage, _backends->trace());
+    if (qtplatform::FileDialogCameraRoll* roll = _backends->fileDialogRoll()) {
+        _gallery->presentFor(*roll);
+        _backends->alsoSettle([this] { _gallery->settle(); });
+    }
+    _presses = std::make_unique<PressRouting>(*_stage, _interstitial.get(), *_sheet, *_gallery);
+    _painted = std::make_unique<PaintedDisplay>(*_stage, _interstitial.get(), *_sheet, *_gallery);
 
     _builder = std::make_unique<scene::SceneBuilder>(*_artwork);
     share::registerAppClasses(*_builder, _backends->appClassServices());
@@ -194,6 +202,26 @@ bool Host::closeSheet()
     return _sheet && _sheet->close();
 }
 
+const qtplatform::WindowGallery* Host::gallery() const
+{
+    return _gallery ? _gallery->gallery() : nullptr;
+}
+
+bool Host::closeGallery()
+{
+    return _gallery && _gallery->close();
+}
+
+void Host::scrollGallery(double units)
+{
+    _gallery->scrollBy(units);
+}
+
+display::Rect Host::revealInGallery(int picture)
+{
+    return _gallery->reveal(picture);
+}
+
 void Host::layoutMainClip()
 {
     // Placed whole and centred, as every measurement of the logic's expects; only where it is shown
@@ -208,10 +236,13 @@ void Host::resizeDisplay(int width, int height)
     _stage->resize(width, height);
     layoutMainClip();
     _sheet->resize(width, height);
+    _gallery->resize(width, height, _stage->pixelRatio());
 }
 
 void Host::setPixelRatio(double ratio)
 {
+    if (ratio != _stage->pixelRatio())
+        _gallery->resize(_stage->displayWidth(), _stage->displayHeight(), ratio);
     _stage->setPixelRatio(ratio);
 }
 
@@ -239,6 +270,22 @@ void Host::pointerDown(double displayX, double displayY)
     _presses->press(displayX, displayY);
 }
 
+void Host::pointerMoved(double displayX, double displayY)
+{
+    _presses->moved(displayX, displayY);
+}
+
+void Host::pointerUp(double displayX, double displayY)
+{
+    _presses->released(displayX, displayY);
+}
+
+void Host::tap(double displayX, double displayY)
+{
+    pointerDown(displayX, displayY);
+    pointerUp(displayX, displayY);
+}
+
 display::Element* Host::elementAtPath(const std::string& path) const
 {
     return display::elementAtPath(*_main, path);
@@ -251,14 +298,14 @@ bool Host::pressPath(const std::string& path)
         return false;
     // Where it is drawn, which on a tall display's bands is not where it is placed.
     display::Rect r = element->shownRect(element->contentBounds());
-    pointerDown(r.x + r.w / 2, r.y + r.h / 2);
+    tap(r.x + r.w / 2, r.y + r.h / 2);
     return true;
 }
 
 void Host::pressAtStage(double stageX, double stageY)
 {
     display::Point p = _stage->shown(_main->transform().map({ stageX, stageY }));
-    pointerDown(p.x, p.y);
+    tap(p.x, p.y);
 }
 
 void Host::activate()

@@ -4,6 +4,7 @@
 #include "host/Options.h"
 #include "host/RasterWriter.h"
 #include "platform/Result.h"
+#include "platform/display/drawing/Geometry.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,6 +45,7 @@ class Interstitial;
 class ScriptedCameraRoll;
 }
 namespace qtplatform {
+class WindowGallery;
 class WindowSheet;
 }
 
@@ -52,6 +54,7 @@ namespace host {
 class Backends;
 class PaintedDisplay;
 class PressRouting;
+class GalleryOverDisplay;
 class SheetOverDisplay;
 
 // The desktop program: a simulated phone around the app. It makes the platform backends the
@@ -76,9 +79,23 @@ public:
     const qtplatform::WindowSheet* sheet() const;
     // Closes that sheet as its Close button does; false when none shows.
     bool closeSheet();
+    // The picker's gallery shown over the display (on a phone-sized window), or null.
+    const qtplatform::WindowGallery* gallery() const;
+    // Closes the gallery as its Cancel does; false when none shows.
+    bool closeGallery();
+    // Scrolls the gallery by `units` of the display (the wheel); nothing without one.
+    void scrollGallery(double units);
+    // Scrolls the gallery's thumbnail `picture` into view and answers where it lies then; an
+    // empty rectangle without a gallery.
+    display::Rect revealInGallery(int picture);
 
-    // What a person does.
+    // What a person does. A finger's press is its down, its moves and its lifting: the display
+    // takes the press as the finger comes down, the gallery when it lifts without having dragged.
     void pointerDown(double displayX, double displayY);
+    void pointerMoved(double displayX, double displayY);
+    void pointerUp(double displayX, double displayY);
+    // A press and its release at once: the keyboard's, a screen reader's and a script's presses.
+    void tap(double displayX, double displayY);
     // Presses the centre of the element at `path` (a name or a dot path from the main clip);
     // false when there is no such element.
     bool pressPath(const std::string& path);
@@ -135,6 +152,7 @@ private:
     std::unique_ptr<Backends> _backends;
     std::unique_ptr<sim::Interstitial> _interstitial; // with the simulated ad service only
     std::unique_ptr<SheetOverDisplay> _sheet;
+    std::unique_ptr<GalleryOverDisplay> _gallery;
     std::unique_ptr<scene::SceneBuilder> _builder;
     std::unique_ptr<display::Stage> _stage;
     std::unique_ptr<PressRouting> _presses;

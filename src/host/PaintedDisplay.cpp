@@ -1,5 +1,6 @@
 #include "host/PaintedDisplay.h"
 
+#include "host/GalleryOverDisplay.h"
 #include "host/SheetOverDisplay.h"
 #include "platform/display/drawing/PictureImage.h"
 #include "platform/display/tree/Stage.h"
@@ -10,10 +11,11 @@
 
 namespace host {
 
-PaintedDisplay::PaintedDisplay(display::Stage& stage, const sim::Interstitial* interstitial, const SheetOverDisplay& sheet)
+PaintedDisplay::PaintedDisplay(display::Stage& stage, const sim::Interstitial* interstitial, const SheetOverDisplay& sheet, const GalleryOverDisplay& gallery)
     : _stage(stage)
     , _interstitial(interstitial)
     , _sheet(sheet)
+    , _gallery(gallery)
 {
 }
 
@@ -33,6 +35,7 @@ void PaintedDisplay::paint(QPainter& painter) const
         painter.drawImage(QPointF(0, 0), display::imageOf(_stage.frame()));
     else
         _stage.paintContent(painter);
+    _gallery.draw(painter);
     if (_interstitial)
         _interstitial->draw(painter, _stage.displayWidth(), _stage.displayHeight());
     _sheet.draw(painter);

@@ -12,13 +12,14 @@ class Interstitial;
 
 namespace host {
 
+class GalleryOverDisplay;
 class SheetOverDisplay;
 
-// The whole display as the window shows it: the stage, the interstitial over it, the share sheet
-// over both.
+// The whole display as the window shows it: the stage, the picker's gallery over it, the
+// interstitial over both, the share sheet over everything.
 class PaintedDisplay {
 public:
-    PaintedDisplay(display::Stage& stage, const sim::Interstitial* interstitial, const SheetOverDisplay& sheet);
+    PaintedDisplay(display::Stage& stage, const sim::Interstitial* interstitial, const SheetOverDisplay& sheet, const GalleryOverDisplay& gallery);
 
     // Onto `painter` (the window's own surface).
     void paint(QPainter& painter) const;
@@ -29,6 +30,7 @@ private:
     display::Stage& _stage;
     const sim::Interstitial* _interstitial; // with the simulated ad service only
     const SheetOverDisplay& _sheet;
+    const GalleryOverDisplay& _gallery;
 };
 
 }

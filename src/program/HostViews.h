@@ -24,11 +24,13 @@ public:
     const scene::Artwork& artwork() const override { return _host.artwork(); }
     const std::optional<std::string>& interstitialTag() const override { return _host.interstitialTag(); }
     const qtplatform::WindowSheet* sheet() const override { return _host.sheet(); }
+    const qtplatform::WindowGallery* gallery() const override { return _host.gallery(); }
+    display::Rect revealInGallery(int picture) override { return _host.revealInGallery(picture); }
     display::Rect displayArea() const override
     {
         return { 0, 0, double(_host.stage().displayWidth()), double(_host.stage().displayHeight()) };
     }
-    void press(double displayX, double displayY) override { _host.pointerDown(displayX, displayY); }
+    void press(double displayX, double displayY) override { _host.tap(displayX, displayY); }
 
 private:
     host::Host& _host;
@@ -43,6 +45,7 @@ public:
 
     bool pressPath(const std::string& path) override { return _host.pressPath(path); }
     void pressAtStage(double stageX, double stageY) override { _host.pressAtStage(stageX, stageY); }
+    void tapAtDisplay(double displayX, double displayY) override { _host.tap(displayX, displayY); }
     void activate() override { _host.activate(); }
     void deactivate() override { _host.deactivate(); }
     void resizeDisplay(int width, int height) override { _host.resizeDisplay(width, height); }
@@ -54,6 +57,7 @@ public:
     const display::Stage& stage() const override { return _host.stage(); }
     const scene::Artwork& artwork() const override { return _host.artwork(); }
     const std::optional<std::string>& interstitialTag() const override { return _host.interstitialTag(); }
+    const qtplatform::WindowGallery* gallery() const override { return _host.gallery(); }
     const audio::MixerSoundSystem& sounds() const override { return _host.sounds(); }
     std::optional<int64_t> virtualNow() const override { return _host.virtualNow(); }
     QImage renderDisplay() const override { return _host.renderDisplay(); }

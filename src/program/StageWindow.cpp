@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTouchEvent>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <string>
@@ -162,14 +163,29 @@ bool StageWindow::event(QEvent* event)
 
 void StageWindow::touch(QTouchEvent* event)
 {
-    // Taken, so Qt makes no mouse press of it. Only the first finger of a touch presses: fingers
-    // that join it later, and the first one moving or lifting, do nothing.
+    // Taken, so Qt makes no mouse press of it. Only the first finger of a touch presses, moves and
+    // lifts: fingers that join it later do nothing.
     event->accept();
-    if (event->type() != QEvent::TouchBegin || event->points().isEmpty())
+    if (event->points().isEmpty())
         return;
     const QPointF at = event->points().first().position();
-    _accessibility->pointerUsed();
-    _host.pointerDown(at.x(), at.y());
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+        _accessibility->pointerUsed();
+        _host.pointerDown(at.x(), at.y());
+        break;
+    case QEvent::TouchUpdate:
+        _host.pointerMoved(at.x(), at.y());
+        break;
+    case QEvent::TouchEnd:
+        _host.pointerUp(at.x(), at.y());
+        break;
+    default:
+        // A cancelled touch picks nothing: it lifts where it began to be a drag no more.
+        _host.pointerMoved(-1e6, -1e6);
+        _host.pointerUp(-1e6, -1e6);
+        break;
+    }
 }
 
 void StageWindow::showEvent(QShowEvent* event)
@@ -276,14 +292,34 @@ void StageWindow::mousePressEvent(QMouseEvent* event)
     _host.pointerDown(event->position().x(), event->position().y());
 }
 
+void StageWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if ((event->buttons() & Qt::LeftButton) && event->source() == Qt::MouseEventNotSynthesized)
+        _host.pointerMoved(event->position().x(), event->position().y());
+}
+
+void StageWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && event->source() == Qt::MouseEventNotSynthesized)
+        _host.pointerUp(event->position().x(), event->position().y());
+}
+
+void StageWindow::wheelEvent(QWheelEvent* event)
+{
+    // A notch of the wheel moves the gallery by about half a row of its thumbnails.
+    constexpr double UNITS_PER_NOTCH = 60;
+    _host.scrollGallery(-event->angleDelta().y() / 120.0 * UNITS_PER_NOTCH);
+    event->accept();
+}
+
 void StageWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {
         toggleFullScreen();
         return;
     }
-    // The share sheet over the display closes with Escape, as with the system's back.
-    if (event->key() == Qt::Key_Escape && _host.closeSheet())
+    // The share sheet and the gallery over the display close with Escape, as with the system's back.
+    if (event->key() == Qt::Key_Escape && (_host.closeSheet() || _host.closeGallery()))
         return;
     if (!_accessibility->keyPressed(*event))
         QWidget::keyPressEvent(event);

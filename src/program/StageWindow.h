@@ -28,8 +28,9 @@ namespace program {
 // only when asked (--fullscreen, F11: WindowPlan), and takes the plan again whenever the screen
 // changes (turned, resized by the shell, another screen), focus comes back to it (a dialog, a
 // sheet or the picker closed) and the app shows a new screen; the display fills whatever size
-// that gives, edge to edge. A touch presses
-// once, with its first finger; the mouse press Qt would make of the same touch never arrives.
+// that gives, edge to edge. A touch presses once, with its first finger, whose moves and lifting
+// the gallery hears too (a drag scrolls it); the mouse press Qt would make of the same touch never
+// arrives.
 // While it cannot be seen (hidden, minimised, not exposed) the app is out of the foreground.
 class StageWindow final : public QWidget {
 public:
@@ -58,6 +59,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

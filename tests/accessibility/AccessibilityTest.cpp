@@ -3,12 +3,15 @@
 #include "host/Host.h"
 #include "program/StageWindow.h"
 #include "platform/display/tree/Stage.h"
+#include "platform/qt/picker/WindowGallery.h"
 #include "platform/sim/ScriptedCameraRoll.h"
 #include "scene/Artwork.h"
 #include "platform/display/tree/Clip.h"
 #include "scene/Catalogue.h"
 
 #include <QAccessible>
+#include <QDateTime>
+#include <QImage>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -596,6 +599,77 @@ TEST_F(Keyboard, theSharedPictureIsNamedAfterTheCreatureInFrench)
     // French sets a narrow no-break space before the colon.
     EXPECT_NE(find("Image de ton résultat\u202F: " + creature), nullptr) << "the picture is named after " << creature;
     EXPECT_EQ(find("Image de ton résultat"), nullptr);
+}
+
+// The picker's gallery over a phone's display, by keyboard: every thumbnail is a button named by
+// its file, the focus starts on the newest, the arrows walk the grid and scroll what they reach
+// into view, Return places the focused picture, and Escape closes with nothing picked.
+TEST_F(Keyboard, theGalleryIsWalkedByArrowsAndReturnPlacesTheFocusedPicture)
+{
+    QTemporaryDir pictures;
+    for (int i = 0; i < 60; ++i) {
+        QImage picture(48, 64, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 11, 180, 220));
+        const QString path = pictures.filePath(QString("shot%1.png").arg(i, 2, 10, QChar('0')));
+        ASSERT_TRUE(picture.save(path));
+        // shot59 is the newest.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(i - 100), QFileDevice::FileModificationTime));
+    }
+    const QByteArray saved = qgetenv("XDG_PICTURES_DIR");
+    qputenv("XDG_PICTURES_DIR", pictures.path().toLocal8Bit());
+    const std::unique_ptr<void, std::function<void(void*)>> restore(this, [&](void*) { qputenv("XDG_PICTURES_DIR", saved); });
+    start([](host::HostOptions& o) { o.picker = host::PickerBackend::FileDialog; });
+    tabTo("Male");
+    key(Qt::Key_Return);
+    tabTo("Pick a photo");
+    key(Qt::Key_Return);
+    ASSERT_NE(_host->gallery(), nullptr) << "no gallery over the display";
+    const std::vector<std::string> lines = outline();
+    ASSERT_EQ(lines.size(), 1u + 60u + 2u);
+    EXPECT_EQ(lines[0], "Dialog:Choose a picture") << "the gallery is all there is to read";
+    EXPECT_EQ(lines[1], "  Button:shot59.png");
+    EXPECT_EQ(lines[60], "  Button:shot00.png");
+    EXPECT_EQ(lines[61], "  Button:Other files…");
+    EXPECT_EQ(lines[62], "  Button:Cancel");
+    EXPECT_EQ(focusedName(), "shot59.png") << "the newest picture takes the focus";
+
+    key(Qt::Key_Right);
+    EXPECT_EQ(focusedName(), "shot58.png");
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    EXPECT_EQ(focusedName(), "shot59.png") << "the first stays put at the edge";
+    key(Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "shot" + std::to_string(59 - _host->gallery()->columns()) + ".png") << "Down goes a row down";
+    const QRectF grid = _host->gallery()->gridRect();
+    for (int i = 0; i < 9; ++i)
+        key(Qt::Key_Down);
+    const host::AccessibleNode* focused = layer().focus().focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->name, "shot" + std::to_string(59 - 10 * _host->gallery()->columns()) + ".png");
+    EXPECT_TRUE(grid.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QRectF(focused->rect.x, focused->rect.y, focused->rect.w, focused->rect.h)))
+        << focused->name << " was left out of view";
+    EXPECT_GT(_host->gallery()->scroll(), 0) << "the grid did not scroll to what the focus reached";
+    const std::string chosen = focused->name;
+
+    key(Qt::Key_Return);
+    EXPECT_EQ(_host->gallery(), nullptr);
+    settle(100);
+    EXPECT_TRUE(_host->elementAtPath("scanBtn")->visible()) << chosen << " was not placed";
+    EXPECT_EQ(traced("picture.loaded"), 1) << "one pick";
+
+    // Once more, left with Escape: nothing picked, the focus back in the photo screen.
+    start([](host::HostOptions& o) { o.picker = host::PickerBackend::FileDialog; });
+    tabTo("Male");
+    key(Qt::Key_Return);
+    tabTo("Pick a photo");
+    key(Qt::Key_Return);
+    ASSERT_NE(_host->gallery(), nullptr);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(_host->gallery(), nullptr);
+    EXPECT_EQ(focusedName(), "Pick a photo");
+    EXPECT_FALSE(_host->elementAtPath("scanBtn")->visible());
 }
 
 TEST_F(Keyboard, otherKeysAndHeldKeysPressNothing)

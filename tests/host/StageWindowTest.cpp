@@ -12,15 +12,18 @@
 
 #include "PixelDifference.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -106,6 +109,56 @@ TEST_F(StageWindowTest, aMousePressMadeOfATouchIsNotASecondPress)
     QTest::mouseClick(_window.get(), Qt::LeftButton, {}, male);
     EXPECT_EQ(clicks(), 1) << "a real mouse press still presses";
     EXPECT_EQ(state()["screen"].toInt(), 2);
+}
+
+// The picker's gallery over a phone-sized window, by finger: a drag scrolls its grid and picks
+// nothing, a tap picks the picture under it, which is placed.
+TEST_F(StageWindowTest, aFingerScrollsTheGalleryAndATapPlacesThePictureUnderIt)
+{
+    QTemporaryDir pictures;
+    for (int i = 0; i < 40; ++i) {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 9, 200, 200));
+        ASSERT_TRUE(picture.save(pictures.filePath(QString("photo%1.png").arg(i, 2, 10, QChar('0')))));
+    }
+    const QByteArray saved = qgetenv("XDG_PICTURES_DIR");
+    qputenv("XDG_PICTURES_DIR", pictures.path().toLocal8Bit());
+    const std::unique_ptr<void, std::function<void(void*)>> restore(this, [&](void*) { qputenv("XDG_PICTURES_DIR", saved); });
+    auto touchAt = [&](QPoint at) {
+        QTest::touchEvent(_window.get(), _touchScreen.get()).press(0, at);
+        QTest::touchEvent(_window.get(), _touchScreen.get()).release(0, at);
+    };
+    touchAt(centreOf("maleBtn"));
+    touchAt(centreOf("insertBtn"));
+    const QJsonObject gallery = state()["gallery"].toObject();
+    ASSERT_FALSE(gallery.isEmpty()) << "no gallery over the window";
+    const QJsonArray shown = gallery["pictures"].toArray();
+    ASSERT_EQ(shown.size(), 40);
+    const QJsonObject grid = gallery["grid"].toObject();
+    // Down the middle of the first column, low in the grid.
+    const QJsonObject first = shown[0].toObject();
+    const QPoint from(int(first["x"].toDouble() + first["w"].toDouble() / 2), int(grid["y"].toDouble() + grid["h"].toDouble() * 0.8));
+    QTest::touchEvent(_window.get(), _touchScreen.get()).press(0, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::touchEvent(_window.get(), _touchScreen.get()).move(0, from - QPoint(0, step * 30));
+    QTest::touchEvent(_window.get(), _touchScreen.get()).release(0, from - QPoint(0, 300));
+    const QJsonArray scrolled = state()["gallery"].toObject()["pictures"].toArray();
+    ASSERT_EQ(scrolled.size(), 40) << "a drag picked";
+    EXPECT_DOUBLE_EQ(shown[0].toObject()["y"].toDouble() - scrolled[0].toObject()["y"].toDouble(), 300) << "the grid did not follow the finger";
+
+    // The thumbnail now at the grid's middle, as a finger finds it.
+    QJsonObject target;
+    for (const QJsonValue& value : scrolled) {
+        const QJsonObject p = value.toObject();
+        if (QRectF(p["x"].toDouble(), p["y"].toDouble(), p["w"].toDouble(), p["h"].toDouble()).contains(from))
+            target = p;
+    }
+    ASSERT_FALSE(target.isEmpty());
+    touchAt(from);
+    EXPECT_FALSE(state().contains("gallery")) << "the tap left the gallery open";
+    _host->wait(100);
+    EXPECT_TRUE(state()["elements"].toObject()["scanBtn"].toObject()["shown"].toBool()) << target["name"].toString().toStdString() << " was not placed";
+    EXPECT_EQ(clicks(), 2) << "the gallery's presses are not the app's";
 }
 
 TEST_F(StageWindowTest, theMusicIsSilentWhileTheWindowCannotBeSeen)

@@ -2,7 +2,8 @@
 // test's X server, as a phone runs it. The app opens as an ordinary maximized window that never
 // asks for full screen unless the person does (--fullscreen, F11), with no title bar of its own,
 // sharp (the screen shows the app's own drawing in its pixels) and known to the shell by its
-// desktop file's id; it is maximized again after the picker and the share sheet;
+// desktop file's id; the picker is a gallery drawn in the window, which places a picture by a tap
+// or by keys; it is maximized again after the system's chooser and the share sheet;
 // turned on its side and back, it shows the whole stage with every control on the screen and
 // pressable; its own launch is answered with the shell's token, however the launcher passed it.
 // Presses come from the script, through the same hit test as a finger (touches are
@@ -16,18 +17,23 @@
 #include "Skipping.h"
 #include "XDesktop.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QRectF>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -59,11 +65,13 @@ protected:
             SKIP_WHERE_MISSING() << why.toStdString();
     }
 
-    // Its Wayland requests are logged on its standard error, read by fullScreenRequests().
+    // Its Wayland requests are logged on its standard error, read by fullScreenRequests(). Its
+    // pictures folder is the test's own.
     void startApp(const QStringList& more = {})
     {
         QProcessEnvironment environment = _phoc.clientEnvironment();
         environment.insert("WAYLAND_DEBUG", "1");
+        environment.insert("XDG_PICTURES_DIR", _pictures.path());
         _app.start(environment,
             QStringList { "--camera", "back:640x480", "--seed", "5", "--virtual-time", "--picker", "dialog", "--share", "sheet" } + more);
         _state = _app.stateAfter(SETTLE_MS);
@@ -109,6 +117,40 @@ protected:
     {
         _app.write(QByteArray("press ") + path + "\nwait 500\n");
         _state = _app.stateAfter(0);
+    }
+
+    // A point of the display tapped on the screen (the window fills it, at the screen's scale), and
+    // the app let run a moment: between its script's lines it waits for the next.
+    void tapDisplay(QPointF at)
+    {
+        _x.xdotool({ "mousemove", QString::number(int(at.x() * SCALE)), QString::number(int(at.y() * SCALE)), "click", "1" });
+        _state = _app.stateAfter(SETTLE_MS);
+    }
+
+    // Pictures 100, 110, 120 ... pixels wide in the app's pictures folder, the widest the newest,
+    // so the picture placed tells which was picked.
+    void addPictures(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            QImage picture(100 + 10 * i, 80, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(i * 25, 200, 220));
+            const QString path = _pictures.filePath(QString("picture%1.png").arg(i));
+            ASSERT_TRUE(picture.save(path));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(i - 100), QFileDevice::FileModificationTime));
+        }
+    }
+
+    // The width of the picked picture on top of the picture area, 0 for none.
+    double placedWidth() const
+    {
+        double width = 0;
+        for (const QJsonValue& value : _state["videoCont"].toArray()) {
+            if (value.toObject()["kind"].toString() == "picture")
+                width = value.toObject()["w"].toDouble() / value.toObject()["scaleX"].toDouble();
+        }
+        return width;
     }
 
     // A dialog over the app, closed as a person with a keyboard would: a tap on it, then Escape.
@@ -193,6 +235,7 @@ protected:
         EXPECT_LE(difference, 1.0) << what;
     }
 
+    QTemporaryDir _pictures;
     XDesktop _x;
     PhocServer _phoc;
     ScriptedApp _app;
@@ -220,6 +263,13 @@ TEST_F(PhoneShell, isMaximizedAgainAfterThePickerAndTheSheet)
     press("maleBtn");
     const qsizetype windows = _phoc.appIds().size();
     press("insertBtn");
+    // The gallery is drawn in the window; the system's chooser behind "Other files…" is a window
+    // of its own.
+    ASSERT_TRUE(waitFor([&] { return _state.contains("gallery"); })) << "no gallery in the window";
+    EXPECT_EQ(_phoc.appIds().size(), windows) << "the gallery opened a window of its own";
+    const std::optional<QPointF> other = ScriptedApp::galleryCentre(_state, "Other files…");
+    ASSERT_TRUE(other);
+    tapDisplay(*other);
     ASSERT_TRUE(waitFor([&] { return _phoc.appIds().size() > windows; })) << "the picker did not open";
     QThread::msleep(SETTLE_MS);
     std::printf("figures: with the picker open the window is %s\n", qPrintable(windowState()));
@@ -249,6 +299,51 @@ TEST_F(PhoneShell, isMaximizedAgainAfterThePickerAndTheSheet)
     expectScreenIsTheAppsDrawing("result screen after the sheet", { SCREEN_W, SCREEN_H });
     expectEdgeToEdge("result screen after the sheet");
     EXPECT_EQ(fullScreenRequests(), 0) << "the window asked for full screen";
+}
+
+// The gallery on the phone's shell: a tap on a thumbnail places its picture, with no window of
+// its own on the way; and from the keyboard, the arrows walk the grid and Return places the
+// focused one.
+TEST_F(PhoneShell, theGalleryPlacesAPictureByATap)
+{
+    addPictures(12);
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return maximized(); }));
+    press("maleBtn");
+    const qsizetype windows = _phoc.appIds().size();
+    press("insertBtn");
+    ASSERT_TRUE(waitFor([&] { return _state.contains("gallery"); })) << "no gallery in the window";
+    const QJsonArray pictures = _state["gallery"].toObject()["pictures"].toArray();
+    ASSERT_EQ(pictures.size(), 12);
+    EXPECT_EQ(pictures[0].toObject()["name"].toString().toStdString(), "picture11.png") << "the newest first";
+    expectScreenIsTheAppsDrawing("the gallery", { SCREEN_W, SCREEN_H });
+    const std::optional<QPointF> third = ScriptedApp::galleryCentre(_state, "picture9.png");
+    ASSERT_TRUE(third);
+    tapDisplay(*third);
+    EXPECT_TRUE(waitFor([&] { return !_state.contains("gallery") && placedWidth() > 0; })) << "the tap placed nothing";
+    EXPECT_EQ(placedWidth(), 190) << "another picture than the one tapped";
+    EXPECT_EQ(_phoc.appIds().size(), windows) << "a window of its own on the way";
+    EXPECT_TRUE(waitFor([&] { return maximized(); }));
+}
+
+TEST_F(PhoneShell, theGalleryPlacesAPictureByKeys)
+{
+    addPictures(12);
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return maximized(); }));
+    press("maleBtn");
+    press("insertBtn");
+    ASSERT_TRUE(waitFor([&] { return _state.contains("gallery"); })) << "no gallery in the window";
+    const QJsonArray shown = _state["gallery"].toObject()["pictures"].toArray();
+    // The keyboard goes to the window with a tap on the gallery's title, which picks nothing.
+    tapDisplay(QPointF(180, 12));
+    _x.xdotool({ "key", "Right", "Down", "Return" });
+    EXPECT_TRUE(waitFor([&] { return !_state.contains("gallery") && placedWidth() > 0; })) << "the keys placed nothing";
+    // The newest is focused first; Right and Down reach the second of the second row.
+    int columns = 0;
+    while (columns < shown.size() && shown[columns].toObject()["y"] == shown[0].toObject()["y"])
+        ++columns;
+    EXPECT_EQ(placedWidth(), 100 + 10 * (11 - 1 - columns)) << "another picture than the one the keys reached";
 }
 
 TEST_F(PhoneShell, turnedOnItsSideAndBackShowsEveryControl)

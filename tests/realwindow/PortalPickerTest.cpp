@@ -88,13 +88,27 @@ protected:
     ScriptedApp _app;
 };
 
-TEST_F(PortalPicker, opensInPicturesOverTheAppsWindowAndItsAnswerReachesThePictureArea)
+// A window larger than a phone's asks the portal at once; a phone-sized one shows the gallery
+// first, whose "Other files…" hands over to the portal.
+class PortalPickerOnWindows : public PortalPicker, public testing::WithParamInterface<bool> { };
+
+TEST_P(PortalPickerOnWindows, opensInPicturesOverTheAppsWindowAndItsAnswerReachesThePictureArea)
 {
-    _app.start(_env, { "--camera", "none", "--picker", "dialog" });
+    const bool phone = GetParam();
+    _app.start(_env, QStringList { "--camera", "none", "--picker", "dialog" } + (phone ? QStringList {} : QStringList { "--size", "640x1000" }));
     _app.stateAfter(SETTLE_MS);
     const QString window = _x.findWindow("scanbooth");
     ASSERT_FALSE(window.isEmpty());
     _app.write("press maleBtn\npress insertBtn\n");
+    if (phone) {
+        const QJsonObject shown = _app.stateAfter(SETTLE_MS);
+        const std::optional<QPointF> other = ScriptedApp::galleryCentre(shown, "Other files…");
+        ASSERT_TRUE(other) << "no gallery over the phone-sized window";
+        EXPECT_FALSE(QFile::exists(record())) << "the portal was asked before Other files…";
+        _app.write(ScriptedApp::pressAtDisplay(*other));
+    } else {
+        EXPECT_FALSE(_app.stateAfter(SETTLE_MS).contains("gallery")) << "a gallery over a larger window";
+    }
     QJsonObject state;
     QElapsedTimer clock;
     clock.start();
@@ -115,5 +129,9 @@ TEST_F(PortalPicker, opensInPicturesOverTheAppsWindowAndItsAnswerReachesThePictu
     EXPECT_EQ(filters[1].toArray()[0].toString().toStdString(), "All files");
     EXPECT_TRUE(state["elements"].toObject()["scanBtn"].toObject()["shown"].toBool()) << "the chosen picture never reached the picture area";
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, PortalPickerOnWindows, testing::Values(false, true), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "PhoneSized" : "Larger";
+});
 
 }

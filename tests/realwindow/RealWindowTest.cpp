@@ -392,6 +392,12 @@ TEST_P(RealWindowOnX11, aPathTypedIntoThePickerAndReturnThenOneClickOnScanStarts
     QJsonObject state = startAndFocus({ "--picker", "dialog" }, home.path());
     state = press(state, "maleBtn");
     state = press(state, "insertBtn");
+    // On a phone-sized window the gallery comes first; the file dialog is behind "Other files…".
+    const std::optional<QPointF> other = ScriptedApp::galleryCentre(state, "Other files…");
+    ASSERT_TRUE(other) << "no gallery over the phone-sized window";
+    _x.xdotool({ "mousemove", "--sync", QString::number(_window.x() + int(other->x())), QString::number(_window.y() + int(other->y())), "click", "1" });
+    state = _app.stateAfter(SETTLE_MS);
+    EXPECT_FALSE(state.contains("gallery")) << "the gallery stayed";
     const QString dialog = _x.findWindow("Choose a picture");
     ASSERT_FALSE(dialog.isEmpty()) << "no picker";
     _x.xdotool({ "windowfocus", "--sync", dialog });

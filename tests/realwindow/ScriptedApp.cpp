@@ -3,7 +3,10 @@
 #include "ChildProcess.h"
 #include "ProgramRun.h"
 
+#include <QJsonArray>
+
 #include <gtest/gtest.h>
+
 
 namespace {
 
@@ -50,4 +53,22 @@ void ScriptedApp::quit()
     if (!_process.waitForFinished(QUIT_TIMEOUT_MS))
         ADD_FAILURE() << "scanbooth did not quit";
     stopChild(_process);
+}
+
+std::optional<QPointF> ScriptedApp::galleryCentre(const QJsonObject& state, const QString& name)
+{
+    const QJsonObject gallery = state["gallery"].toObject();
+    for (const char* kind : { "pictures", "buttons" }) {
+        for (const QJsonValue& value : gallery[kind].toArray()) {
+            const QJsonObject part = value.toObject();
+            if (part["name"].toString() == name)
+                return QPointF(part["x"].toDouble() + part["w"].toDouble() / 2, part["y"].toDouble() + part["h"].toDouble() / 2);
+        }
+    }
+    return std::nullopt;
+}
+
+QByteArray ScriptedApp::pressAtDisplay(QPointF at)
+{
+    return "tap " + QByteArray::number(at.x(), 'f', 3) + " " + QByteArray::number(at.y(), 'f', 3) + "\n";
 }

@@ -8,12 +8,14 @@
 
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QPointF>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 class ScriptedApp {
 public:
@@ -34,6 +36,12 @@ public:
     TraceWatcher& trace() { return *_trace; }
     // A path in the program's folder, for the test's own files.
     QString filePath(const QString& name) const { return _folder.filePath(name); }
+
+    // The centre, on the display, of the gallery's part named `name` (a thumbnail or a button) as
+    // `state` shows it; none when the gallery is not shown or has no such part.
+    static std::optional<QPointF> galleryCentre(const QJsonObject& state, const QString& name);
+    // The script line pressing a point of the display.
+    static QByteArray pressAtDisplay(QPointF at);
 
 private:
     QTemporaryDir _folder;

@@ -87,6 +87,25 @@ QString FileDialogCameraRoll::startFolder() const
 
 void FileDialogCameraRoll::browseForImage()
 {
+    if (showGallery())
+        return;
+    openChooser();
+}
+
+bool FileDialogCameraRoll::showGallery()
+{
+    if (!_galleryPresenter)
+        return false;
+    GalleryChoices choices;
+    choices.picked = [this](const QString& path) { fileChosen(path); };
+    // After the press that closed the gallery is over, so the chooser's window is not made inside
+    // the window's own input event.
+    choices.otherFiles = [this] { QTimer::singleShot(0, _context.get(), [this] { openChooser(); }); };
+    return _galleryPresenter(std::move(choices));
+}
+
+void FileDialogCameraRoll::openChooser()
+{
     // Widgets need a QApplication; without one there is no dialog to show.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         notifyError();

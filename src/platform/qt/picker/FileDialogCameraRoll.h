@@ -1,7 +1,10 @@
 #pragma once
 
-// The desktop's and Linux phones' camera roll: a file dialog for one existing picture.
-//   Supports  the raster formats QImageReader reads (each extension in lower and upper case, as cameras
+// The desktop's and Linux phones' camera roll: on a phone-sized window a gallery of the pictures
+// folder drawn in the app's own window (the window's presenter shows a WindowGallery), else a file
+// dialog for one existing picture.
+//   Supports  a gallery in the window wherever the window's presenter takes it, whether or not a
+//             portal runs, with "Other files..." handing over to the dialog below; in the dialog, the raster formats QImageReader reads (each extension in lower and upper case, as cameras
 //             name their files "IMG_0001.JPG"), and "All files"; the portal's chooser where an XDG
 //             desktop portal runs (PortalFileChooser: over the app's window, in the folder below),
 //             Qt's widget dialog otherwise; a dialog that does not block the
@@ -40,8 +43,17 @@ public:
 
     void subscribeSelected(const void* owner, std::function<void(const platform::PickedFile&)> handler) override;
     void subscribeError(const void* owner, std::function<void()> handler) override;
-    // Shows the dialog, or raises it when it is already open.
+    // Shows the gallery or the dialog, or raises the dialog when it is already open.
     void browseForImage() override;
+
+    // The window shows the gallery itself where it is phone-sized: the presenter takes the choices
+    // and answers true, or false to leave the picking to the dialog.
+    struct GalleryChoices {
+        std::function<void(const QString& path)> picked;
+        std::function<void()> otherFiles;
+    };
+    using GalleryPresenter = std::function<bool(GalleryChoices)>;
+    void setGalleryPresenter(GalleryPresenter presenter) { _galleryPresenter = std::move(presenter); }
 
     // The widget dialog, made at the first browse that needs it; null before it, where the portal
     // answers, or once its parent window is gone.
@@ -55,6 +67,8 @@ public:
 
 private:
     QFileDialog* makeDialog(QWidget* window);
+    bool showGallery();
+    void openChooser();
     bool askPortal(QWidget* window);
     void openWidgetDialog(QWidget* window);
     QString startFolder() const;
@@ -63,6 +77,7 @@ private:
     void notifySelected(const platform::PickedFile& file);
     void notifyError();
 
+    GalleryPresenter _galleryPresenter;
     QPointer<QWidget> _parent;
     bool _nativeDialog;
     QPointer<QFileDialog> _dialog;

@@ -24,7 +24,6 @@ const QColor PANEL(28, 30, 40);
 const QColor TEXT(236, 238, 245);
 const QColor QUIET_TEXT(170, 180, 200);
 const QColor FAILURE(255, 120, 110);
-const QColor BUTTON(70, 90, 160);
 const QColor PICTURE_GROUND(12, 12, 16);
 
 // The sheet's words in the interface language; each is marked where it stands
@@ -42,10 +41,7 @@ QString buttonWord(const char* text)
 
 QFont textFont(double size, bool bold = false)
 {
-    QFont font("DejaVu Sans");
-    font.setPixelSize(std::max(1, int(size)));
-    font.setBold(bold);
-    return font;
+    return panelFont(size, bold);
 }
 
 double wrappedHeight(const QString& text, const QFont& font, double width)
@@ -98,10 +94,8 @@ void WindowSheet::layout()
 
     const double buttonHeight = std::max(MIN_BUTTON_HEIGHT, _textSize * 2.6);
     const double gap = pad / 2;
-    const double buttonWidth = (inner - gap * double(_buttons.size() - 1)) / double(_buttons.size());
     const double buttonsTop = _panel.bottom() - pad - buttonHeight;
-    for (size_t i = 0; i < _buttons.size(); ++i)
-        _buttons[i].rect = QRectF(pad + double(i) * (buttonWidth + gap), buttonsTop, buttonWidth, buttonHeight);
+    layoutPanelButtons(_buttons, QRectF(pad, buttonsTop, inner, buttonHeight), gap);
 
     // From the buttons upwards: what the last action did, the link, the message; the picture
     // takes what room is left.
@@ -151,14 +145,7 @@ void WindowSheet::draw(QPainter& painter) const
     painter.setPen(_actions.failed() ? FAILURE : TEXT);
     painter.drawText(_status, TEXT_FLAGS, _actions.status());
 
-    painter.setFont(textFont(_textSize, true));
-    for (const Button& button : _buttons) {
-        QPainterPath shape;
-        shape.addRoundedRect(button.rect, button.rect.height() / 4, button.rect.height() / 4);
-        painter.fillPath(shape, BUTTON);
-        painter.setPen(TEXT);
-        painter.drawText(button.rect, Qt::AlignCenter, button.name);
-    }
+    drawPanelButtons(painter, _buttons, _textSize);
     painter.restore();
 }
 
@@ -166,12 +153,8 @@ void WindowSheet::press(QPointF at)
 {
     if (_closed)
         return;
-    for (const Button& button : _buttons) {
-        if (button.rect.contains(at)) {
-            button.action();
-            return;
-        }
-    }
+    if (const PanelButton* button = panelButtonAt(_buttons, at))
+        button->action();
 }
 
 void WindowSheet::close()
@@ -193,18 +176,14 @@ std::vector<WindowSheet::Part> WindowSheet::parts() const
     list.push_back({ PartRole::Text, content.link, {}, _link });
     if (!_actions.status().isEmpty())
         list.push_back({ PartRole::Status, _actions.status(), {}, _status });
-    for (const Button& button : _buttons)
+    for (const PanelButton& button : _buttons)
         list.push_back({ PartRole::Button, button.name, button.description, button.rect, &button == &_buttons.back() });
     return list;
 }
 
 QRectF WindowSheet::buttonRect(const QString& name) const
 {
-    for (const Button& button : _buttons) {
-        if (button.name == name)
-            return button.rect;
-    }
-    return {};
+    return panelButtonRect(_buttons, name);
 }
 
 }

@@ -10,6 +10,7 @@
 //             the same actions as the dialog (ShareSheetActions)
 //   Not       scrolling: a message longer than its room is cut at the room's end
 
+#include "platform/qt/services/PanelButtons.h"
 #include "platform/qt/share/ShareSheetActions.h"
 
 #include <QRectF>
@@ -55,17 +56,11 @@ public:
     QRectF buttonRect(const QString& name) const;
 
 private:
-    struct Button {
-        QString name;
-        QString description;
-        std::function<void()> action;
-        QRectF rect;
-    };
     void layout();
 
     ShareSheetActions _actions;
     std::function<void()> _changed;
-    std::vector<Button> _buttons;
+    std::vector<PanelButton> _buttons;
     QSizeF _size;
     QRectF _panel, _title, _picture, _message, _link, _status;
     double _textSize = 14;

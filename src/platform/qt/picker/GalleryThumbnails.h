@@ -1,0 +1,85 @@
+#pragma once
+
+// The gallery's thumbnails, decoded off the app's thread and handed back on it.
+//   Supports  square thumbnails of a given side in pixels, cut from the middle of the picture;
+//             decodes asked in the order given (the ones on view first), those no longer asked for
+//             dropped before they start; two decodes at a time on threads of their own; each
+//             within the picture decoder's budget, at most a bounded size (JPEG through libjpeg's
+//             DCT scaling, PNG shrunk row by row: never a full-size decode); a bounded number kept,
+//             those furthest from the ones asked for let go first; a failure kept as one, so a
+//             broken file is not decoded again and again; everything still running called off
+//             when the set goes
+//   Not       EXIF thumbnails (the decoder's own choice, behind ThumbnailDecode), or decoding again
+//             for a side that grew
+
+#include "platform/Result.h"
+
+#include <QImage>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QObject;
+class QThreadPool;
+
+namespace qtplatform {
+
+// A picture no smaller than `side` pixels on its shorter side where the file allows it; `cancelled`
+// turns true when the thumbnail is no longer wanted.
+using ThumbnailDecode = std::function<platform::Result<QImage>(const std::string& path, int side, const std::atomic<bool>* cancelled)>;
+
+// The picture decoder (PictureDecoder.h) bounded to a little over the thumbnail's side.
+ThumbnailDecode boundedThumbnailDecode();
+
+// The square of `side` pixels cut from the middle of `picture`, scaled smoothly.
+QImage squareThumbnail(const QImage& picture, int side);
+
+class GalleryThumbnails {
+public:
+    // At most this many thumbnails are kept: a few screens of them.
+    static constexpr int KEPT = 120;
+
+    // `arrived` runs on the app's thread whenever a thumbnail (or its failure) is in.
+    GalleryThumbnails(std::vector<std::string> paths, ThumbnailDecode decode, std::function<void()> arrived);
+    ~GalleryThumbnails();
+
+    // The thumbnails to have, most wanted first, each `side` pixels square.
+    void want(const std::vector<int>& indices, int side);
+
+    // Null until thumbnail `index` is in, and for one that failed.
+    const QImage* image(int index) const;
+    bool failed(int index) const;
+    // Blocks until every decode started so far has finished; their results still come through the
+    // event loop. For tests.
+    void waitForDecodes();
+    // Runs the decodes asked for to their end, their results delivered: for runs on virtual time,
+    // whose pictures must not depend on how fast a decode is.
+    void settle();
+    int decodesStarted() const { return _started; }
+
+private:
+    void startNext();
+    void finished(int index, platform::Result<QImage> result);
+    void trim();
+
+    std::vector<std::string> _paths;
+    ThumbnailDecode _decode;
+    std::function<void()> _arrived;
+    std::unique_ptr<QThreadPool> _pool;
+    std::unique_ptr<QObject> _context; // results reach this object only while the set lives
+    std::shared_ptr<std::atomic<bool>> _cancelled;
+    std::deque<int> _queue;
+    std::vector<int> _wanted;
+    std::map<int, int> _running; // index -> side
+    std::map<int, QImage> _images;
+    std::map<int, bool> _failed;
+    int _side = 0;
+    int _started = 0;
+};
+
+}
