@@ -102,8 +102,8 @@ translations: deps $(BUILD)/build.ninja
 demo: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/program/scanbooth --demo out/demo
 
-# The real-camera tests run alone, a case at a time, each once: they start real pipelines on our own
-# camera provider and PipeWire cameras, which the other tests' load must not share.
+# The real-camera tests run after the others, a case at a time, each once: they start real
+# pipelines on our own camera provider and PipeWire cameras.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|realcamera|phone|orca"
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L realcamera
