@@ -1,4 +1,5 @@
 #include "platform/pictures/PictureDecoder.h"
+#include "platform/pictures/RowShrinker.h"
 
 #include "BigPictures.h"
 #include "DecodeChecks.h"
@@ -10,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <functional>
+#include <vector>
 
 namespace pictures::test {
 namespace {
@@ -413,6 +415,43 @@ namespace {
         ASSERT_TRUE(fromTheCut.ok()) << fromTheCut.error();
         EXPECT_TRUE(near(colourAt(fromTheCut->image, 125, 93), BOTTOM_RIGHT));
     }
+
+    // The shrinker's averages are the rounded quotients of each box's sums, whatever the box holds:
+    // one pixel, a few, or more than its reciprocals are kept for.
+
+    class Shrunk : public testing::TestWithParam<QSize> { };
+
+    TEST_P(Shrunk, AveragesEachBoxExactly)
+    {
+        constexpr int WIDTH = 4100, HEIGHT = 4100;
+        const QSize out = GetParam();
+        QImage shrunk(out, QImage::Format_ARGB32_Premultiplied);
+        pictures::RowShrinker shrinker(WIDTH, HEIGHT, &shrunk);
+        std::vector<uint8_t> row(size_t(WIDTH) * 4);
+        std::vector<uint64_t> sums(size_t(out.width()) * out.height() * 4), counts(size_t(out.width()) * out.height());
+        QRandomGenerator generator(11);
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                const size_t box = size_t(int64_t(y) * out.height() / HEIGHT) * out.width() + size_t(int64_t(x) * out.width() / WIDTH);
+                for (int c = 0; c < 3; ++c) {
+                    row[size_t(x) * 4 + c] = uint8_t(generator.bounded(256));
+                    sums[box * 4 + c] += row[size_t(x) * 4 + c];
+                }
+                ++counts[box];
+            }
+            shrinker.addRow(row.data(), true);
+        }
+        shrinker.finish();
+        for (int y = 0; y < out.height(); ++y) {
+            for (int x = 0; x < out.width(); ++x) {
+                const size_t box = size_t(y) * out.width() + size_t(x);
+                const auto average = [&](int c) { return int((sums[box * 4 + c] + counts[box] / 2) / counts[box]); };
+                ASSERT_EQ(shrunk.pixel(x, y), qRgb(average(2), average(1), average(0))) << x << "," << y;
+            }
+        }
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Sizes, Shrunk, testing::Values(QSize(4100, 4099), QSize(3000, 2000), QSize(1104, 828), QSize(7, 3), QSize(1, 1)));
 
     // The work a decode is charged is the file's own: a budget of exactly that lets it through,
     // and one unit less stops it, whatever machine runs it and however busy it is.

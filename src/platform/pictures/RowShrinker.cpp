@@ -54,15 +54,48 @@ void RowShrinker::addRow(const uint8_t* bgra, bool opaque)
     ++_sourceRow;
 }
 
+namespace {
+
+    // Sums of at most 255 a pixel over up to 2^24 pixels are divided by multiplying by the count's
+    // reciprocal, ceil(2^64 / count): exact (the same rounded quotient as a division, since sum x
+    // count stays below 2^64) and a fraction of a division's time, four of which each output
+    // pixel took.
+    constexpr uint64_t RECIPROCAL_COUNT_LIMIT = uint64_t(1) << 24;
+    __extension__ typedef unsigned __int128 Wide;
+
+    class RoundedDivision {
+    public:
+        void setCount(uint64_t count)
+        {
+            if (count == _count)
+                return;
+            _count = count;
+            _reciprocal = count > 1 && count < RECIPROCAL_COUNT_LIMIT ? UINT64_MAX / count + 1 : 0;
+        }
+        int of(uint64_t total) const
+        {
+            if (_count <= 1)
+                return _count ? int(total) : 0;
+            const uint64_t rounded = total + _count / 2;
+            return int(_reciprocal ? uint64_t(Wide(rounded) * _reciprocal >> 64) : rounded / _count);
+        }
+
+    private:
+        uint64_t _count = 0;
+        uint64_t _reciprocal = 0;
+    };
+
+}
+
 void RowShrinker::flush()
 {
     auto* line = reinterpret_cast<QRgb*>(_output->scanLine(_pendingOutputRow));
     const int outWidth = _output->width();
+    RoundedDivision average;
     for (int x = 0; x < outWidth; ++x) {
         uint64_t* sum = _sums.data() + size_t(x) * 4;
-        const uint64_t count = uint64_t(_columnsIn[size_t(x)]) * uint64_t(_rowsInSums);
-        const auto average = [count](uint64_t total) { return count ? int((total + count / 2) / count) : 0; };
-        line[x] = qRgba(average(sum[2]), average(sum[1]), average(sum[0]), average(sum[3]));
+        average.setCount(uint64_t(_columnsIn[size_t(x)]) * uint64_t(_rowsInSums));
+        line[x] = qRgba(average.of(sum[2]), average.of(sum[1]), average.of(sum[0]), average.of(sum[3]));
         sum[0] = sum[1] = sum[2] = sum[3] = 0;
     }
     _rowsInSums = 0;
