@@ -14,9 +14,9 @@
 #include "WestonServer.h"
 #include "XDesktop.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@ namespace {
 constexpr int LOGICAL_W = 360;
 constexpr int LOGICAL_H = 720;
 constexpr int SETTLE_MS = 400;
+constexpr int DRAW_DEADLINE_MS = 30000;
 constexpr int TOOL_TIMEOUT_MS = 15000;
 constexpr double MEAN_DIFFERENCE_LIMIT = 1.0;
 
@@ -168,13 +169,19 @@ TEST_P(SharpWindow, showsTheAppsOwnDrawingInTheScreensPixels)
         _app.write((linesFor(screen) + "shot " + own + "\n").toUtf8());
         const QJsonObject state = _app.stateAfter(0);
         ASSERT_EQ(state["display"].toObject()["w"].toInt(), LOGICAL_W) << "the window does not fill the screen";
-        // Real time for the window to draw what the virtual clock moved on to.
-        QThread::msleep(SETTLE_MS);
-        _app.stateAfter(0);
-        const QImage screenPixels = flat(grabScreen(_app.filePath(QString(screen.name) + "-screen.png")));
-        ASSERT_EQ(screenPixels.size(), _pixels);
         const QImage shot = flat(QImage(own));
         ASSERT_EQ(shot.size(), _pixels) << "the app's shot is not in the screen's pixels";
+        // The window draws what the virtual clock moved on to in real time of its own: the screen
+        // is looked at until it shows the shot; the deadline only bounds a window that never does.
+        QImage screenPixels;
+        QElapsedTimer drawing;
+        drawing.start();
+        do {
+            _app.stateAfter(0);
+            screenPixels = flat(grabScreen(_app.filePath(QString(screen.name) + "-screen.png")));
+        } while (screenPixels.size() == _pixels && meanDifference(screenPixels, shot) > MEAN_DIFFERENCE_LIMIT
+            && drawing.elapsed() < DRAW_DEADLINE_MS);
+        ASSERT_EQ(screenPixels.size(), _pixels);
         const double againstShot = meanDifference(screenPixels, shot);
         const double againstLarge = meanDifference(screenPixels, flat(QImage(_app.filePath(QString(screen.name) + "-large.png"))));
         std::printf("figures: %s screen at scale %.2f: mean difference %.3f from the app's shot, %.3f from a drawing at %dx%d\n",
