@@ -119,6 +119,37 @@ TEST(CoveredPictures, anUncoveredStillShowsItsCompactCopyOverItsWholeRectangle)
     EXPECT_EQ(out.pixel(481, 641), 0xFF00FF00u); // nothing beyond its rectangle
 }
 
+// Only the newest still is ever taken out, so what two stills hide keeps nothing at all: a scan
+// then costs the same memory however many came before it.
+TEST(CoveredPictures, whatTwoStillsHideKeepsNoPixelsAndTheMiddleOneStillShowsWhenTheTopGoes)
+{
+    Stage stage(600, 700);
+    Element* area = stage.addChild(std::make_unique<Element>("area"));
+    auto* picked = area->addChild(std::make_unique<PictureElement>(halves(400, 300)));
+    auto* oldest = area->addChild(std::make_unique<StillElement>(halves(480, 640)));
+    auto* middle = area->addChild(std::make_unique<StillElement>(halves(480, 640)));
+    EXPECT_FALSE(oldest->pixelsReleased());
+    Element* newest = area->addChild(std::make_unique<StillElement>(Picture(480, 640, 0xFFFFFFFF)));
+
+    for (const Element* hidden : { static_cast<const Element*>(picked), static_cast<const Element*>(oldest) }) {
+        EXPECT_TRUE(hidden->pixelsReleased());
+        ASSERT_NE(hidden->graphic(), nullptr);
+        EXPECT_EQ(hidden->graphic()->hollowCopy(), nullptr); // hollow already: nothing left to drop
+    }
+    EXPECT_EQ(oldest->bounds().w, 480);
+    EXPECT_EQ(oldest->bounds().h, 640);
+    EXPECT_TRUE(oldest->graphic()->opaque());
+    EXPECT_EQ(picked->bounds().w, 400);
+    EXPECT_TRUE(middle->pixelsGivenUp());
+    EXPECT_FALSE(middle->pixelsReleased());
+
+    area->removeChild(newest);
+    Picture out(480, 640, 0xFF00FF00);
+    drawInto(out, *area);
+    EXPECT_EQ(channelDistance(out.pixel(10, 10), RED), 0);
+    EXPECT_EQ(channelDistance(out.pixel(470, 630), BLUE), 0);
+}
+
 TEST(CoveredPictures, everythingInACoveredElementGivesUpToo)
 {
     Stage stage(600, 700);

@@ -101,10 +101,11 @@ TEST(SoakLong, sixVirtualHoursOnEachScreenKeepElementsAndHeapFlat)
 }
 
 // Every scan leaves its still in the picture area and every pick its picture, newest on top. What a
-// newer still covers can no longer be seen and gives its pixels up, so the heap after many rounds
-// stays within a few megabytes of the heap after ten, where each still alone is 0.9 MB and each
-// picked picture 3 MB.
-constexpr size_t GROWTH_LIMIT_BYTES = 10 * 1024 * 1024;
+// newer still covers can no longer be seen and gives its pixels up, and what two stills cover keeps
+// none at all, so once the first rounds have settled every cache a round costs only its element:
+// the heap grows by less than a megabyte over hundreds of rounds, where each still alone is 0.9 MB
+// and each picked picture 3 MB.
+constexpr size_t GROWTH_LIMIT_BYTES = 1024 * 1024;
 
 // The pixels of a still are large enough for the allocator to map them apart from its heap, and
 // glibc counts those blocks separately.
@@ -121,7 +122,7 @@ size_t heapAndMappedInUse()
 struct RoundsCase {
     const char* what;
     bool camera;
-    int rounds;
+    int settled, rounds;
     std::function<void(AppHarness&)> round;
 };
 
@@ -134,38 +135,39 @@ void scanAndBeginAgain(AppHarness& app)
 }
 
 const RoundsCase ROUNDS_CASES[] = {
-    { "scans of the live camera", true, 1000, [](AppHarness& app) {
+    { "scans of the live camera", true, 300, 1000, [](AppHarness& app) {
          app.press("makeBtn");
          scanAndBeginAgain(app);
      } },
-    { "picks, each scanned", false, 100, [](AppHarness& app) {
+    { "picks, each scanned", false, 30, 100, [](AppHarness& app) {
          app.press("insertBtn");
          app.cameraRoll.simulateSelect("photo.jpg", false);
          scanAndBeginAgain(app);
      } },
 };
 
-TEST(SoakLong, manyScansAndPicksKeepTheHeapWithinTenMegabytesOfTen)
+TEST(SoakLong, manyScansAndPicksKeepTheHeapWithinAMegabyteOnceSettled)
 {
-    constexpr int FEW = 10;
     for (const RoundsCase& c : ROUNDS_CASES) {
         SCOPED_TRACE(c.what);
         AppHarness app({ .cameras = c.camera ? std::vector<sim::CameraOption> { { false, platform::CameraPosition::Back, 640, 480 } }
                                              : std::vector<sim::CameraOption> {} });
         app.pictures.setSize("photo.jpg", 1024, 768);
         app.press("maleBtn");
-        for (int round = 0; round < FEW; ++round)
+        for (int round = 0; round < c.settled; ++round)
             c.round(app);
+        app.forgetRecords();
         const size_t few = heapAndMappedInUse();
-        for (int round = FEW; round < c.rounds; ++round)
+        for (int round = c.settled; round < c.rounds; ++round)
             c.round(app);
+        app.forgetRecords();
         const size_t many = heapAndMappedInUse();
         const display::Element* area = app.element("videoCont");
         ASSERT_NE(area, nullptr);
         // Nothing left the stack: a still per round, and a picture per pick.
         EXPECT_EQ(area->children().size(), size_t(c.camera ? c.rounds + 1 : 2 * c.rounds));
         EXPECT_LE(many, few + GROWTH_LIMIT_BYTES);
-        std::cout << "[ soak     ] " << c.what << ": heap after " << FEW << " " << few / 1024 << " KB, after " << c.rounds << " "
+        std::cout << "[ soak     ] " << c.what << ": heap after " << c.settled << " " << few / 1024 << " KB, after " << c.rounds << " "
                   << many / 1024 << " KB\n";
     }
 }

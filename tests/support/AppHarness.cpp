@@ -84,6 +84,17 @@ std::vector<std::string> AppHarness::takeEvents()
     return fresh;
 }
 
+void AppHarness::forgetRecords()
+{
+    events.clear();
+    events.shrink_to_fit();
+    _taken = 0;
+    log.lines.clear();
+    log.lines.shrink_to_fit();
+    browser.opened.clear();
+    sounds.forgetEnded();
+}
+
 int AppHarness::count(const std::string& event) const
 {
     return static_cast<int>(std::count(events.begin(), events.end(), event));

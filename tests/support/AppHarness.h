@@ -61,6 +61,9 @@ public:
 
     // Events recorded since the last call, and the whole list.
     std::vector<std::string> takeEvents();
+    // Drops what the doubles recorded so far (events, log lines, ended playbacks), so a measure of
+    // the heap over many rounds counts the app's memory and not the recordings'.
+    void forgetRecords();
     int count(const std::string& event) const;
 
     Events events;

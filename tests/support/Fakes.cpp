@@ -75,6 +75,12 @@ std::vector<std::string> FakeSounds::live() const
     return names;
 }
 
+void FakeSounds::forgetEnded()
+{
+    std::erase_if(_playbacks, [](const auto& p) { return p->stopped || p->loops <= 1; });
+    _playbacks.shrink_to_fit();
+}
+
 class FakePictureLoader::Load final : public platform::PictureLoad {
 public:
     explicit Load(FakePictureLoader& owner)

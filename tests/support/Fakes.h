@@ -37,6 +37,9 @@ public:
     std::vector<std::string> live() const;
     int soundsMade() const { return _made; }
     bool failPlays = false; // plays give empty channels
+    // Lets go of the playbacks that live() can no longer name, for a test that measures the app's
+    // own memory over many rounds.
+    void forgetEnded();
 
     struct Playback;
 

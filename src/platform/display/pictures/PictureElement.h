@@ -17,6 +17,7 @@ public:
     void draw(QPainter& painter) const override;
     bool opaque() const override { return _opaque; }
     std::shared_ptr<Graphic> compactCopy() const override;
+    std::shared_ptr<Graphic> hollowCopy() const override { return std::make_shared<HollowGraphic>(bounds(), _opaque); }
 
 private:
     Picture _picture;
@@ -32,6 +33,7 @@ public:
     Rect bounds() const override { return _bounds; }
     void draw(QPainter& painter) const override;
     bool opaque() const override { return _opaque; }
+    std::shared_ptr<Graphic> hollowCopy() const override { return std::make_shared<HollowGraphic>(_bounds, _opaque); }
 
 private:
     Picture _picture;

@@ -311,22 +311,27 @@ Element* Element::hitTest(Point point)
     return nullptr;
 }
 
+std::optional<Rect> Element::coverRect(const Element& child, bool forGood)
+{
+    if (!child._visible || !child._children.empty() || !child._graphic || !child._graphic->opaque() || (forGood && !child.coversForGood()))
+        return std::nullopt;
+    // Upright or turned by quarter turns: its rectangle maps onto a rectangle exactly. (A live
+    // video is turned so.)
+    const Transform t = child.transform();
+    const bool upright = t.b == 0 && t.c == 0;
+    const bool quarterTurned = t.a == 0 && t.d == 0;
+    if (!upright && !quarterTurned)
+        return std::nullopt;
+    return t.mapRect(child._graphic->bounds());
+}
+
 std::optional<std::pair<size_t, Rect>> Element::opaqueCover(bool forGood) const
 {
     // Stills stack up in the picture area, each opaque and covering the ones before it; skipping
     // what the topmost such cover hides keeps a frame's cost flat however many there are.
     for (size_t i = _children.size(); i-- > 0;) {
-        const Element& child = *_children[i];
-        if (!child._visible || !child._children.empty() || !child._graphic || !child._graphic->opaque() || (forGood && !child.coversForGood()))
-            continue;
-        // Upright or turned by quarter turns: its rectangle maps onto a rectangle exactly. (A live
-        // video is turned so.)
-        const Transform t = child.transform();
-        const bool upright = t.b == 0 && t.c == 0;
-        const bool quarterTurned = t.a == 0 && t.d == 0;
-        if (!upright && !quarterTurned)
-            continue;
-        return std::make_pair(i, t.mapRect(child._graphic->bounds()));
+        if (const auto r = coverRect(*_children[i], forGood))
+            return std::make_pair(i, *r);
     }
     return std::nullopt;
 }
@@ -349,12 +354,22 @@ void Element::coverChildrenBeneath(const Element* added)
     const auto cover = opaqueCover(true);
     if (!cover || _children[cover->first].get() != added)
         return;
-    for (size_t i = 0; i < cover->first; ++i) {
+    std::optional<std::pair<size_t, Rect>> older; // the newest still beneath, wholly under this one
+    for (size_t i = cover->first; i-- > 0;) {
         Element& child = *_children[i];
-        if (child._pixelsGivenUp)
-            continue;
         const Rect r = child.bounds();
-        if (!r.empty() && cover->second.encloses(r))
+        if (r.empty() || !cover->second.encloses(r))
+            continue;
+        if (!older) {
+            if (const auto c = coverRect(child, true))
+                older = std::make_pair(i, *c);
+        }
+        // Only the newest still is ever taken out (the no-face outcome), so what a second still
+        // also hides keeps nothing at all; what only this one hides keeps its compact copy, to
+        // show should this one go.
+        if (older && i < older->first && older->second.encloses(r))
+            child.releasePixels();
+        else
             child.givePixelsUp();
     }
 }
@@ -370,6 +385,19 @@ void Element::givePixelsUp()
     }
     for (const auto& child : _children)
         child->givePixelsUp();
+}
+
+void Element::releasePixels()
+{
+    if (std::exchange(_pixelsReleased, true))
+        return;
+    givePixelsUp();
+    if (_graphic) {
+        if (std::shared_ptr<Graphic> hollow = _graphic->hollowCopy())
+            _graphic = std::move(hollow);
+    }
+    for (const auto& child : _children)
+        child->releasePixels();
 }
 
 void Element::paintContent(QPainter& painter) const

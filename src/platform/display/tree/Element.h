@@ -169,6 +169,10 @@ public:
     // Its place, size and kind stay as they were. Once only: a second call changes nothing.
     virtual void givePixelsUp();
     bool pixelsGivenUp() const { return _pixelsGivenUp; }
+    // Keeps not even the compact copies (Graphic::hollowCopy): for an element beneath two stills,
+    // which nothing uncovers, since only the newest still is ever taken out. Once only.
+    void releasePixels();
+    bool pixelsReleased() const { return _pixelsReleased; }
 
 protected:
     // Something that changes the tree and what the display shows: the stage redraws on the next
@@ -194,6 +198,8 @@ private:
     // The topmost shown child that is opaque over its whole rectangle, and that rectangle; of
     // those that cover for good only, where `forGood` says so.
     std::optional<std::pair<size_t, Rect>> opaqueCover(bool forGood = false) const;
+    // The rectangle a shown, opaque child covers in this element's units, where it maps onto one.
+    static std::optional<Rect> coverRect(const Element& child, bool forGood);
     // When `added` is the topmost cover for good, the children it wholly hides give their pixels up.
     void coverChildrenBeneath(const Element* added);
 
@@ -216,6 +222,7 @@ private:
     bool _visible = true;
     bool _clipsToGraphic = false;
     bool _pixelsGivenUp = false;
+    bool _pixelsReleased = false;
     bool _keptWhole = false;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
