@@ -86,11 +86,13 @@ std::optional<std::string> ChildProcess::readLine(int timeoutMs)
             return line;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0)
-            return std::nullopt;
+        // A timeout of 0 still takes what has arrived.
         pollfd watched { _stdout, POLLIN, 0 };
-        if (poll(&watched, 1, int(left)) <= 0)
+        if (poll(&watched, 1, int(std::max<long long>(left, 0))) <= 0) {
+            if (left <= 0)
+                return std::nullopt;
             continue;
+        }
         char chunk[4096];
         const ssize_t got = read(_stdout, chunk, sizeof chunk);
         if (got <= 0)

@@ -27,7 +27,8 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // The next line of standard output without its newline; nullopt at its end or after `timeoutMs`.
+    // The next line of standard output without its newline; nullopt at its end or after `timeoutMs`
+    // (0: only a line that has arrived).
     std::optional<std::string> readLine(int timeoutMs);
     // Everything left on standard output, until the program closes it.
     std::string readAll();

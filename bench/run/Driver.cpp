@@ -133,7 +133,7 @@ CpuWindows measureCpu(const std::string& name, std::vector<std::string> argument
     const std::string trace = traceFile(name);
     std::filesystem::remove(trace);
     arguments.insert(arguments.begin(), { "-platform", "offscreen", "--trace", trace });
-    bench::ChildProcess child(SCANBOOTH_PROGRAM, arguments, logPath(name), environment);
+    bench::ChildProcess child(scanboothProgram(), arguments, logPath(name), environment);
     if (!waitForLine(trace, "frame", START_TIMEOUT_MS)) {
         result.error = "no first frame, see " + logPath(name);
         return result;
@@ -157,6 +157,12 @@ std::string photoScreenScript()
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::string scanboothProgram()
+{
+    const char* other = std::getenv("BENCH_PROGRAM");
+    return other && *other ? other : SCANBOOTH_PROGRAM;
+}
 
 CameraSessionRun startCameraSession(const std::string& name)
 {

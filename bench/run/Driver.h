@@ -25,6 +25,9 @@ inline constexpr int SCANS = 10; // the scan rows' scans, of 17 timers each
 inline const std::string OUT = BENCH_OUTPUT_DIR;
 
 double median(std::vector<double> values);
+// The program the rows measure: the build's, or BENCH_PROGRAM's (another build of it, for a
+// comparison of before and after).
+std::string scanboothProgram();
 void progress(const std::string& what);
 std::string logPath(const std::string& name);
 std::string traceFile(const std::string& name);
@@ -78,6 +81,8 @@ void measureRealCamera(BenchTable& table, const std::string& size, double limit,
 void measurePipeWireCamera(BenchTable& table, const std::string& size, double limit);
 void measureAgainstBarePipeline(BenchTable& table, const std::string& size, int ratio);
 void measureCameraStarts(BenchTable& table); // CameraStartRows.cpp
+void measureFirstFrame(BenchTable& table);
+void measureCoveredCamera(BenchTable& table);
 void measureScan(BenchTable& table); // ScanRows.cpp
 
 }

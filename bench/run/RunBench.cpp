@@ -23,12 +23,21 @@ int main()
         table.print();
         return 0;
     }
-    // BENCH_ONLY=camera: only the real camera's starts, switches and bare-pipeline rows.
+    // BENCH_ONLY=first-frame: only the first frame from the press and the covered camera.
+    if (const char* only = std::getenv("BENCH_ONLY"); only && std::string(only) == "first-frame") {
+        measureFirstFrame(table);
+        measureCoveredCamera(table);
+        table.print();
+        return 0;
+    }
+    // BENCH_ONLY=camera: only the real camera's starts, switches, first frames and bare-pipeline rows.
     if (const char* only = std::getenv("BENCH_ONLY"); only && std::string(only) == "camera") {
         measureAgainstBarePipeline(table, "450x800", 1);
         measureAgainstBarePipeline(table, "1080x1920", 1);
         measureAgainstBarePipeline(table, "720x1440", 2);
         measureCameraStarts(table);
+        measureFirstFrame(table);
+        measureCoveredCamera(table);
         table.print();
         return 0;
     }
@@ -70,6 +79,8 @@ int main()
     measureAgainstBarePipeline(table, "1080x1920", 1);
     measureAgainstBarePipeline(table, "720x1440", 2);
     measureCameraStarts(table);
+    measureFirstFrame(table);
+    measureCoveredCamera(table);
     table.merge(scanTable);
 
     table.print();

@@ -70,8 +70,9 @@ namespace {
     };
 
     // The picture area as the app fills it: a live video turned a quarter, and what comes above it.
+    // Its window onto them is 460 by 460 where it clips to its graphic.
     struct Area {
-        display::Element container;
+        display::PictureElement container { display::Picture(460, 460, 0xFF202020) };
         display::VideoElement* video;
         Area()
         {
@@ -107,6 +108,16 @@ namespace {
                  a.container.raiseChild(a.video);
              }, true },
             { "hidden itself", [](Area& a) { a.video->setVisible(false); }, false },
+            // The scan's still is placed at the area's origin, and the video reaches beyond the area's window.
+            { "under a still of the window it is seen through", [&](Area& a) {
+                 a.container.setClipsToGraphic(true);
+                 stillAt(a, 480, 640, 0xFFFFFFFF, 0, 0);
+             }, false },
+            { "under a still at the origin of an area that shows everything", [&](Area& a) { stillAt(a, 480, 640, 0xFFFFFFFF, 0, 0); }, true },
+            { "under a still a pixel short of the window", [&](Area& a) {
+                 a.container.setClipsToGraphic(true);
+                 stillAt(a, 459, 460, 0xFFFFFFFF, 0, 0);
+             }, true },
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);

@@ -254,7 +254,13 @@ bool VideoElement::hiddenFromView() const
     const Element* container = parent();
     if (!container)
         return false;
-    const Rect shown = bounds();
+    // Only what lies within a container that clips to its graphic (the picture area) can be seen:
+    // a still placed at the area's origin covers all of it, though the video reaches beyond.
+    Rect shown = bounds();
+    if (container->clipsToGraphic() && container->graphic())
+        shown = shown.intersected(container->graphic()->bounds());
+    if (shown.empty())
+        return true;
     const auto& siblings = container->children();
     bool above = false;
     for (const auto& sibling : siblings) {

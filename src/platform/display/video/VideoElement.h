@@ -58,7 +58,8 @@ public:
     Placement placement() const;
 
     // Whether nothing of the video can be seen: it is hidden, or an opaque picture shown above it
-    // in its parent (a still) covers the whole of it. Only its siblings are looked at, which is
+    // in its parent (a still) covers the whole of what its parent shows of it (all of it, or what
+    // lies within a parent that clips to its graphic). Only its siblings are looked at, which is
     // where the picture area's stills go.
     bool hiddenFromView() const;
 

@@ -1,3 +1,9 @@
+// A camera frame made ready to be shown. Sections:
+//   [SECTION] Formats and buffers  what each format's planes hold, the thread's work buffers
+//   [SECTION] YUV                  planar pictures, their colours, turned and scaled
+//   [SECTION] RGB and MJPEG        32-bit frames, and JPEG pictures decoded into them
+//   [SECTION] Layouts              names, packings and the checks of what a buffer holds
+
 #include "platform/qt/cameras/CameraFrame.h"
 
 #include "platform/qt/cameras/JpegFrame.h"
@@ -17,6 +23,8 @@
 
 namespace qtplatform {
 namespace {
+
+    // [SECTION] Formats and buffers
 
     constexpr int MAX_SIDE = 16384;
 
@@ -98,6 +106,8 @@ namespace {
             buffer.resize(bytes);
         return buffer.data();
     }
+
+    // [SECTION] YUV
 
     // A planar picture, 4:2:0 or 4:2:2 (the packed formats' own subsampling, kept so their colours
     // stay as sharp as the camera gave them where the picture is not given a quarter turn), in a
@@ -261,6 +271,8 @@ namespace {
         return result;
     }
 
+    // [SECTION] RGB and MJPEG
+
     // Into libyuv's ARGB (B, G, R, A in memory: the display's own order on these little-endian
     // machines), premultiplied, at the frame's own size.
     void toArgb(const uint8_t* data, const FrameLayout& l, uint8_t* out, int outStride)
@@ -338,6 +350,8 @@ namespace {
     }
 
 }
+
+// [SECTION] Layouts
 
 std::optional<FrameFormat> frameFormatNamed(std::string_view name)
 {

@@ -440,6 +440,11 @@ namespace {
 
 }
 
+void GstCamera::startControlThread()
+{
+    controlThread().start([] {});
+}
+
 bool GstCamera::finishStateChanges(int timeoutMs)
 {
     return controlThread().waitForDone(timeoutMs);
@@ -754,6 +759,7 @@ void GstCameras::prepare()
         // Started, the monitor follows the providers' devices as they come and go; where no
         // provider can start it still asks each for what it has now.
         _monitorStarted = gst_device_monitor_start(_monitor);
+        GstCamera::startControlThread();
     });
 }
 

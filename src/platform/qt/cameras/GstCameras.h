@@ -127,6 +127,8 @@ public:
     int64_t framesConverted() const;
     int mountingRotation() const { return _rotation; }
 
+    // Makes the thread of the state changes ahead of the first start, which then begins at once.
+    static void startControlThread();
     // Waits until every state change asked for so far is made (tests, and the end of the program).
     static bool finishStateChanges(int timeoutMs = 5000);
 
