@@ -263,6 +263,11 @@ void Host::frameDrawn()
 
 void Host::stopKeepingRasters() { _rasterWriter.stopSoon(); }
 
+void Host::stopSound()
+{
+    _backends->stopSoundOutput();
+}
+
 void Host::pointerDown(double displayX, double displayY)
 {
     // A press that comes before the sound device is open waits for it, so its sound is heard.

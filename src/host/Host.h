@@ -116,6 +116,9 @@ public:
     // left for a later run, so the end waits for one file at most.
     void stopKeepingRasters();
 
+    // Stops the sound output now, as the host's end does first; the app's mix goes on unheard.
+    void stopSound();
+
     // Lets time pass: the virtual clock, or the event loop on real time.
     void wait(int ms);
 

@@ -18,6 +18,8 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -25,6 +27,16 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Set once the program ends of its own accord (a script's end, a start-up measurement): Qt closes
+// every window as it quits, and that close is no person's.
+bool endingOnItsOwn = false;
+
+void endOnItsOwn(int status)
+{
+    endingOnItsOwn = true;
+    QApplication::exit(status);
+}
 
 // What the options alone answer: the exit status after --help, --version or a bad option; none
 // when the program runs.
@@ -67,8 +79,24 @@ void quitAfterFirstFrame(program::StageWindow& window, Clock::time_point launche
         const std::chrono::duration<double, std::milli> elapsed = Clock::now() - launched;
         std::cout << "first-frame " << elapsed.count() << " ms" << std::endl;
         // Queued, so the frame just drawn still reaches the screen before the program ends.
-        QTimer::singleShot(0, qApp, &QApplication::quit);
+        QTimer::singleShot(0, qApp, [] { endOnItsOwn(0); });
     });
+}
+
+// Asked to end (the shell's SIGTERM, a close from the switcher, SIGINT): the window has gone and
+// the person waits for nothing more, so once the sound has stopped the process ends. Every file is
+// written whole or not at all (the rasters still to be kept, the one being written included, wait
+// for a later run), the log and the trace are written as they go, and the rest of a teardown (the
+// media module's pipelines, the display's and the bus's connections, Qt's plugins) is what the
+// kernel releases anyway, and on a phone's slower cores and storage each of these waits longer.
+[[noreturn]] void endAtOnce(host::Host& host, int status)
+{
+    host.stopKeepingRasters();
+    host.stopSound();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 // A person's own run of the program, as a launcher starts it: one copy at a time answers the
@@ -94,21 +122,29 @@ int runWindow(QApplication& application, host::Host& host, std::istream* script,
     if (launch.bus)
         launch.bus->setActivated([&window](const qtplatform::LaunchToken& token) { window.answerLaunch(token); });
     // A script running when the window closes ends too, as the program does without one.
-    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &quitRequests, [&quitRequests] { quitRequests.quit(0); });
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &quitRequests, [&quitRequests] {
+        if (!endingOnItsOwn)
+            quitRequests.quit(0);
+    });
     window.show();
     if (!script) {
         const int status = application.exec();
-        return quitRequests.status().value_or(status);
+        // Before the window goes: its going would count as a close.
+        if (quitRequests.status())
+            endAtOnce(host, *quitRequests.status());
+        return status;
     }
     int status = 0;
     QTimer::singleShot(0, &application, [&] {
         program::DrivenHost driven(host);
         host::ScriptRunner runner(driven, std::cout);
         status = runner.run(*quitRequests.script(), std::cerr);
-        QApplication::exit(status);
+        endOnItsOwn(status);
     });
     application.exec();
-    return quitRequests.status().value_or(status);
+    if (quitRequests.status())
+        endAtOnce(host, *quitRequests.status());
+    return status;
 }
 
 }
@@ -163,10 +199,7 @@ int main(int argc, char** argv)
         program::DrivenHost driven(host);
         return host::runDemo(driven, options.demoFolder);
     }
-    const int status = runWindow(application, host, script, quitRequests, options.exitAfterFirstFrame ? std::optional(launched) : std::nullopt, launch);
-    // Ended by a signal (a phone shell's SIGTERM): the rasters still to be kept wait for another
-    // run rather than hold the end up. A closed window or a measurement's end waits for them.
-    if (quitRequests.status().value_or(0) > 0)
-        host.stopKeepingRasters();
-    return status;
+    // Asked to end, the program ends inside: endAtOnce. A measurement's or a script's end waits for
+    // the rasters to be kept, so the next start finds them.
+    return runWindow(application, host, script, quitRequests, options.exitAfterFirstFrame ? std::optional(launched) : std::nullopt, launch);
 }
