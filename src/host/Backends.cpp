@@ -13,6 +13,7 @@
 #include "platform/qt/picker/QtPictureLoader.h"
 #include "platform/qt/services/QtServices.h"
 #include "platform/qt/services/SystemBrowser.h"
+#include "platform/qt/shell/LaunchHandshake.h"
 #include "platform/qt/share/DesktopShareService.h"
 #include "platform/qt/share/SheetShareService.h"
 #include "platform/qt/shell/DesktopIdentity.h"
@@ -133,7 +134,7 @@ void Backends::makeDevices(const HostOptions& options)
     if (options.browser == BrowserBackend::Recording)
         _baseBrowser = std::make_unique<sim::RecordingBrowser>();
     else
-        _baseBrowser = std::make_unique<qtplatform::SystemBrowser>(config::APP_ID, config::DOWNLOAD_LINK, *_log, *_trace);
+        _baseBrowser = std::make_unique<qtplatform::SystemBrowser>(config::APP_ID, config::DOWNLOAD_LINK, *_log, *_trace, qtplatform::launchForAnotherProgram);
     _browser = std::make_unique<tracing::TracingBrowser>(*_baseBrowser, *_trace);
 
     if (options.simulatedAds) {

@@ -13,11 +13,14 @@
 #include "ChildProcess.h"
 #include "PhocServer.h"
 #include "PixelDifference.h"
+#include "PulseServer.h"
 #include "ScriptedApp.h"
 #include "Skipping.h"
 #include "XDesktop.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -32,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -389,6 +393,73 @@ TEST_F(PhoneShell, fullScreenOnlyWhenThePersonAsks)
     _x.xdotool({ "key", "F11" });
     EXPECT_TRUE(waitFor([&] { return maximized(); })) << "after F11 the window is " << windowState().toStdString();
     expectScreenIsTheAppsDrawing("gender screen after F11", { SCREEN_W, SCREEN_H });
+}
+
+// A phone shell ends an app with SIGTERM (and its switcher closes the window): the process ends at
+// once, its music playing into a sound server until then, with the status a shell reads for the
+// signal. The time from the signal to the end is shown, not judged: it hangs on the machine.
+TEST_F(PhoneShell, endsAtOnceOnSigtermWhileItsMusicPlays)
+{
+    PulseServer pulse;
+    if (QString why; !pulse.start(why))
+        SKIP_WHERE_MISSING() << why.toStdString();
+    QProcessEnvironment environment = _phoc.clientEnvironment();
+    const QProcessEnvironment sound = pulse.clientEnvironment();
+    environment.insert("PULSE_SERVER", sound.value("PULSE_SERVER"));
+    // Real time, so the sound device is opened after the first frame and the music runs.
+    _app.start(environment, { "--camera", "back:640x480", "--seed", "5" });
+    ASSERT_TRUE(waitFor([&] { return maximized(); })) << "the window is " << windowState().toStdString();
+    _app.write("press maleBtn\nwait 1000\n");
+    QThread::msleep(1500);
+    QElapsedTimer ending;
+    ending.start();
+    ::kill(pid_t(_app.process().processId()), SIGTERM);
+    ASSERT_TRUE(_app.process().waitForFinished(WAIT_MS)) << "one SIGTERM did not end the program";
+    std::printf("figures: SIGTERM on the phone shell ended the program in %lld ms\n", static_cast<long long>(ending.elapsed()));
+    EXPECT_EQ(_app.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(_app.process().exitCode(), 128 + SIGTERM);
+}
+
+// "Yes!" in the rate prompt opens the app's page in the software centre, which comes to the front
+// over the app: it is started with a token the compositor gave the app's window. The software
+// centre is the test's own, a desktop entry for appstream: addresses whose program writes down the
+// token it was handed.
+TEST_F(PhoneShell, theSoftwareCentreThatYesOpensIsHandedATokenOfTheShells)
+{
+    QTemporaryDir desktop;
+    ASSERT_TRUE(desktop.isValid());
+    const QString given = desktop.filePath("token.txt");
+    QDir().mkpath(desktop.filePath("data/applications"));
+    QDir().mkpath(desktop.filePath("config"));
+    const QString program = desktop.filePath("centre.sh");
+    auto write = [](const QString& path, const QString& text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+    };
+    ASSERT_TRUE(write(program, "#!/bin/sh\nprintf '%s' \"$XDG_ACTIVATION_TOKEN\" > " + given + ".part && mv " + given + ".part " + given + "\n"));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(write(desktop.filePath("data/applications/test-centre.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Centre\nExec=" + program + " %u\nMimeType=x-scheme-handler/appstream;\n"));
+    ASSERT_TRUE(write(desktop.filePath("config/mimeapps.list"), "[Default Applications]\nx-scheme-handler/appstream=test-centre.desktop\n"));
+
+    QProcessEnvironment environment = _phoc.clientEnvironment();
+    environment.insert("WAYLAND_DEBUG", "1");
+    environment.insert("XDG_DATA_HOME", desktop.filePath("data"));
+    environment.insert("XDG_DATA_DIRS", desktop.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", desktop.filePath("config"));
+    _app.start(environment, { "--camera", "none", "--virtual-time", "--browser", "system" });
+    ASSERT_TRUE(waitFor([&] { return maximized(); })) << "the window is " << windowState().toStdString();
+    press("feedback.feedbackButton");
+    press("feedback.feedbackMenu.yes");
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(given); })) << "the software centre was not started";
+    QFile file(given);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString token = QString::fromUtf8(file.readAll());
+    _requests += QString::fromUtf8(_app.process().readAllStandardError());
+    const QRegularExpressionMatch done = QRegularExpression(R"re(xdg_activation_token_v1@\d+\.done\("([^"]*)"\))re").match(_requests);
+    ASSERT_TRUE(done.hasMatch()) << "the window asked the compositor for no token";
+    EXPECT_FALSE(token.isEmpty()) << "the software centre was handed no token";
+    EXPECT_EQ(token.toStdString(), done.captured(1).toStdString());
 }
 
 // The shell's splash stays until the window uses the launch's token. Launchers on GLib 2.74

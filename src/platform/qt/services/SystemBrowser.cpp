@@ -17,10 +17,13 @@ struct Gio {
     decltype(&g_app_info_get_default_for_uri_scheme) defaultForScheme = nullptr;
     decltype(&g_app_info_get_id) appId = nullptr;
     decltype(&g_app_info_launch_uris) launchUris = nullptr;
-    decltype(&g_app_launch_context_new) newLaunchContext = nullptr;
     decltype(&g_app_launch_context_unsetenv) unsetLaunchEnv = nullptr;
     decltype(&g_file_new_for_uri) fileForUri = nullptr;
     decltype(&g_file_query_default_handler) fileHandler = nullptr;
+    decltype(&g_app_launch_context_setenv) setLaunchEnv = nullptr;
+    decltype(&g_app_launch_context_get_type) launchContextType = nullptr;
+    decltype(&g_type_register_static_simple) registerType = nullptr;
+    decltype(&g_object_new) newObject = nullptr;
 
     // The library's functions, or null where it cannot be loaded (then nothing opens addresses).
     static const Gio* get()
@@ -40,10 +43,12 @@ private:
         const bool found = resolve(library, "g_object_unref", gio.objectUnref)
             && resolve(library, "g_app_info_get_default_for_uri_scheme", gio.defaultForScheme)
             && resolve(library, "g_app_info_get_id", gio.appId) && resolve(library, "g_app_info_launch_uris", gio.launchUris)
-            && resolve(library, "g_app_launch_context_new", gio.newLaunchContext)
             && resolve(library, "g_app_launch_context_unsetenv", gio.unsetLaunchEnv)
             && resolve(library, "g_file_new_for_uri", gio.fileForUri)
-            && resolve(library, "g_file_query_default_handler", gio.fileHandler);
+            && resolve(library, "g_file_query_default_handler", gio.fileHandler)
+            && resolve(library, "g_app_launch_context_setenv", gio.setLaunchEnv)
+            && resolve(library, "g_app_launch_context_get_type", gio.launchContextType)
+            && resolve(library, "g_type_register_static_simple", gio.registerType) && resolve(library, "g_object_new", gio.newObject);
         return found ? std::optional(gio) : std::nullopt;
     }
 
@@ -54,6 +59,35 @@ private:
         return function != nullptr;
     }
 };
+
+// A launch context that answers the launch's own id: GIO asks it for the id it hands a program
+// started over the bus (a software centre is), where the environment does not go. One launch at a
+// time, on the main thread.
+std::string& launchId()
+{
+    static std::string id;
+    return id;
+}
+
+char* answerLaunchId(GAppLaunchContext*, GAppInfo*, GList*)
+{
+    return launchId().empty() ? nullptr : g_strdup(launchId().c_str());
+}
+
+GAppLaunchContext* launchContextFor(const Gio& gio, const LaunchIds& launch)
+{
+    static const GType type = gio.registerType(gio.launchContextType(), "ScanboothLaunchContext", sizeof(GAppLaunchContextClass),
+        [](gpointer klass, gpointer) { static_cast<GAppLaunchContextClass*>(klass)->get_startup_notify_id = answerLaunchId; },
+        sizeof(GAppLaunchContext), nullptr, GTypeFlags(0));
+    auto* context = static_cast<GAppLaunchContext*>(gio.newObject(type, nullptr));
+    // GLib's launchers pass the compositor's token as the startup id too.
+    launchId() = launch.activationToken.empty() ? launch.startupId : launch.activationToken;
+    if (!launch.activationToken.empty())
+        gio.setLaunchEnv(context, "XDG_ACTIVATION_TOKEN", launch.activationToken.c_str());
+    if (!launchId().empty())
+        gio.setLaunchEnv(context, "DESKTOP_STARTUP_ID", launchId().c_str());
+    return context;
+}
 
 bool isStoreAddress(std::string_view address)
 {
@@ -80,7 +114,7 @@ bool hasHandler(const std::string& scheme)
 
 }
 
-bool openWithDefaultProgram(const std::string& address, std::string& why)
+bool openWithDefaultProgram(const std::string& address, std::string& why, const LaunchIds& launch)
 {
     const Gio* gio = Gio::get();
     if (!gio) {
@@ -100,8 +134,9 @@ bool openWithDefaultProgram(const std::string& address, std::string& why)
         why = "no program opens " + (scheme == "file" ? std::string("this kind of file") : scheme + ": addresses");
         return false;
     }
-    // The program opened is not the app: it gets neither the app's sound name nor its launch.
-    GAppLaunchContext* context = gio->newLaunchContext();
+    // The program opened is not the app: it gets neither the app's sound name nor its launch, but
+    // a launch of its own.
+    GAppLaunchContext* context = launchContextFor(*gio, launch);
     gio->unsetLaunchEnv(context, "PULSE_PROP_OVERRIDE");
     GList uris {};
     uris.data = const_cast<char*>(address.c_str());
@@ -117,11 +152,12 @@ bool openWithDefaultProgram(const std::string& address, std::string& why)
     return launched;
 }
 
-SystemBrowser::SystemBrowser(std::string appId, std::string downloadLink, platform::DebugLog& log, platform::Trace& trace)
+SystemBrowser::SystemBrowser(std::string appId, std::string downloadLink, platform::DebugLog& log, platform::Trace& trace, LaunchIdsSource launch)
     : _appId(std::move(appId))
     , _downloadLink(std::move(downloadLink))
     , _log(log)
     , _trace(trace)
+    , _launch(std::move(launch))
 {
 }
 
@@ -136,7 +172,7 @@ void SystemBrowser::open(std::string_view address)
 {
     const std::string target = destination(address);
     std::string why;
-    if (openWithDefaultProgram(target, why)) {
+    if (openWithDefaultProgram(target, why, _launch ? _launch() : LaunchIds {})) {
         _trace.line("browser.opened " + target);
         return;
     }

@@ -2,13 +2,18 @@
 
 #include "platform/qt/shell/WaylandShell.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#if SCANBOOTH_HAVE_WAYLAND_SHELL
+#include <qpa/qplatformnativeinterface.h>
+#endif
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
 #include <cstring>
+#include <string>
 
 namespace qtplatform {
 
@@ -57,6 +62,32 @@ void completeX11Startup(QWindow& window, const QString& startupId)
     xcb_flush(connection);
 }
 
+}
+
+LaunchIds launchForAnotherProgram()
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    for (QWindow* shown : QGuiApplication::topLevelWindows()) {
+        if (!window && shown->isVisible())
+            window = shown;
+    }
+    if (!window)
+        return {};
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")))
+        return { activationTokenFrom(*window).toStdString(), {} };
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (platform != QLatin1String("xcb") || !x11)
+        return {};
+    // The window manager lets the started program's window take the focus when the time in its id
+    // is the person's last input's, as it is for a launch from a panel.
+    uint32_t time = 0;
+#if SCANBOOTH_HAVE_WAYLAND_SHELL
+    time = uint32_t(reinterpret_cast<quintptr>(QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("appusertime")));
+#endif
+    if (!time)
+        return {};
+    return { {}, "scanbooth-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(time) + "_TIME" + std::to_string(time) };
 }
 
 void answerLaunch(QWindow& window, const LaunchToken& token)

@@ -9,8 +9,13 @@
 //             it, for the program's own launch and every later activation, with the activation
 //             token or, where a launcher gives none, the startup id (GLib 2.74's launchers pass
 //             the compositor's token so)
-//   Not       asking the shell for a token of our own (the app starts no other program's window)
+//             A program the app starts (the software centre, the browser) is handed a launch of
+//             its own: a token the compositor gives the app's window on Wayland, a startup id
+//             with the time of the person's last input on X11, so it comes to the front
+//   Not       X11's startup-notification sequence for that launch ("new:"): the started
+//             program's window manager reads the time from the id alone
 
+#include "platform/qt/services/SystemBrowser.h"
 #include "platform/qt/shell/ApplicationBus.h"
 
 class QWindow;
@@ -19,5 +24,9 @@ namespace qtplatform {
 
 // Raises `window` for the launch `token` stands for and completes that launch. `window` is shown.
 void answerLaunch(QWindow& window, const LaunchToken& token);
+
+// The launch to hand a program the app starts now, from its focused window (or its first shown
+// one); empty where there is none or the platform gives none.
+LaunchIds launchForAnotherProgram();
 
 }

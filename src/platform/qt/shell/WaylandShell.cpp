@@ -130,6 +130,40 @@ bool activateWithToken(QWindow& window, const QString& token)
     return true;
 }
 
+namespace {
+
+void tokenDone(void* data, xdg_activation_token_v1*, const char* token)
+{
+    *static_cast<QString*>(data) = QString::fromUtf8(token);
+}
+
+constexpr xdg_activation_token_v1_listener TOKEN_LISTENER = { tokenDone };
+
+}
+
+QString activationTokenFrom(QWindow& window)
+{
+    Globals& g = globals();
+    wl_surface* surface = surfaceOf(window);
+    if (!g.activation || !surface)
+        return {};
+    QString token;
+    xdg_activation_token_v1* request = xdg_activation_v1_get_activation_token(g.activation);
+    xdg_activation_token_v1_add_listener(request, &TOKEN_LISTENER, &token);
+    // The press that asked for the program is the seat's last input: with it the compositor knows
+    // the person asked, and lets the program take the focus.
+    QPlatformNativeInterface* interface = native();
+    auto* seat = interface ? static_cast<wl_seat*>(interface->nativeResourceForIntegration("wl_seat")) : nullptr;
+    const auto serial = interface ? uint32_t(reinterpret_cast<quintptr>(interface->nativeResourceForIntegration("serial"))) : 0u;
+    if (seat && serial)
+        xdg_activation_token_v1_set_serial(request, serial, seat);
+    xdg_activation_token_v1_set_surface(request, surface);
+    xdg_activation_token_v1_commit(request);
+    wl_display_roundtrip_queue(g.display, g.queue);
+    xdg_activation_token_v1_destroy(request);
+    return token;
+}
+
 QString parentWindowHandle(QWindow& window)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -143,6 +177,11 @@ QString parentWindowHandle(QWindow& window)
 bool activateWithToken(QWindow&, const QString&)
 {
     return false;
+}
+
+QString activationTokenFrom(QWindow&)
+{
+    return {};
 }
 
 QString parentWindowHandle(QWindow& window)
