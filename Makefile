@@ -25,8 +25,8 @@ PACKAGES += libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libyuv-dev gstr
 # that turn its screen and read it.
 PACKAGES += phoc wlr-randr grim
 # The benchmark's emulated processor, several times slower than this one, on which a large photo
-# must be placed as it is here.
-PACKAGES += qemu-user
+# must be placed as it is here: only `make bench` installs it, since no test needs it.
+BENCH_PACKAGES := qemu-user
 # Broken and odd pictures written by others, for the corpus tests. Their names vary between
 # releases, so one that a release lacks is left out and the tests that need it report skipped;
 # under CI (CI=true) one that the release has must install, so a skip there means the release
@@ -145,6 +145,7 @@ test-sanitize: sanitize-build
 	cd $(SANITIZE_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE "long|nosanitize|realcamera"
 
 bench: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)" CORPUS_PACKAGES=
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCANBOOTH_TESTS=OFF -DSCANBOOTH_BENCH=ON $(LAUNCHER)
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	$(BUILD)-bench/bench/run-bench
