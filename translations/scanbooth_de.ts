@@ -51,7 +51,8 @@
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>
-        <translation>Teilen mit ...</translation>
+        <translatorcomment>The ellipsis character, not three full stops.</translatorcomment>
+        <translation>Teilen mit…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -164,7 +165,8 @@
     <message>
         <source>Rate us! It takes two taps and helps more creatures get found.</source>
         <extracomment>feedbackMenu, accessibleDescription</extracomment>
-        <translation>Bewerte uns! Zwei Tipper, und mehr Wesen werden gefunden.</translation>
+        <translatorcomment>&apos;Wesen&apos; (being) is not what a German calls these animals: &apos;Tier&apos;.</translatorcomment>
+        <translation>Bewerte uns! Zwei Tipper, und mehr Tiere gefunden werden.</translation>
     </message>
     <message>
         <source>Female</source>
@@ -236,7 +238,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Find out which creature the face is</source>
         <extracomment>scanBtn, accessibleDescription</extracomment>
-        <translation>Herausfinden, welches Wesen in dem Gesicht steckt</translation>
+        <translatorcomment>&apos;Wesen&apos; (being) is not what a German calls these animals: &apos;Tier&apos;.</translatorcomment>
+        <translation>Herausfinden, welches Tier in dem Gesicht steckt</translation>
     </message>
     <message>
         <source>No face found. Face the camera in good light and try again.</source>
@@ -296,7 +299,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Spiky Hedgehog. Prickly on the outside, sweet on the inside.</source>
         <extracomment>scanBtn frame 13</extracomment>
-        <translation>Du bist der stachlige Igel. Außen stachlig, innen zuckersüß.</translation>
+        <translation>Du bist der stachelige Igel. Außen stachlig, innen zuckersüß.</translation>
     </message>
     <message>
         <source>You are the Graceful Fawn. Gentle, elegant and always lands on her feet.</source>
@@ -336,17 +339,17 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
         <extracomment>scanBtn frame 21</extracomment>
-        <translation>Du bist der freche Affe. Klassenclown mit genialem Plan.</translation>
+        <translation>Du bist das freche Äffchen. Klassenclown mit genialem Plan.</translation>
     </message>
     <message>
         <source>You are the Jolly Pig. Lives for good food and even better company.</source>
         <extracomment>scanBtn frame 22</extracomment>
-        <translation>Du bist das lustige Schwein. Lebt für gutes Essen und noch bessere Gesellschaft.</translation>
+        <translation>Du bist das fröhliche Glücksschwein. Lebt für gutes Essen und beste Gesellschaft.</translation>
     </message>
     <message>
         <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
         <extracomment>scanBtn frame 23</extracomment>
-        <translation>Du bist der treue Welpe. Bester Freund ab Werk, Schwanz wedelt immer.</translation>
+        <translation>Du bist der treue Welpe. Bester Freund ab Werk, freut sich immer, dich zu sehen.</translation>
     </message>
     <message>
         <source>You are the Mighty Dragon. Warm heart, fiery temper, legendary snacks.</source>
@@ -361,7 +364,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
-        <translation>Du bist die gemütliche Kuh. Locker, freundlich und muuuh-ga entspannt.</translation>
+        <translation>Du bist das gemütliche Kälbchen. Locker, freundlich und muuuh-ga entspannt.</translation>
     </message>
     <message>
         <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
@@ -391,7 +394,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>scanbooth: which creature are you?</source>
         <extracomment>topBanner, accessibleName</extracomment>
-        <translation>scanbooth: Welches Wesen bist du?</translation>
+        <translatorcomment>&apos;Wesen&apos; (being) is not what a German calls these animals: &apos;Tier&apos;.</translatorcomment>
+        <translation>scanbooth: Welches Tier bist du?</translation>
     </message>
     <message>
         <source>Yes!</source>
@@ -442,7 +446,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Creature Scanner 3000</source>
         <extracomment>net2, accessibleName</extracomment>
-        <translation>Wesen-Scanner 3000</translation>
+        <translatorcomment>&apos;Wesen&apos; (being) is not what a German calls these animals: &apos;Tier&apos;.</translatorcomment>
+        <translation>Tier-Scanner 3000</translation>
     </message>
     <message>
         <source>The result is read out when the scan ends, in about nine seconds</source>
@@ -452,7 +457,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Your creature. Share it, scan again or go back</source>
         <extracomment>scanBtn frame 4, accessibleDescription</extracomment>
-        <translation>Dein Wesen. Teile es, scanne noch einmal oder geh zurück</translation>
+        <translatorcomment>&apos;Wesen&apos; (being) is not what a German calls these animals: &apos;Tier&apos;.</translatorcomment>
+        <translation>Dein Tier. Teile es, scanne noch einmal oder geh zurück</translation>
     </message>
     <message>
         <source>Place a face here</source>
@@ -547,16 +553,19 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cheeky Monkey</source>
         <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;Affe&apos; said of a person is an insult; &apos;Äffchen&apos; is affectionate.</translatorcomment>
         <translation>Freches Äffchen</translation>
     </message>
     <message>
         <source>Jolly Pig</source>
         <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
-        <translation>Fröhliches Schweinchen</translation>
+        <translatorcomment>&apos;Schwein&apos; said of a person is a strong insult and &apos;lustig&apos; made &apos;das lustige Schwein&apos; a joke at the user; the lucky pig is a good-luck charm, in two lines.</translatorcomment>
+        <translation>Fröhliches Glücksschwein</translation>
     </message>
     <message>
         <source>Loyal Pup</source>
         <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;Schwanz wedelt immer&apos; has a sexual double meaning.</translatorcomment>
         <translation>Treuer Welpe</translation>
     </message>
     <message>
@@ -572,6 +581,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Mellow Cow</source>
         <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;Kuh&apos; said of a person is an insult, and this is a boy&apos;s result: the affectionate &apos;Kälbchen&apos;.</translatorcomment>
         <translation>Gemütliches Kälbchen</translation>
     </message>
     <message>
@@ -599,7 +609,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Just for fun. No photo leaves your phone.</source>
         <comment>svg/background1.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
         <translation>Nur zum Spaß. Kein Foto verlässt dein Handy.</translation>
     </message>
     <message>
@@ -613,7 +623,8 @@ scanBtn frame 1</extracomment>
 helps more creatures get found.</source>
         <comment>svg/feedbackMenu.svg</comment>
         <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Bewerte uns! Zwei Tipper, und mehr Wesen werden gefunden.</translation>
+        <translatorcomment>&apos;Wesen&apos; (being) is not what a German calls these animals: &apos;Tier&apos;.</translatorcomment>
+        <translation>Bewerte uns! Zwei Tipper, und mehr Tiere gefunden werden.</translation>
     </message>
     <message>
         <source>FEMALE</source>
@@ -643,7 +654,8 @@ helps more creatures get found.</source>
         <source>CREATURE SCANNER 3000</source>
         <comment>svg/net2.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>WESEN-SCANNER 3000</translation>
+        <translatorcomment>&apos;Wesen&apos; (being) is not what a German calls these animals: &apos;Tier&apos;.</translatorcomment>
+        <translation>TIER-SCANNER 3000</translation>
     </message>
     <message>
         <source>SCAN AGAIN</source>
@@ -661,7 +673,8 @@ helps more creatures get found.</source>
         <source>SCAN</source>
         <comment>svg/scanBtn-01.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>SCANNEN</translation>
+        <translatorcomment>&apos;SCANNEN&apos; did not fit the button at a readable size; &apos;LOS!&apos; (go!) does, as the Spanish &apos;¡DALE!&apos;; the screen reader still says &apos;Scannen&apos;.</translatorcomment>
+        <translation>LOS!</translation>
     </message>
     <message>
         <source>NO FACE FOUND</source>
@@ -686,7 +699,8 @@ and try again.</source>
         <source>Hold still...</source>
         <comment>svg/scanBtn-03.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>Stillhalten...</translation>
+        <translatorcomment>The ellipsis character, not three full stops.</translatorcomment>
+        <translation>Stillhalten…</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -703,14 +717,14 @@ and try again.</source>
     <message>
         <source>FOX</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>FUCHS</translation>
     </message>
     <message>
         <source>Quick wits and a grin that
 gets you out of anything.</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Flinker Kopf und ein Grinsen, das dich aus allem rausholt.</translation>
     </message>
     <message>
@@ -728,14 +742,14 @@ gets you out of anything.</source>
     <message>
         <source>CAT</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>KATZE</translation>
     </message>
     <message>
         <source>Nine lives, zero regrets
 and always the last word.</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Sieben Leben, null Reue und immer das letzte Wort.</translation>
     </message>
     <message>
@@ -753,14 +767,14 @@ and always the last word.</source>
     <message>
         <source>BUNNY</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>HASE</translation>
     </message>
     <message>
         <source>Full of energy, big ideas
 and even bigger snacks.</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Voller Energie, großer Ideen und noch größerer Snacks.</translation>
     </message>
     <message>
@@ -778,15 +792,8 @@ and even bigger snacks.</source>
     <message>
         <source>OWL</source>
         <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>EULE</translation>
-    </message>
-    <message>
-        <source>Up late, knows everything,
-says just enough.</source>
-        <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Lange wach, weiß alles, sagt gerade genug.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -803,14 +810,14 @@ says just enough.</source>
     <message>
         <source>PANDA</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>PANDA</translation>
     </message>
     <message>
         <source>Calm, kind and simply
 impossible not to hug.</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Ruhig, lieb und einfach zum Knuddeln.</translation>
     </message>
     <message>
@@ -828,14 +835,14 @@ impossible not to hug.</source>
     <message>
         <source>KOALA</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>KOALA</translation>
     </message>
     <message>
         <source>Head in the clouds,
 heart in the right place.</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Kopf in den Wolken, Herz am rechten Fleck.</translation>
     </message>
     <message>
@@ -853,14 +860,14 @@ heart in the right place.</source>
     <message>
         <source>MOUSE</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>MAUS</translation>
     </message>
     <message>
         <source>Small, bold and always
 first to find the cheese.</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Klein, mutig und immer als Erste beim Käse.</translation>
     </message>
     <message>
@@ -878,14 +885,14 @@ first to find the cheese.</source>
     <message>
         <source>PENGUIN</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>PINGUIN</translation>
     </message>
     <message>
         <source>Stays chill while everyone
 else is melting.</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Bleibt cool, wenn alle anderen schmelzen.</translation>
     </message>
     <message>
@@ -903,15 +910,8 @@ else is melting.</source>
     <message>
         <source>FROG</source>
         <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>FROSCH</translation>
-    </message>
-    <message>
-        <source>Leaps into every adventure
-with a huge smile.</source>
-        <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Springt mit einem Riesengrinsen in jedes Abenteuer.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -923,19 +923,19 @@ with a huge smile.</source>
         <source>SPIKY</source>
         <comment>svg/scanBtn-13.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>STACHLIGE</translation>
+        <translation>STACHELIGE</translation>
     </message>
     <message>
         <source>HEDGEHOG</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>IGEL</translation>
     </message>
     <message>
         <source>Prickly on the outside,
 sweet on the inside.</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Außen stachlig, innen zuckersüß.</translation>
     </message>
     <message>
@@ -953,15 +953,8 @@ sweet on the inside.</source>
     <message>
         <source>FAWN</source>
         <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>REH</translation>
-    </message>
-    <message>
-        <source>Gentle, elegant and always
-lands on her feet.</source>
-        <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Sanft, elegant und landet immer auf den Füßen.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -978,14 +971,14 @@ lands on her feet.</source>
     <message>
         <source>CHICK</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>KÜKEN</translation>
     </message>
     <message>
         <source>Brightens up every room
 just by walking in.</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Bringt jeden Raum zum Strahlen, einfach so.</translation>
     </message>
     <message>
@@ -1003,14 +996,14 @@ just by walking in.</source>
     <message>
         <source>LION</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>LÖWE</translation>
     </message>
     <message>
         <source>Born to lead, happy to
 share the spotlight.</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Zum Anführen geboren, teilt gern das Rampenlicht.</translation>
     </message>
     <message>
@@ -1028,14 +1021,14 @@ share the spotlight.</source>
     <message>
         <source>BEAR</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>BÄR</translation>
     </message>
     <message>
         <source>Strong, loyal and
 seriously into naps.</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Stark, treu und Profi im Mittagsschlaf.</translation>
     </message>
     <message>
@@ -1053,14 +1046,14 @@ seriously into naps.</source>
     <message>
         <source>TIGER</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>TIGER</translation>
     </message>
     <message>
         <source>All stripes, no fear and
 full of surprises.</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Lauter Streifen, null Angst, voller Überraschungen.</translation>
     </message>
     <message>
@@ -1078,14 +1071,14 @@ full of surprises.</source>
     <message>
         <source>WOLF</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>WOLF</translation>
     </message>
     <message>
         <source>Cool, mysterious and
 loyal to the pack.</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Cool, geheimnisvoll und treu zum Rudel.</translation>
     </message>
     <message>
@@ -1103,39 +1096,42 @@ loyal to the pack.</source>
     <message>
         <source>RACCOON</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>WASCHBÄR</translation>
     </message>
     <message>
         <source>Master of the great
 midnight snack heist.</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Kopf des großen Mitternachts-Snack-Coups.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
         <comment>svg/scanBtn-21.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>DU BIST DER</translation>
+        <translation>DU BIST DAS</translation>
     </message>
     <message>
         <source>CHEEKY</source>
         <comment>svg/scanBtn-21.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>&apos;Affe&apos; said of a person is an insult; &apos;Äffchen&apos; is affectionate.</translatorcomment>
         <translation>FRECHE</translation>
     </message>
     <message>
         <source>MONKEY</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>AFFE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;Affe&apos; said of a person is an insult; &apos;Äffchen&apos; is affectionate.</translatorcomment>
+        <translation>ÄFFCHEN</translation>
     </message>
     <message>
         <source>Class clown with a
 genius plan.</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;Affe&apos; said of a person is an insult; &apos;Äffchen&apos; is affectionate.</translatorcomment>
         <translation>Klassenclown mit genialem Plan.</translation>
     </message>
     <message>
@@ -1148,20 +1144,24 @@ genius plan.</source>
         <source>JOLLY</source>
         <comment>svg/scanBtn-22.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>LUSTIGE</translation>
+        <translatorcomment>&apos;Schwein&apos; said of a person is a strong insult and &apos;lustig&apos; made &apos;das lustige Schwein&apos; a joke at the user; the lucky pig is a good-luck charm, in two lines.</translatorcomment>
+        <translation>FRÖHLICHE</translation>
     </message>
     <message>
         <source>PIG</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SCHWEIN</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;Schwein&apos; said of a person is a strong insult and &apos;lustig&apos; made &apos;das lustige Schwein&apos; a joke at the user; the lucky pig is a good-luck charm, in two lines.</translatorcomment>
+        <translation>GLÜCKS-
+SCHWEIN</translation>
     </message>
     <message>
         <source>Lives for good food and
 even better company.</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Lebt für gutes Essen und noch bessere Gesellschaft.</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;Schwein&apos; said of a person is a strong insult and &apos;lustig&apos; made &apos;das lustige Schwein&apos; a joke at the user; the lucky pig is a good-luck charm, in two lines.</translatorcomment>
+        <translation>Lebt für gutes Essen und beste Gesellschaft.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1173,20 +1173,23 @@ even better company.</source>
         <source>LOYAL</source>
         <comment>svg/scanBtn-23.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>&apos;Schwanz wedelt immer&apos; has a sexual double meaning.</translatorcomment>
         <translation>TREUE</translation>
     </message>
     <message>
         <source>PUP</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;Schwanz wedelt immer&apos; has a sexual double meaning.</translatorcomment>
         <translation>WELPE</translation>
     </message>
     <message>
         <source>Best friend material,
 tail always wagging.</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Bester Freund ab Werk, Schwanz wedelt immer.</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;Schwanz wedelt immer&apos; has a sexual double meaning.</translatorcomment>
+        <translation>Bester Freund ab Werk, freut sich immer, dich zu sehen.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1203,14 +1206,14 @@ tail always wagging.</source>
     <message>
         <source>DRAGON</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>DRACHE</translation>
     </message>
     <message>
         <source>Warm heart, fiery temper,
 legendary snacks.</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Warmes Herz, feuriges Temperament, legendäre Snacks.</translation>
     </message>
     <message>
@@ -1228,39 +1231,42 @@ legendary snacks.</source>
     <message>
         <source>SLOTH</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>FAULTIER</translation>
     </message>
     <message>
         <source>Never in a hurry, yet
 always on time for fun.</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Nie in Eile, aber für Spaß immer pünktlich.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
         <comment>svg/scanBtn-26.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>DU BIST DIE</translation>
+        <translation>DU BIST DAS</translation>
     </message>
     <message>
         <source>MELLOW</source>
         <comment>svg/scanBtn-26.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>&apos;Kuh&apos; said of a person is an insult, and this is a boy&apos;s result: the affectionate &apos;Kälbchen&apos;.</translatorcomment>
         <translation>GEMÜTLICHE</translation>
     </message>
     <message>
         <source>COW</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>KUH</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;Kuh&apos; said of a person is an insult, and this is a boy&apos;s result: the affectionate &apos;Kälbchen&apos;.</translatorcomment>
+        <translation>KÄLBCHEN</translation>
     </message>
     <message>
         <source>Easygoing, friendly and
 udderly relaxed.</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;Kuh&apos; said of a person is an insult, and this is a boy&apos;s result: the affectionate &apos;Kälbchen&apos;.</translatorcomment>
         <translation>Locker, freundlich und muuuh-ga entspannt.</translation>
     </message>
     <message>
@@ -1278,14 +1284,14 @@ udderly relaxed.</source>
     <message>
         <source>WALRUS</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>WALROSS</translation>
     </message>
     <message>
         <source>A fancy moustache and
 an even bigger heart.</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Ein schicker Schnauzer und ein noch größeres Herz.</translation>
     </message>
     <message>
@@ -1304,7 +1310,8 @@ an even bigger heart.</source>
         <source>Which creature are you?</source>
         <comment>svg/topBanner.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>Welches Wesen bist du?</translation>
+        <translatorcomment>&apos;Wesen&apos; (being) is not what a German calls these animals: &apos;Tier&apos;.</translatorcomment>
+        <translation>Welches Tier bist du?</translation>
     </message>
     <message>
         <source>Place a face here</source>
@@ -1317,6 +1324,35 @@ an even bigger heart.</source>
         <comment>svg/yes.svg</comment>
         <extracomment>one line</extracomment>
         <translation>JA!</translation>
+    </message>
+    <message>
+        <source>adjective animal</source>
+        <comment>the order of a result&apos;s title</comment>
+        <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translation>adjective animal</translation>
+    </message>
+    <message>
+        <source>Up late,
+knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Lange wach, weiß alles, sagt gerade genug.</translation>
+    </message>
+    <message>
+        <source>Leaps into every
+adventure with
+a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Springt mit einem Riesengrinsen in jedes Abenteuer.</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and
+always lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Sanft, elegant und landet immer auf den Füßen.</translation>
     </message>
 </context>
 <context>
@@ -1334,12 +1370,14 @@ an even bigger heart.</source>
     <message>
         <source>Scan a face with the camera or a photo and find out which creature it is</source>
         <extracomment>the desktop entry&apos;s Comment</extracomment>
-        <translation>Scanne ein Gesicht mit der Kamera oder einem Foto und finde heraus, welches Wesen darin steckt</translation>
+        <translatorcomment>&apos;Wesen&apos; (being) is not what a German calls these animals: &apos;Tier&apos;.</translatorcomment>
+        <translation>Scanne ein Gesicht mit der Kamera oder einem Foto und finde heraus, welches Tier darin steckt</translation>
     </message>
     <message>
         <source>scan;face;camera;photo;creature;fun;</source>
         <extracomment>search words of the desktop entry: apart by semicolons, and one at the end</extracomment>
-        <translation>Scan;scannen;Gesicht;Kamera;Foto;Wesen;Tier;Spaß;</translation>
+        <translatorcomment>&apos;Wesen&apos; (being) is not what a German calls these animals: &apos;Tier&apos;.</translatorcomment>
+        <translation>Scan;scannen;Gesicht;Kamera;Foto;Tier;Tiere;Spaß;</translation>
     </message>
 </context>
 <context>
@@ -1347,7 +1385,8 @@ an even bigger heart.</source>
     <message>
         <source>Scan a face and find out which creature it is</source>
         <extracomment>the software catalogue&apos;s summary</extracomment>
-        <translation>Scanne ein Gesicht und finde heraus, welches Wesen darin steckt</translation>
+        <translatorcomment>&apos;Wesen&apos; (being) is not what a German calls these animals: &apos;Tier&apos;.</translatorcomment>
+        <translation>Scanne ein Gesicht und finde heraus, welches Tier darin steckt</translation>
     </message>
     <message>
         <source>A night-time face scanner booth for phones and tablets. Choose male or female, show a face to the live camera or pick a photo, and press scan: the scanner&apos;s net sweeps over the face to a hum and reveals one of twelve creatures.</source>

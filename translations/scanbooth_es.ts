@@ -51,7 +51,8 @@
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>
-        <translation>Compartir con ...</translation>
+        <translatorcomment>The ellipsis character, not three full stops.</translatorcomment>
+        <translation>Compartir con…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -184,7 +185,8 @@
     <message>
         <source>Choose a picture from the camera roll to scan</source>
         <extracomment>insertBtn, accessibleDescription</extracomment>
-        <translation>Elegir una imagen del carrete para escanear</translation>
+        <translatorcomment>&apos;carrete&apos; (camera roll) is Spain only; &apos;galería&apos; is understood everywhere.</translatorcomment>
+        <translation>Elegir una imagen de la galería para escanear</translation>
     </message>
     <message>
         <source>Use camera</source>
@@ -241,12 +243,14 @@ scanBtn frame 1</extracomment>
     <message>
         <source>No face found. Face the camera in good light and try again.</source>
         <extracomment>scanBtn frame 2</extracomment>
-        <translation>Ni rastro de cara. Mira a la cámara con buena luz y vuelve a probar.</translation>
+        <translatorcomment>As the card says.</translatorcomment>
+        <translation>¿Y tu cara? Mira a la cámara con buena luz y vuelve a probar.</translation>
     </message>
     <message>
         <source>Scanning. Hold still.</source>
         <extracomment>scanBtn frame 3</extracomment>
-        <translation>Escaneando. No te muevas.</translation>
+        <translatorcomment>As the card says.</translatorcomment>
+        <translation>Buscando. No te muevas.</translation>
     </message>
     <message>
         <source>You are the Sly Fox. Quick wits and a grin that gets you out of anything.</source>
@@ -271,7 +275,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cuddly Panda. Calm, kind and simply impossible not to hug.</source>
         <extracomment>scanBtn frame 8</extracomment>
-        <translation>Eres el panda achuchable. Tranquilo, amable e imposible no abrazarlo.</translation>
+        <translation>Eres el panda abrazable. Tranquilo, amable e imposible no abrazarlo.</translation>
     </message>
     <message>
         <source>You are the Dreamy Koala. Head in the clouds, heart in the right place.</source>
@@ -281,12 +285,12 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
         <extracomment>scanBtn frame 10</extracomment>
-        <translation>Eres el ratón pillo. Pequeño, atrevido y siempre el primero en llegar al queso.</translation>
+        <translation>Eres el ratón travieso. Pequeño, atrevido y siempre el primero en llegar al queso.</translation>
     </message>
     <message>
         <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
         <extracomment>scanBtn frame 11</extracomment>
-        <translation>Eres el pingüino guay. Sigue fresco mientras los demás se derriten.</translation>
+        <translation>Eres el pingüino genial. Sigue fresco mientras los demás se derriten.</translation>
     </message>
     <message>
         <source>You are the Happy Frog. Leaps into every adventure with a huge smile.</source>
@@ -296,7 +300,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Spiky Hedgehog. Prickly on the outside, sweet on the inside.</source>
         <extracomment>scanBtn frame 13</extracomment>
-        <translation>Eres el erizo pinchudo. Espinoso por fuera, dulce por dentro.</translation>
+        <translation>Eres el erizo espinoso. Pincha por fuera, dulce por dentro.</translation>
     </message>
     <message>
         <source>You are the Graceful Fawn. Gentle, elegant and always lands on her feet.</source>
@@ -316,7 +320,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
         <extracomment>scanBtn frame 17</extracomment>
-        <translation>Eres el gran oso. Fuerte, leal y muy en serio con la siesta.</translation>
+        <translation>Eres el oso grandote. Fuerte, leal y muy en serio con la siesta.</translation>
     </message>
     <message>
         <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
@@ -331,12 +335,12 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
         <extracomment>scanBtn frame 20</extracomment>
-        <translation>Eres el mapache sigiloso. Cerebro del gran golpe a la nevera de medianoche.</translation>
+        <translation>Eres el mapache sigiloso. Cerebro del gran robo de golosinas de medianoche.</translation>
     </message>
     <message>
         <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
         <extracomment>scanBtn frame 21</extracomment>
-        <translation>Eres el mono travieso. Payaso de la clase con un plan genial.</translation>
+        <translation>Eres el mono bromista. Payaso de la clase con un plan genial.</translation>
     </message>
     <message>
         <source>You are the Jolly Pig. Lives for good food and even better company.</source>
@@ -346,7 +350,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
         <extracomment>scanBtn frame 23</extracomment>
-        <translation>Eres el cachorro leal. Mejor amigo de serie, con la cola siempre en marcha.</translation>
+        <translation>Eres el cachorro leal. El mejor amigo que existe, siempre feliz de verte.</translation>
     </message>
     <message>
         <source>You are the Mighty Dragon. Warm heart, fiery temper, legendary snacks.</source>
@@ -361,7 +365,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
-        <translation>Eres la vaca tranquila. Sencilla, simpática y relajada a más no poder. ¡Muuu!</translation>
+        <translation>Eres la vaquita tranquila. De trato fácil, pura simpatía y relax a más no poder. ¡Muuu!</translation>
     </message>
     <message>
         <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
@@ -442,7 +446,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Creature Scanner 3000</source>
         <extracomment>net2, accessibleName</extracomment>
-        <translation>Escáner de criaturas 3000</translation>
+        <translatorcomment>As the strip says.</translatorcomment>
+        <translation>Escáner animal 3000</translation>
     </message>
     <message>
         <source>The result is read out when the scan ends, in about nine seconds</source>
@@ -482,6 +487,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cuddly Panda</source>
         <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;achuchable&apos; is Spain only; &apos;abrazable&apos; is understood everywhere.</translatorcomment>
         <translation>Panda abrazable</translation>
     </message>
     <message>
@@ -492,11 +498,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cheeky Mouse</source>
         <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;pillo&apos; reads as Spain-only slang; &apos;travieso&apos; is understood everywhere.</translatorcomment>
         <translation>Ratón travieso</translation>
     </message>
     <message>
         <source>Cool Penguin</source>
         <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;guay&apos; is Spain only; &apos;genial&apos; is understood everywhere.</translatorcomment>
         <translation>Pingüino genial</translation>
     </message>
     <message>
@@ -507,6 +515,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Spiky Hedgehog</source>
         <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;pinchudo&apos; is Spain-only colloquial; the body no longer repeats the adjective.</translatorcomment>
         <translation>Erizo espinoso</translation>
     </message>
     <message>
@@ -527,7 +536,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Big Bear</source>
         <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
-        <translation>Gran oso</translation>
+        <translatorcomment>&apos;gran&apos; goes before its noun, which the title (animal first) cannot show; &apos;grandote&apos; is affectionate and follows it.</translatorcomment>
+        <translation>Oso grandote</translation>
     </message>
     <message>
         <source>Fierce Tiger</source>
@@ -542,11 +552,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sneaky Raccoon</source>
         <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;nevera&apos; is not the fridge&apos;s name in every country; the heist is of sweets instead.</translatorcomment>
         <translation>Mapache sigiloso</translation>
     </message>
     <message>
         <source>Cheeky Monkey</source>
         <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;travieso&apos; now names the mouse; the monkey is the joker of the class.</translatorcomment>
         <translation>Mono bromista</translation>
     </message>
     <message>
@@ -557,6 +569,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Loyal Pup</source>
         <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;cola&apos; is slang for the bottom in several countries; &apos;de serie&apos; is Spain-only.</translatorcomment>
         <translation>Cachorro leal</translation>
     </message>
     <message>
@@ -572,6 +585,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Mellow Cow</source>
         <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;vaca&apos; said of a person is an insult, and this is a boy&apos;s result: the affectionate &apos;vaquita&apos;; the body no longer gives the boy feminine adjectives.</translatorcomment>
         <translation>Vaquita tranquila</translation>
     </message>
     <message>
@@ -599,8 +613,9 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Just for fun. No photo leaves your phone.</source>
         <comment>svg/background1.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>Solo para reír. Ninguna foto sale de tu móvil.</translation>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;móvil&apos; is Spain only; &apos;teléfono&apos; is understood everywhere.</translatorcomment>
+        <translation>Solo por diversión. Ninguna foto sale de tu teléfono.</translation>
     </message>
     <message>
         <source>Enjoying scanbooth?</source>
@@ -643,7 +658,8 @@ helps more creatures get found.</source>
         <source>CREATURE SCANNER 3000</source>
         <comment>svg/net2.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>ESCÁNER DE CRIATURAS 3000</translation>
+        <translatorcomment>&apos;ESCÁNER DE CRIATURAS 3000&apos; did not fit the strip at a readable size.</translatorcomment>
+        <translation>ESCÁNER ANIMAL 3000</translation>
     </message>
     <message>
         <source>SCAN AGAIN</source>
@@ -667,7 +683,8 @@ helps more creatures get found.</source>
         <source>NO FACE FOUND</source>
         <comment>svg/scanBtn-02.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>NI RASTRO DE CARA</translation>
+        <translatorcomment>&apos;NI RASTRO DE CARA&apos; did not fit at a readable size; playful, as the Portuguese &apos;CADÊ O ROSTO?&apos;.</translatorcomment>
+        <translation>¿Y TU CARA?</translation>
     </message>
     <message>
         <source>Face the camera in good light
@@ -680,13 +697,15 @@ and try again.</source>
         <source>SCANNING</source>
         <comment>svg/scanBtn-03.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>ESCANEANDO</translation>
+        <translatorcomment>&apos;ESCANEANDO&apos; did not fit at a readable size; &apos;BUSCANDO&apos; (looking for your animal) does.</translatorcomment>
+        <translation>BUSCANDO</translation>
     </message>
     <message>
         <source>Hold still...</source>
         <comment>svg/scanBtn-03.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>No te muevas...</translation>
+        <translatorcomment>The ellipsis character, not three full stops.</translatorcomment>
+        <translation>No te muevas…</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -698,19 +717,19 @@ and try again.</source>
         <source>SLY</source>
         <comment>svg/scanBtn-04.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>ZORRO</translation>
+        <translation>ASTUTO</translation>
     </message>
     <message>
         <source>FOX</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>ASTUTO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>ZORRO</translation>
     </message>
     <message>
         <source>Quick wits and a grin that
 gets you out of anything.</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Mente rápida y una sonrisa que te saca de todo.</translation>
     </message>
     <message>
@@ -723,19 +742,19 @@ gets you out of anything.</source>
         <source>CURIOUS</source>
         <comment>svg/scanBtn-05.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>GATO</translation>
+        <translation>CURIOSO</translation>
     </message>
     <message>
         <source>CAT</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>CURIOSO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>GATO</translation>
     </message>
     <message>
         <source>Nine lives, zero regrets
 and always the last word.</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Siete vidas, cero remordimientos y siempre la última palabra.</translation>
     </message>
     <message>
@@ -748,19 +767,19 @@ and always the last word.</source>
         <source>BOUNCY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>CONEJO</translation>
+        <translation>SALTARÍN</translation>
     </message>
     <message>
         <source>BUNNY</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SALTARÍN</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>CONEJO</translation>
     </message>
     <message>
         <source>Full of energy, big ideas
 and even bigger snacks.</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Pura energía, grandes ideas y meriendas aún más grandes.</translation>
     </message>
     <message>
@@ -773,20 +792,13 @@ and even bigger snacks.</source>
         <source>WISE</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>BÚHO</translation>
+        <translation>SABIO</translation>
     </message>
     <message>
         <source>OWL</source>
         <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SABIO</translation>
-    </message>
-    <message>
-        <source>Up late, knows everything,
-says just enough.</source>
-        <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Trasnochador, lo sabe todo y dice lo justo.</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>BÚHO</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -798,19 +810,22 @@ says just enough.</source>
         <source>CUDDLY</source>
         <comment>svg/scanBtn-08.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>PANDA</translation>
+        <translatorcomment>&apos;achuchable&apos; is Spain only; &apos;abrazable&apos; is understood everywhere.</translatorcomment>
+        <translation>ABRAZABLE</translation>
     </message>
     <message>
         <source>PANDA</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>ACHUCHABLE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;achuchable&apos; is Spain only; &apos;abrazable&apos; is understood everywhere.</translatorcomment>
+        <translation>PANDA</translation>
     </message>
     <message>
         <source>Calm, kind and simply
 impossible not to hug.</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;achuchable&apos; is Spain only; &apos;abrazable&apos; is understood everywhere.</translatorcomment>
         <translation>Tranquilo, amable e imposible no abrazarlo.</translation>
     </message>
     <message>
@@ -823,19 +838,19 @@ impossible not to hug.</source>
         <source>DREAMY</source>
         <comment>svg/scanBtn-09.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>KOALA</translation>
+        <translation>SOÑADOR</translation>
     </message>
     <message>
         <source>KOALA</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SOÑADOR</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>KOALA</translation>
     </message>
     <message>
         <source>Head in the clouds,
 heart in the right place.</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Cabeza en las nubes, corazón en su sitio.</translation>
     </message>
     <message>
@@ -848,19 +863,22 @@ heart in the right place.</source>
         <source>CHEEKY</source>
         <comment>svg/scanBtn-10.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>RATÓN</translation>
+        <translatorcomment>&apos;pillo&apos; reads as Spain-only slang; &apos;travieso&apos; is understood everywhere.</translatorcomment>
+        <translation>TRAVIESO</translation>
     </message>
     <message>
         <source>MOUSE</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>PILLO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;pillo&apos; reads as Spain-only slang; &apos;travieso&apos; is understood everywhere.</translatorcomment>
+        <translation>RATÓN</translation>
     </message>
     <message>
         <source>Small, bold and always
 first to find the cheese.</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;pillo&apos; reads as Spain-only slang; &apos;travieso&apos; is understood everywhere.</translatorcomment>
         <translation>Pequeño, atrevido y siempre el primero en llegar al queso.</translation>
     </message>
     <message>
@@ -873,19 +891,22 @@ first to find the cheese.</source>
         <source>COOL</source>
         <comment>svg/scanBtn-11.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>PINGÜINO</translation>
+        <translatorcomment>&apos;guay&apos; is Spain only; &apos;genial&apos; is understood everywhere.</translatorcomment>
+        <translation>GENIAL</translation>
     </message>
     <message>
         <source>PENGUIN</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>GUAY</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;guay&apos; is Spain only; &apos;genial&apos; is understood everywhere.</translatorcomment>
+        <translation>PINGÜINO</translation>
     </message>
     <message>
         <source>Stays chill while everyone
 else is melting.</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;guay&apos; is Spain only; &apos;genial&apos; is understood everywhere.</translatorcomment>
         <translation>Sigue fresco mientras los demás se derriten.</translation>
     </message>
     <message>
@@ -898,20 +919,13 @@ else is melting.</source>
         <source>HAPPY</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>RANA</translation>
+        <translation>FELIZ</translation>
     </message>
     <message>
         <source>FROG</source>
         <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>FELIZ</translation>
-    </message>
-    <message>
-        <source>Leaps into every adventure
-with a huge smile.</source>
-        <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Salta a cada aventura con una sonrisa enorme.</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>RANA</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -923,20 +937,23 @@ with a huge smile.</source>
         <source>SPIKY</source>
         <comment>svg/scanBtn-13.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>ERIZO</translation>
+        <translatorcomment>&apos;pinchudo&apos; is Spain-only colloquial; the body no longer repeats the adjective.</translatorcomment>
+        <translation>ESPINOSO</translation>
     </message>
     <message>
         <source>HEDGEHOG</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>PINCHUDO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;pinchudo&apos; is Spain-only colloquial; the body no longer repeats the adjective.</translatorcomment>
+        <translation>ERIZO</translation>
     </message>
     <message>
         <source>Prickly on the outside,
 sweet on the inside.</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Espinoso por fuera, dulce por dentro.</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;pinchudo&apos; is Spain-only colloquial; the body no longer repeats the adjective.</translatorcomment>
+        <translation>Pincha por fuera, dulce por dentro.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -948,20 +965,13 @@ sweet on the inside.</source>
         <source>GRACEFUL</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>CERVATILLO</translation>
+        <translation>GRÁCIL</translation>
     </message>
     <message>
         <source>FAWN</source>
         <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>GRÁCIL</translation>
-    </message>
-    <message>
-        <source>Gentle, elegant and always
-lands on her feet.</source>
-        <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Dulce, elegante y siempre cae de pie.</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>CERVATILLO</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -973,19 +983,19 @@ lands on her feet.</source>
         <source>SUNNY</source>
         <comment>svg/scanBtn-15.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>POLLITO</translation>
+        <translation>RADIANTE</translation>
     </message>
     <message>
         <source>CHICK</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>RADIANTE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>POLLITO</translation>
     </message>
     <message>
         <source>Brightens up every room
 just by walking in.</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Ilumina cualquier sala con solo entrar.</translation>
     </message>
     <message>
@@ -998,19 +1008,19 @@ just by walking in.</source>
         <source>BRAVE</source>
         <comment>svg/scanBtn-16.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>LEÓN</translation>
+        <translation>VALIENTE</translation>
     </message>
     <message>
         <source>LION</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>VALIENTE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>LEÓN</translation>
     </message>
     <message>
         <source>Born to lead, happy to
 share the spotlight.</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Nacido para liderar, feliz de compartir el foco.</translation>
     </message>
     <message>
@@ -1023,19 +1033,22 @@ share the spotlight.</source>
         <source>BIG</source>
         <comment>svg/scanBtn-17.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>GRAN</translation>
+        <translatorcomment>&apos;gran&apos; goes before its noun, which the title (animal first) cannot show; &apos;grandote&apos; is affectionate and follows it.</translatorcomment>
+        <translation>GRANDOTE</translation>
     </message>
     <message>
         <source>BEAR</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;gran&apos; goes before its noun, which the title (animal first) cannot show; &apos;grandote&apos; is affectionate and follows it.</translatorcomment>
         <translation>OSO</translation>
     </message>
     <message>
         <source>Strong, loyal and
 seriously into naps.</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;gran&apos; goes before its noun, which the title (animal first) cannot show; &apos;grandote&apos; is affectionate and follows it.</translatorcomment>
         <translation>Fuerte, leal y muy en serio con la siesta.</translation>
     </message>
     <message>
@@ -1048,19 +1061,19 @@ seriously into naps.</source>
         <source>FIERCE</source>
         <comment>svg/scanBtn-18.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>TIGRE</translation>
+        <translation>FEROZ</translation>
     </message>
     <message>
         <source>TIGER</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>FEROZ</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>TIGRE</translation>
     </message>
     <message>
         <source>All stripes, no fear and
 full of surprises.</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Todo rayas, nada de miedo y lleno de sorpresas.</translation>
     </message>
     <message>
@@ -1073,19 +1086,19 @@ full of surprises.</source>
         <source>LONE</source>
         <comment>svg/scanBtn-19.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>LOBO</translation>
+        <translation>SOLITARIO</translation>
     </message>
     <message>
         <source>WOLF</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SOLITARIO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>LOBO</translation>
     </message>
     <message>
         <source>Cool, mysterious and
 loyal to the pack.</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Misterioso, genial y fiel a la manada.</translation>
     </message>
     <message>
@@ -1098,20 +1111,23 @@ loyal to the pack.</source>
         <source>SNEAKY</source>
         <comment>svg/scanBtn-20.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>MAPACHE</translation>
+        <translatorcomment>&apos;nevera&apos; is not the fridge&apos;s name in every country; the heist is of sweets instead.</translatorcomment>
+        <translation>SIGILOSO</translation>
     </message>
     <message>
         <source>RACCOON</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SIGILOSO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;nevera&apos; is not the fridge&apos;s name in every country; the heist is of sweets instead.</translatorcomment>
+        <translation>MAPACHE</translation>
     </message>
     <message>
         <source>Master of the great
 midnight snack heist.</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Cerebro del gran golpe a la nevera de medianoche.</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;nevera&apos; is not the fridge&apos;s name in every country; the heist is of sweets instead.</translatorcomment>
+        <translation>Cerebro del gran robo de golosinas de medianoche.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1123,19 +1139,22 @@ midnight snack heist.</source>
         <source>CHEEKY</source>
         <comment>svg/scanBtn-21.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>MONO</translation>
+        <translatorcomment>&apos;travieso&apos; now names the mouse; the monkey is the joker of the class.</translatorcomment>
+        <translation>BROMISTA</translation>
     </message>
     <message>
         <source>MONKEY</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>TRAVIESO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;travieso&apos; now names the mouse; the monkey is the joker of the class.</translatorcomment>
+        <translation>MONO</translation>
     </message>
     <message>
         <source>Class clown with a
 genius plan.</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;travieso&apos; now names the mouse; the monkey is the joker of the class.</translatorcomment>
         <translation>Payaso de la clase con un plan genial.</translation>
     </message>
     <message>
@@ -1148,19 +1167,19 @@ genius plan.</source>
         <source>JOLLY</source>
         <comment>svg/scanBtn-22.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>CERDITO</translation>
+        <translation>ALEGRE</translation>
     </message>
     <message>
         <source>PIG</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>ALEGRE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>CERDITO</translation>
     </message>
     <message>
         <source>Lives for good food and
 even better company.</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Vive para la buena comida y la mejor compañía.</translation>
     </message>
     <message>
@@ -1173,20 +1192,23 @@ even better company.</source>
         <source>LOYAL</source>
         <comment>svg/scanBtn-23.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>CACHORRO</translation>
+        <translatorcomment>&apos;cola&apos; is slang for the bottom in several countries; &apos;de serie&apos; is Spain-only.</translatorcomment>
+        <translation>LEAL</translation>
     </message>
     <message>
         <source>PUP</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>LEAL</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;cola&apos; is slang for the bottom in several countries; &apos;de serie&apos; is Spain-only.</translatorcomment>
+        <translation>CACHORRO</translation>
     </message>
     <message>
         <source>Best friend material,
 tail always wagging.</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Mejor amigo de serie, con la cola siempre en marcha.</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;cola&apos; is slang for the bottom in several countries; &apos;de serie&apos; is Spain-only.</translatorcomment>
+        <translation>El mejor amigo que existe, siempre feliz de verte.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1198,19 +1220,19 @@ tail always wagging.</source>
         <source>MIGHTY</source>
         <comment>svg/scanBtn-24.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>DRAGÓN</translation>
+        <translation>PODEROSO</translation>
     </message>
     <message>
         <source>DRAGON</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>PODEROSO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>DRAGÓN</translation>
     </message>
     <message>
         <source>Warm heart, fiery temper,
 legendary snacks.</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Corazón cálido, genio de fuego, meriendas legendarias.</translation>
     </message>
     <message>
@@ -1223,19 +1245,19 @@ legendary snacks.</source>
         <source>CHILL</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>PEREZOSO</translation>
+        <translation>ZEN</translation>
     </message>
     <message>
         <source>SLOTH</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>ZEN</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>PEREZOSO</translation>
     </message>
     <message>
         <source>Never in a hurry, yet
 always on time for fun.</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Nunca tiene prisa, pero llega a tiempo a la fiesta.</translation>
     </message>
     <message>
@@ -1248,20 +1270,23 @@ always on time for fun.</source>
         <source>MELLOW</source>
         <comment>svg/scanBtn-26.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>VACA</translation>
+        <translatorcomment>&apos;vaca&apos; said of a person is an insult, and this is a boy&apos;s result: the affectionate &apos;vaquita&apos;; the body no longer gives the boy feminine adjectives.</translatorcomment>
+        <translation>TRANQUILA</translation>
     </message>
     <message>
         <source>COW</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>TRANQUILA</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;vaca&apos; said of a person is an insult, and this is a boy&apos;s result: the affectionate &apos;vaquita&apos;; the body no longer gives the boy feminine adjectives.</translatorcomment>
+        <translation>VAQUITA</translation>
     </message>
     <message>
         <source>Easygoing, friendly and
 udderly relaxed.</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Sencilla, simpática y relajada a más no poder. ¡Muuu!</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;vaca&apos; said of a person is an insult, and this is a boy&apos;s result: the affectionate &apos;vaquita&apos;; the body no longer gives the boy feminine adjectives.</translatorcomment>
+        <translation>De trato fácil, pura simpatía y relax a más no poder. ¡Muuu!</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1273,19 +1298,19 @@ udderly relaxed.</source>
         <source>GRAND</source>
         <comment>svg/scanBtn-27.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>MORSA</translation>
+        <translation>MAJESTUOSA</translation>
     </message>
     <message>
         <source>WALRUS</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>MAJESTUOSA</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>MORSA</translation>
     </message>
     <message>
         <source>A fancy moustache and
 an even bigger heart.</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Un bigote elegante y un corazón aún más grande.</translation>
     </message>
     <message>
@@ -1317,6 +1342,36 @@ an even bigger heart.</source>
         <comment>svg/yes.svg</comment>
         <extracomment>one line</extracomment>
         <translation>¡SÍ!</translation>
+    </message>
+    <message>
+        <source>adjective animal</source>
+        <comment>the order of a result&apos;s title</comment>
+        <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translatorcomment>Animal first: the adjective follows its noun here.</translatorcomment>
+        <translation>animal adjective</translation>
+    </message>
+    <message>
+        <source>Up late,
+knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Trasnochador, lo sabe todo y dice lo justo.</translation>
+    </message>
+    <message>
+        <source>Leaps into every
+adventure with
+a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Salta a cada aventura con una sonrisa enorme.</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and
+always lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Dulce, elegante y siempre cae de pie.</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,8 @@
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>
-        <translation>Partager avec ...</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Partager avec…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -75,15 +76,18 @@
     </message>
     <message>
         <source>Not saved: every name for it in %1 is taken.</source>
-        <translation>Pas enregistré : tous les noms sont déjà pris dans %1.</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Pas enregistré&#x202f;: tous les noms sont déjà pris dans %1.</translation>
     </message>
     <message>
         <source>Not copied: there is no clipboard here.</source>
-        <translation>Pas copié : il n’y a pas de presse-papiers ici.</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Pas copié&#x202f;: il n’y a pas de presse-papiers ici.</translation>
     </message>
     <message>
         <source>Not copied: the clipboard did not take the picture.</source>
-        <translation>Pas copié : le presse-papiers a refusé l’image.</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Pas copié&#x202f;: le presse-papiers a refusé l’image.</translation>
     </message>
     <message>
         <source>Copied the picture and the link.</source>
@@ -95,19 +99,23 @@
     </message>
     <message>
         <source>Not saved: the picture cannot be made into a PNG.</source>
-        <translation>Pas enregistré : impossible d’en faire un PNG.</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Pas enregistré&#x202f;: impossible d’en faire un PNG.</translation>
     </message>
     <message>
         <source>Not saved: %1.</source>
-        <translation>Pas enregistré : %1.</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Pas enregistré&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Not saved: the pictures folder %1 cannot be used (%2).</source>
-        <translation>Pas enregistré : le dossier d’images %1 est inutilisable (%2).</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Pas enregistré&#x202f;: le dossier d’images %1 est inutilisable (%2).</translation>
     </message>
     <message>
         <source>Not saved in %1: %2.</source>
-        <translation>Pas enregistré dans %1 : %2.</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Pas enregistré dans %1&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Picture of your result</source>
@@ -161,12 +169,14 @@
     <message>
         <source>Enjoying scanbooth?</source>
         <extracomment>feedbackMenu, accessibleName</extracomment>
-        <translation>scanbooth te plaît ?</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>scanbooth te plaît&#x202f;?</translation>
     </message>
     <message>
         <source>Rate us! It takes two taps and helps more creatures get found.</source>
         <extracomment>feedbackMenu, accessibleDescription</extracomment>
-        <translation>Note-nous ! Deux petits tapotements, et plus de créatures trouvées.</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Note-nous&#x202f;! Deux petits tapotements, et plus de créatures trouvées.</translation>
     </message>
     <message>
         <source>Female</source>
@@ -283,7 +293,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
         <extracomment>scanBtn frame 10</extracomment>
-        <translation>Tu es la souris coquine. Petite, culottée et toujours la première au fromage.</translation>
+        <translation>Tu es la souris espiègle. Petite, culottée et toujours la première au fromage.</translation>
     </message>
     <message>
         <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
@@ -293,7 +303,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Happy Frog. Leaps into every adventure with a huge smile.</source>
         <extracomment>scanBtn frame 12</extracomment>
-        <translation>Tu es la grenouille joyeuse. Saute dans chaque aventure avec un sourire géant.</translation>
+        <translation>Tu es la rainette joyeuse. Saute dans chaque aventure avec un sourire géant.</translation>
     </message>
     <message>
         <source>You are the Spiky Hedgehog. Prickly on the outside, sweet on the inside.</source>
@@ -318,7 +328,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
         <extracomment>scanBtn frame 17</extracomment>
-        <translation>Tu es le gros ours. Fort, fidèle et champion toutes catégories de la sieste.</translation>
+        <translation>Tu es l’ours costaud. Fort, fidèle et champion toutes catégories de la sieste.</translation>
     </message>
     <message>
         <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
@@ -338,17 +348,17 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
         <extracomment>scanBtn frame 21</extracomment>
-        <translation>Tu es le singe coquin. Clown de la classe, avec un plan de génie.</translation>
+        <translation>Tu es le singe farceur. Clown de la classe, avec un plan de génie.</translation>
     </message>
     <message>
         <source>You are the Jolly Pig. Lives for good food and even better company.</source>
         <extracomment>scanBtn frame 22</extracomment>
-        <translation>Tu es le cochon jovial. Vit pour les bons petits plats et les bons copains.</translation>
+        <translation>Tu es le porcelet jovial. Vit pour les bons petits plats et les bons copains.</translation>
     </message>
     <message>
         <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
         <extracomment>scanBtn frame 23</extracomment>
-        <translation>Tu es le chiot fidèle. Meilleur ami certifié, la queue toujours en fête.</translation>
+        <translation>Tu es le chiot fidèle. Meilleur ami certifié, toujours content de te voir.</translation>
     </message>
     <message>
         <source>You are the Mighty Dragon. Warm heart, fiery temper, legendary snacks.</source>
@@ -363,7 +373,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
-        <translation>Tu es la vache peinarde. Sympa, facile à vivre et vachement relax.</translation>
+        <translation>Tu es le taureau peinard. Sympa, facile à vivre et vachement relax.</translation>
     </message>
     <message>
         <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
@@ -393,12 +403,14 @@ scanBtn frame 1</extracomment>
     <message>
         <source>scanbooth: which creature are you?</source>
         <extracomment>topBanner, accessibleName</extracomment>
-        <translation>scanbooth : quelle créature es-tu ?</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>scanbooth&#x202f;: quelle créature es-tu&#x202f;?</translation>
     </message>
     <message>
         <source>Yes!</source>
         <extracomment>yes, accessibleName</extracomment>
-        <translation>Oui !</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Oui&#x202f;!</translation>
     </message>
     <message>
         <source>Rate scanbooth in the store</source>
@@ -444,7 +456,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Creature Scanner 3000</source>
         <extracomment>net2, accessibleName</extracomment>
-        <translation>Détecteur de créatures 3000</translation>
+        <translatorcomment>As the strip says.</translatorcomment>
+        <translation>Scanner animalier 3000</translation>
     </message>
     <message>
         <source>The result is read out when the scan ends, in about nine seconds</source>
@@ -494,6 +507,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cheeky Mouse</source>
         <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;coquine&apos; said of a girl reads as saucy; &apos;espiègle&apos; is the playful word.</translatorcomment>
         <translation>Souris espiègle</translation>
     </message>
     <message>
@@ -504,7 +518,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Happy Frog</source>
         <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
-        <translation>Grenouille joyeuse</translation>
+        <translatorcomment>&apos;GRENOUILLE&apos; does not fit the card in the big type; the tree frog, &apos;rainette&apos;, does and is as cute.</translatorcomment>
+        <translation>Rainette joyeuse</translation>
     </message>
     <message>
         <source>Spiky Hedgehog</source>
@@ -529,7 +544,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Big Bear</source>
         <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
-        <translation>Grand ours</translation>
+        <translatorcomment>&apos;gros&apos; said of a boy mocks his weight; &apos;costaud&apos; (sturdy) praises, and follows its noun.</translatorcomment>
+        <translation>Ours costaud</translation>
     </message>
     <message>
         <source>Fierce Tiger</source>
@@ -544,21 +560,25 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sneaky Raccoon</source>
         <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>The animal&apos;s two words take two lines of the big type, rather than shrinking.</translatorcomment>
         <translation>Raton laveur filou</translation>
     </message>
     <message>
         <source>Cheeky Monkey</source>
         <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;coquin&apos; can read as naughty; &apos;farceur&apos; is the class clown.</translatorcomment>
         <translation>Singe farceur</translation>
     </message>
     <message>
         <source>Jolly Pig</source>
         <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;cochon&apos; said of a person is an insult (dirty, rude); &apos;porcelet&apos; (piglet) is affectionate.</translatorcomment>
         <translation>Porcelet jovial</translation>
     </message>
     <message>
         <source>Loyal Pup</source>
         <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;la queue toujours en fête&apos; has a sexual double meaning.</translatorcomment>
         <translation>Chiot fidèle</translation>
     </message>
     <message>
@@ -574,7 +594,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Mellow Cow</source>
         <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
-        <translation>Vache peinarde</translation>
+        <translatorcomment>&apos;vache&apos; said of a person means mean or nasty, and this is a boy&apos;s result: the bull, &apos;peinard&apos;; the body&apos;s &apos;vachement&apos; pun stays.</translatorcomment>
+        <translation>Taureau peinard</translation>
     </message>
     <message>
         <source>Grand Walrus</source>
@@ -596,26 +617,29 @@ scanBtn frame 1</extracomment>
         <source>Who is stepping in?</source>
         <comment>svg/background1.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>Qui entre dans la cabine ?</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Qui entre dans la cabine&#x202f;?</translation>
     </message>
     <message>
         <source>Just for fun. No photo leaves your phone.</source>
         <comment>svg/background1.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
         <translation>Juste pour rire. Aucune photo ne quitte ton téléphone.</translation>
     </message>
     <message>
         <source>Enjoying scanbooth?</source>
         <comment>svg/feedbackMenu.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>scanbooth te plaît ?</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>scanbooth te plaît&#x202f;?</translation>
     </message>
     <message>
         <source>Rate us! It takes two taps and
 helps more creatures get found.</source>
         <comment>svg/feedbackMenu.svg</comment>
         <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Note-nous ! Deux petits tapotements, et plus de créatures trouvées.</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Note-nous&#x202f;! Deux petits tapotements, et plus de créatures trouvées.</translation>
     </message>
     <message>
         <source>FEMALE</source>
@@ -645,7 +669,8 @@ helps more creatures get found.</source>
         <source>CREATURE SCANNER 3000</source>
         <comment>svg/net2.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>DÉTECTEUR DE CRÉATURES 3000</translation>
+        <translatorcomment>&apos;DÉTECTEUR DE CRÉATURES 3000&apos; did not fit the strip at a readable size.</translatorcomment>
+        <translation>SCANNER ANIMALIER 3000</translation>
     </message>
     <message>
         <source>SCAN AGAIN</source>
@@ -688,7 +713,8 @@ and try again.</source>
         <source>Hold still...</source>
         <comment>svg/scanBtn-03.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>Ne bouge plus...</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Ne bouge plus…</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -700,19 +726,19 @@ and try again.</source>
         <source>SLY</source>
         <comment>svg/scanBtn-04.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>RENARD</translation>
+        <translation>RUSÉ</translation>
     </message>
     <message>
         <source>FOX</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>RUSÉ</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>RENARD</translation>
     </message>
     <message>
         <source>Quick wits and a grin that
 gets you out of anything.</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>L’esprit vif et un sourire qui te sauve de tout.</translation>
     </message>
     <message>
@@ -725,19 +751,19 @@ gets you out of anything.</source>
         <source>CURIOUS</source>
         <comment>svg/scanBtn-05.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>CHAT</translation>
+        <translation>CURIEUX</translation>
     </message>
     <message>
         <source>CAT</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>CURIEUX</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>CHAT</translation>
     </message>
     <message>
         <source>Nine lives, zero regrets
 and always the last word.</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Neuf vies, zéro regret et toujours le dernier mot.</translation>
     </message>
     <message>
@@ -750,19 +776,19 @@ and always the last word.</source>
         <source>BOUNCY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>LAPIN</translation>
+        <translation>BONDISSANT</translation>
     </message>
     <message>
         <source>BUNNY</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>BONDISSANT</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>LAPIN</translation>
     </message>
     <message>
         <source>Full of energy, big ideas
 and even bigger snacks.</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Pile électrique, idées géantes, goûters encore plus géants.</translation>
     </message>
     <message>
@@ -775,20 +801,13 @@ and even bigger snacks.</source>
         <source>WISE</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>CHOUETTE</translation>
+        <translation>SAGE</translation>
     </message>
     <message>
         <source>OWL</source>
         <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SAGE</translation>
-    </message>
-    <message>
-        <source>Up late, knows everything,
-says just enough.</source>
-        <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Couche-tard, sait tout, en dit juste assez.</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>CHOUETTE</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -800,19 +819,19 @@ says just enough.</source>
         <source>CUDDLY</source>
         <comment>svg/scanBtn-08.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>PANDA</translation>
+        <translation>CÂLIN</translation>
     </message>
     <message>
         <source>PANDA</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>CÂLIN</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>PANDA</translation>
     </message>
     <message>
         <source>Calm, kind and simply
 impossible not to hug.</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Calme, gentil et impossible à ne pas câliner.</translation>
     </message>
     <message>
@@ -825,19 +844,19 @@ impossible not to hug.</source>
         <source>DREAMY</source>
         <comment>svg/scanBtn-09.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>KOALA</translation>
+        <translation>RÊVEUR</translation>
     </message>
     <message>
         <source>KOALA</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>RÊVEUR</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>KOALA</translation>
     </message>
     <message>
         <source>Head in the clouds,
 heart in the right place.</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>La tête dans les nuages, le cœur au bon endroit.</translation>
     </message>
     <message>
@@ -850,19 +869,22 @@ heart in the right place.</source>
         <source>CHEEKY</source>
         <comment>svg/scanBtn-10.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>SOURIS</translation>
+        <translatorcomment>&apos;coquine&apos; said of a girl reads as saucy; &apos;espiègle&apos; is the playful word.</translatorcomment>
+        <translation>ESPIÈGLE</translation>
     </message>
     <message>
         <source>MOUSE</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>COQUINE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;coquine&apos; said of a girl reads as saucy; &apos;espiègle&apos; is the playful word.</translatorcomment>
+        <translation>SOURIS</translation>
     </message>
     <message>
         <source>Small, bold and always
 first to find the cheese.</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;coquine&apos; said of a girl reads as saucy; &apos;espiègle&apos; is the playful word.</translatorcomment>
         <translation>Petite, culottée et toujours la première au fromage.</translation>
     </message>
     <message>
@@ -875,19 +897,19 @@ first to find the cheese.</source>
         <source>COOL</source>
         <comment>svg/scanBtn-11.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>PINGOUIN</translation>
+        <translation>COOL</translation>
     </message>
     <message>
         <source>PENGUIN</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>COOL</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>PINGOUIN</translation>
     </message>
     <message>
         <source>Stays chill while everyone
 else is melting.</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Reste de glace quand tout le monde fond.</translation>
     </message>
     <message>
@@ -900,20 +922,15 @@ else is melting.</source>
         <source>HAPPY</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>GRENOUILLE</translation>
+        <translatorcomment>&apos;GRENOUILLE&apos; does not fit the card in the big type; the tree frog, &apos;rainette&apos;, does and is as cute.</translatorcomment>
+        <translation>JOYEUSE</translation>
     </message>
     <message>
         <source>FROG</source>
         <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>JOYEUSE</translation>
-    </message>
-    <message>
-        <source>Leaps into every adventure
-with a huge smile.</source>
-        <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Saute dans chaque aventure avec un sourire géant.</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;GRENOUILLE&apos; does not fit the card in the big type; the tree frog, &apos;rainette&apos;, does and is as cute.</translatorcomment>
+        <translation>RAINETTE</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -925,19 +942,19 @@ with a huge smile.</source>
         <source>SPIKY</source>
         <comment>svg/scanBtn-13.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>HÉRISSON</translation>
+        <translation>PIQUANT</translation>
     </message>
     <message>
         <source>HEDGEHOG</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>PIQUANT</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>HÉRISSON</translation>
     </message>
     <message>
         <source>Prickly on the outside,
 sweet on the inside.</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Piquant dehors, tout doux dedans.</translation>
     </message>
     <message>
@@ -950,20 +967,13 @@ sweet on the inside.</source>
         <source>GRACEFUL</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>BICHE</translation>
+        <translation>GRACIEUSE</translation>
     </message>
     <message>
         <source>FAWN</source>
         <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>GRACIEUSE</translation>
-    </message>
-    <message>
-        <source>Gentle, elegant and always
-lands on her feet.</source>
-        <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Douce, élégante, retombe toujours sur ses pattes.</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>BICHE</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -975,19 +985,19 @@ lands on her feet.</source>
         <source>SUNNY</source>
         <comment>svg/scanBtn-15.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>POUSSIN</translation>
+        <translation>RAYONNANT</translation>
     </message>
     <message>
         <source>CHICK</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>RAYONNANT</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>POUSSIN</translation>
     </message>
     <message>
         <source>Brightens up every room
 just by walking in.</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Illumine chaque pièce rien qu’en y entrant.</translation>
     </message>
     <message>
@@ -1000,44 +1010,47 @@ just by walking in.</source>
         <source>BRAVE</source>
         <comment>svg/scanBtn-16.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>LION</translation>
+        <translation>COURAGEUX</translation>
     </message>
     <message>
         <source>LION</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>COURAGEUX</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>LION</translation>
     </message>
     <message>
         <source>Born to lead, happy to
 share the spotlight.</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Né pour mener, ravi de partager la vedette.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
         <comment>svg/scanBtn-17.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>TU ES LE</translation>
+        <translation>TU ES L’</translation>
     </message>
     <message>
         <source>BIG</source>
         <comment>svg/scanBtn-17.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>GROS</translation>
+        <translatorcomment>&apos;gros&apos; said of a boy mocks his weight; &apos;costaud&apos; (sturdy) praises, and follows its noun.</translatorcomment>
+        <translation>COSTAUD</translation>
     </message>
     <message>
         <source>BEAR</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;gros&apos; said of a boy mocks his weight; &apos;costaud&apos; (sturdy) praises, and follows its noun.</translatorcomment>
         <translation>OURS</translation>
     </message>
     <message>
         <source>Strong, loyal and
 seriously into naps.</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;gros&apos; said of a boy mocks his weight; &apos;costaud&apos; (sturdy) praises, and follows its noun.</translatorcomment>
         <translation>Fort, fidèle et champion toutes catégories de la sieste.</translation>
     </message>
     <message>
@@ -1050,19 +1063,19 @@ seriously into naps.</source>
         <source>FIERCE</source>
         <comment>svg/scanBtn-18.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>TIGRE</translation>
+        <translation>FÉROCE</translation>
     </message>
     <message>
         <source>TIGER</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>FÉROCE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>TIGRE</translation>
     </message>
     <message>
         <source>All stripes, no fear and
 full of surprises.</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Que des rayures, zéro peur et plein de surprises.</translation>
     </message>
     <message>
@@ -1075,19 +1088,19 @@ full of surprises.</source>
         <source>LONE</source>
         <comment>svg/scanBtn-19.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>LOUP</translation>
+        <translation>SOLITAIRE</translation>
     </message>
     <message>
         <source>WOLF</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SOLITAIRE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>LOUP</translation>
     </message>
     <message>
         <source>Cool, mysterious and
 loyal to the pack.</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Cool, mystérieux et fidèle à la meute.</translation>
     </message>
     <message>
@@ -1100,19 +1113,23 @@ loyal to the pack.</source>
         <source>SNEAKY</source>
         <comment>svg/scanBtn-20.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>RATON LAVEUR</translation>
+        <translatorcomment>The animal&apos;s two words take two lines of the big type, rather than shrinking.</translatorcomment>
+        <translation>FILOU</translation>
     </message>
     <message>
         <source>RACCOON</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>FILOU</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>The animal&apos;s two words take two lines of the big type, rather than shrinking.</translatorcomment>
+        <translation>RATON
+LAVEUR</translation>
     </message>
     <message>
         <source>Master of the great
 midnight snack heist.</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The animal&apos;s two words take two lines of the big type, rather than shrinking.</translatorcomment>
         <translation>Cerveau du grand casse du goûter de minuit.</translation>
     </message>
     <message>
@@ -1125,19 +1142,22 @@ midnight snack heist.</source>
         <source>CHEEKY</source>
         <comment>svg/scanBtn-21.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>SINGE</translation>
+        <translatorcomment>&apos;coquin&apos; can read as naughty; &apos;farceur&apos; is the class clown.</translatorcomment>
+        <translation>FARCEUR</translation>
     </message>
     <message>
         <source>MONKEY</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>COQUIN</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;coquin&apos; can read as naughty; &apos;farceur&apos; is the class clown.</translatorcomment>
+        <translation>SINGE</translation>
     </message>
     <message>
         <source>Class clown with a
 genius plan.</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;coquin&apos; can read as naughty; &apos;farceur&apos; is the class clown.</translatorcomment>
         <translation>Clown de la classe, avec un plan de génie.</translation>
     </message>
     <message>
@@ -1150,19 +1170,22 @@ genius plan.</source>
         <source>JOLLY</source>
         <comment>svg/scanBtn-22.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>COCHON</translation>
+        <translatorcomment>&apos;cochon&apos; said of a person is an insult (dirty, rude); &apos;porcelet&apos; (piglet) is affectionate.</translatorcomment>
+        <translation>JOVIAL</translation>
     </message>
     <message>
         <source>PIG</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>JOVIAL</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;cochon&apos; said of a person is an insult (dirty, rude); &apos;porcelet&apos; (piglet) is affectionate.</translatorcomment>
+        <translation>PORCELET</translation>
     </message>
     <message>
         <source>Lives for good food and
 even better company.</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;cochon&apos; said of a person is an insult (dirty, rude); &apos;porcelet&apos; (piglet) is affectionate.</translatorcomment>
         <translation>Vit pour les bons petits plats et les bons copains.</translation>
     </message>
     <message>
@@ -1175,20 +1198,23 @@ even better company.</source>
         <source>LOYAL</source>
         <comment>svg/scanBtn-23.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>CHIOT</translation>
+        <translatorcomment>&apos;la queue toujours en fête&apos; has a sexual double meaning.</translatorcomment>
+        <translation>FIDÈLE</translation>
     </message>
     <message>
         <source>PUP</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>FIDÈLE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;la queue toujours en fête&apos; has a sexual double meaning.</translatorcomment>
+        <translation>CHIOT</translation>
     </message>
     <message>
         <source>Best friend material,
 tail always wagging.</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Meilleur ami certifié, la queue toujours en fête.</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;la queue toujours en fête&apos; has a sexual double meaning.</translatorcomment>
+        <translation>Meilleur ami certifié, toujours content de te voir.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1200,19 +1226,19 @@ tail always wagging.</source>
         <source>MIGHTY</source>
         <comment>svg/scanBtn-24.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>DRAGON</translation>
+        <translation>PUISSANT</translation>
     </message>
     <message>
         <source>DRAGON</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>PUISSANT</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>DRAGON</translation>
     </message>
     <message>
         <source>Warm heart, fiery temper,
 legendary snacks.</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Cœur chaud, sang bouillant, goûters légendaires.</translation>
     </message>
     <message>
@@ -1225,44 +1251,47 @@ legendary snacks.</source>
         <source>CHILL</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>PARESSEUX</translation>
+        <translation>ZEN</translation>
     </message>
     <message>
         <source>SLOTH</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>ZEN</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>PARESSEUX</translation>
     </message>
     <message>
         <source>Never in a hurry, yet
 always on time for fun.</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Jamais pressé, mais toujours à l’heure pour s’amuser.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
         <comment>svg/scanBtn-26.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>TU ES LA</translation>
+        <translation>TU ES LE</translation>
     </message>
     <message>
         <source>MELLOW</source>
         <comment>svg/scanBtn-26.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>VACHE</translation>
+        <translatorcomment>&apos;vache&apos; said of a person means mean or nasty, and this is a boy&apos;s result: the bull, &apos;peinard&apos;; the body&apos;s &apos;vachement&apos; pun stays.</translatorcomment>
+        <translation>PEINARD</translation>
     </message>
     <message>
         <source>COW</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>PEINARDE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;vache&apos; said of a person means mean or nasty, and this is a boy&apos;s result: the bull, &apos;peinard&apos;; the body&apos;s &apos;vachement&apos; pun stays.</translatorcomment>
+        <translation>TAUREAU</translation>
     </message>
     <message>
         <source>Easygoing, friendly and
 udderly relaxed.</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;vache&apos; said of a person means mean or nasty, and this is a boy&apos;s result: the bull, &apos;peinard&apos;; the body&apos;s &apos;vachement&apos; pun stays.</translatorcomment>
         <translation>Sympa, facile à vivre et vachement relax.</translation>
     </message>
     <message>
@@ -1275,19 +1304,19 @@ udderly relaxed.</source>
         <source>GRAND</source>
         <comment>svg/scanBtn-27.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>MORSE</translation>
+        <translation>MAGNIFIQUE</translation>
     </message>
     <message>
         <source>WALRUS</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>MAGNIFIQUE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>MORSE</translation>
     </message>
     <message>
         <source>A fancy moustache and
 an even bigger heart.</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Une moustache chic et un cœur encore plus grand.</translation>
     </message>
     <message>
@@ -1306,7 +1335,8 @@ an even bigger heart.</source>
         <source>Which creature are you?</source>
         <comment>svg/topBanner.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>Quelle créature es-tu ?</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Quelle créature es-tu&#x202f;?</translation>
     </message>
     <message>
         <source>Place a face here</source>
@@ -1318,7 +1348,39 @@ an even bigger heart.</source>
         <source>YES!</source>
         <comment>svg/yes.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>OUI !</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>OUI&#x202f;!</translation>
+    </message>
+    <message>
+        <source>adjective animal</source>
+        <comment>the order of a result&apos;s title</comment>
+        <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translatorcomment>Animal first: the adjective follows its noun here.</translatorcomment>
+        <translation>animal adjective</translation>
+    </message>
+    <message>
+        <source>Up late,
+knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Couche-tard, sait tout, en dit juste assez.</translation>
+    </message>
+    <message>
+        <source>Leaps into every
+adventure with
+a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;GRENOUILLE&apos; does not fit the card in the big type; the tree frog, &apos;rainette&apos;, does and is as cute.</translatorcomment>
+        <translation>Saute dans chaque aventure avec un sourire géant.</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and
+always lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Douce, élégante, retombe toujours sur ses pattes.</translation>
     </message>
 </context>
 <context>
@@ -1354,7 +1416,8 @@ an even bigger heart.</source>
     <message>
         <source>A night-time face scanner booth for phones and tablets. Choose male or female, show a face to the live camera or pick a photo, and press scan: the scanner&apos;s net sweeps over the face to a hum and reveals one of twelve creatures.</source>
         <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
-        <translation>Une cabine de scan de visages, version nocturne, pour téléphones et tablettes. Choisis fille ou garçon, montre un visage à la caméra ou choisis une photo, puis lance le scan : le filet du scanner balaie le visage en bourdonnant et révèle l’une des douze créatures.</translation>
+        <translatorcomment>French spacing: a narrow no-break space (U+202F) before ? ! : ; and inside « », and the ellipsis character.</translatorcomment>
+        <translation>Une cabine de scan de visages, version nocturne, pour téléphones et tablettes. Choisis fille ou garçon, montre un visage à la caméra ou choisis une photo, puis lance le scan&#x202f;: le filet du scanner balaie le visage en bourdonnant et révèle l’une des douze créatures.</translation>
     </message>
     <message>
         <source>Share a screenshot of the result, scan again, or go back and choose again. The music is silent while the app is in the background.</source>

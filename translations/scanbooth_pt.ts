@@ -51,7 +51,8 @@
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>
-        <translation>Compartilhar com ...</translation>
+        <translatorcomment>The ellipsis character, not three full stops.</translatorcomment>
+        <translation>Compartilhar com…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -219,7 +220,8 @@
     <message>
         <source>Not now</source>
         <extracomment>no, accessibleName</extracomment>
-        <translation>Agora não</translation>
+        <translatorcomment>As the button says.</translatorcomment>
+        <translation>Depois</translation>
     </message>
     <message>
         <source>Close the rating prompt</source>
@@ -246,7 +248,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Scanning. Hold still.</source>
         <extracomment>scanBtn frame 3</extracomment>
-        <translation>Escaneando. Fique paradinho.</translation>
+        <translatorcomment>As the card says; &apos;Não se mexa&apos; fits both genders.</translatorcomment>
+        <translation>Buscando. Não se mexa.</translation>
     </message>
     <message>
         <source>You are the Sly Fox. Quick wits and a grin that gets you out of anything.</source>
@@ -316,7 +319,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
         <extracomment>scanBtn frame 17</extracomment>
-        <translation>Você é o grande urso. Forte, leal e muito sério quando o assunto é soneca.</translation>
+        <translation>Você é o urso grandão. Forte, leal e muito sério quando o assunto é soneca.</translation>
     </message>
     <message>
         <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
@@ -336,7 +339,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
         <extracomment>scanBtn frame 21</extracomment>
-        <translation>Você é o macaco sapeca. Palhaço da turma com um plano genial.</translation>
+        <translation>Você é o mico sapeca. Palhaço da turma com um plano genial.</translation>
     </message>
     <message>
         <source>You are the Jolly Pig. Lives for good food and even better company.</source>
@@ -346,7 +349,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
         <extracomment>scanBtn frame 23</extracomment>
-        <translation>Você é o cãozinho leal. Melhor amigo de fábrica, rabinho sempre abanando.</translation>
+        <translation>Você é o cãozinho fiel. Melhor amigo de fábrica, sempre feliz em te ver.</translation>
     </message>
     <message>
         <source>You are the Mighty Dragon. Warm heart, fiery temper, legendary snacks.</source>
@@ -356,12 +359,12 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Chill Sloth. Never in a hurry, yet always on time for fun.</source>
         <extracomment>scanBtn frame 25</extracomment>
-        <translation>Você é a preguiça zen. Nunca tem pressa, mas nunca perde a diversão.</translation>
+        <translation>Você é o bicho-preguiça zen. Nunca tem pressa, mas nunca perde a diversão.</translation>
     </message>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
-        <translation>Você é a vaca tranquila. Boa gente, sossegada e relax até o último mu.</translation>
+        <translation>Você é a vaquinha tranquila. Gente boa, sossego puro e relax até o último mu.</translation>
     </message>
     <message>
         <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
@@ -381,7 +384,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Share</source>
         <extracomment>shareBtn, accessibleName</extracomment>
-        <translation>Compartilhar</translation>
+        <translatorcomment>As the button says.</translatorcomment>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Share a picture of the result</source>
@@ -442,7 +446,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Creature Scanner 3000</source>
         <extracomment>net2, accessibleName</extracomment>
-        <translation>Detector de criaturas 3000</translation>
+        <translatorcomment>As the strip says.</translatorcomment>
+        <translation>Scanner de bichos 3000</translation>
     </message>
     <message>
         <source>The result is read out when the scan ends, in about nine seconds</source>
@@ -527,7 +532,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Big Bear</source>
         <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
-        <translation>Ursão</translation>
+        <translatorcomment>&apos;grande&apos; before its noun cannot follow the animal in the title; &apos;grandão&apos; is affectionate and follows it.</translatorcomment>
+        <translation>Urso grandão</translation>
     </message>
     <message>
         <source>Fierce Tiger</source>
@@ -547,7 +553,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cheeky Monkey</source>
         <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
-        <translation>Macaquinho sapeca</translation>
+        <translatorcomment>&apos;macaco&apos; said of a person is a racist slur in Brazil; the &apos;mico&apos; (marmoset) is the playful little monkey.</translatorcomment>
+        <translation>Mico sapeca</translation>
     </message>
     <message>
         <source>Jolly Pig</source>
@@ -557,7 +564,8 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Loyal Pup</source>
         <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
-        <translation>Cachorrinho fiel</translation>
+        <translatorcomment>&apos;rabinho&apos; reads as a double meaning in Brazil.</translatorcomment>
+        <translation>Cãozinho fiel</translation>
     </message>
     <message>
         <source>Mighty Dragon</source>
@@ -567,11 +575,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Chill Sloth</source>
         <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;preguiça&apos; alone means laziness; the animal is &apos;bicho-preguiça&apos;, in two lines.</translatorcomment>
         <translation>Bicho-preguiça zen</translation>
     </message>
     <message>
         <source>Mellow Cow</source>
         <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;vaca&apos; said of a person is a strong insult in Brazil, and this is a boy&apos;s result: the affectionate &apos;vaquinha&apos;; the body no longer gives the boy feminine adjectives.</translatorcomment>
         <translation>Vaquinha tranquila</translation>
     </message>
     <message>
@@ -599,7 +609,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Just for fun. No photo leaves your phone.</source>
         <comment>svg/background1.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
         <translation>Só por diversão. Nenhuma foto sai do seu celular.</translation>
     </message>
     <message>
@@ -643,7 +653,8 @@ helps more creatures get found.</source>
         <source>CREATURE SCANNER 3000</source>
         <comment>svg/net2.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>DETECTOR DE CRIATURAS 3000</translation>
+        <translatorcomment>&apos;DETECTOR DE CRIATURAS 3000&apos; did not fit the strip at a readable size; &apos;bichos&apos; is the playful Brazilian word.</translatorcomment>
+        <translation>SCANNER DE BICHOS 3000</translation>
     </message>
     <message>
         <source>SCAN AGAIN</source>
@@ -655,7 +666,8 @@ helps more creatures get found.</source>
         <source>NOT NOW</source>
         <comment>svg/no.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>AGORA NÃO</translation>
+        <translatorcomment>&apos;AGORA NÃO&apos; did not fit the button at a readable size; &apos;DEPOIS&apos; (later) does.</translatorcomment>
+        <translation>DEPOIS</translation>
     </message>
     <message>
         <source>SCAN</source>
@@ -680,13 +692,15 @@ and try again.</source>
         <source>SCANNING</source>
         <comment>svg/scanBtn-03.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>ESCANEANDO</translation>
+        <translatorcomment>&apos;ESCANEANDO&apos; did not fit at a readable size; &apos;BUSCANDO&apos; (looking for your animal) does.</translatorcomment>
+        <translation>BUSCANDO</translation>
     </message>
     <message>
         <source>Hold still...</source>
         <comment>svg/scanBtn-03.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>Fique paradinho...</translation>
+        <translatorcomment>&apos;paradinho&apos; is masculine, and the female path shows it too; &apos;Não se mexa&apos; fits both, with the ellipsis character.</translatorcomment>
+        <translation>Não se mexa…</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -698,19 +712,19 @@ and try again.</source>
         <source>SLY</source>
         <comment>svg/scanBtn-04.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>RAPOSA</translation>
+        <translation>ESPERTA</translation>
     </message>
     <message>
         <source>FOX</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>ESPERTA</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>RAPOSA</translation>
     </message>
     <message>
         <source>Quick wits and a grin that
 gets you out of anything.</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Raciocínio rápido e um sorriso que livra você de tudo.</translation>
     </message>
     <message>
@@ -723,19 +737,19 @@ gets you out of anything.</source>
         <source>CURIOUS</source>
         <comment>svg/scanBtn-05.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>GATO</translation>
+        <translation>CURIOSO</translation>
     </message>
     <message>
         <source>CAT</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>CURIOSO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>GATO</translation>
     </message>
     <message>
         <source>Nine lives, zero regrets
 and always the last word.</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Sete vidas, zero arrependimentos e sempre a última palavra.</translation>
     </message>
     <message>
@@ -748,19 +762,19 @@ and always the last word.</source>
         <source>BOUNCY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>COELHO</translation>
+        <translation>SALTITANTE</translation>
     </message>
     <message>
         <source>BUNNY</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SALTITANTE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>COELHO</translation>
     </message>
     <message>
         <source>Full of energy, big ideas
 and even bigger snacks.</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Cheio de energia, grandes ideias e lanches maiores ainda.</translation>
     </message>
     <message>
@@ -773,20 +787,13 @@ and even bigger snacks.</source>
         <source>WISE</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>CORUJA</translation>
+        <translation>SÁBIA</translation>
     </message>
     <message>
         <source>OWL</source>
         <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SÁBIA</translation>
-    </message>
-    <message>
-        <source>Up late, knows everything,
-says just enough.</source>
-        <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Dorme tarde, sabe tudo e fala só o necessário.</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>CORUJA</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -798,19 +805,19 @@ says just enough.</source>
         <source>CUDDLY</source>
         <comment>svg/scanBtn-08.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>PANDA</translation>
+        <translation>FOFINHO</translation>
     </message>
     <message>
         <source>PANDA</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>FOFINHO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>PANDA</translation>
     </message>
     <message>
         <source>Calm, kind and simply
 impossible not to hug.</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Calmo, gentil e simplesmente impossível não abraçar.</translation>
     </message>
     <message>
@@ -823,19 +830,19 @@ impossible not to hug.</source>
         <source>DREAMY</source>
         <comment>svg/scanBtn-09.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>COALA</translation>
+        <translation>SONHADOR</translation>
     </message>
     <message>
         <source>KOALA</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SONHADOR</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>COALA</translation>
     </message>
     <message>
         <source>Head in the clouds,
 heart in the right place.</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Cabeça nas nuvens, coração no lugar certo.</translation>
     </message>
     <message>
@@ -848,19 +855,19 @@ heart in the right place.</source>
         <source>CHEEKY</source>
         <comment>svg/scanBtn-10.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>RATINHA</translation>
+        <translation>ATREVIDA</translation>
     </message>
     <message>
         <source>MOUSE</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>ATREVIDA</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>RATINHA</translation>
     </message>
     <message>
         <source>Small, bold and always
 first to find the cheese.</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Pequena, ousada e sempre a primeira a achar o queijo.</translation>
     </message>
     <message>
@@ -873,19 +880,19 @@ first to find the cheese.</source>
         <source>COOL</source>
         <comment>svg/scanBtn-11.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>PINGUIM</translation>
+        <translation>DESCOLADO</translation>
     </message>
     <message>
         <source>PENGUIN</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>DESCOLADO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>PINGUIM</translation>
     </message>
     <message>
         <source>Stays chill while everyone
 else is melting.</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Fica de boa enquanto todo mundo derrete.</translation>
     </message>
     <message>
@@ -898,20 +905,13 @@ else is melting.</source>
         <source>HAPPY</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>RÃ</translation>
+        <translation>FELIZ</translation>
     </message>
     <message>
         <source>FROG</source>
         <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>FELIZ</translation>
-    </message>
-    <message>
-        <source>Leaps into every adventure
-with a huge smile.</source>
-        <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Pula em toda aventura com um sorrisão.</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>RÃ</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -923,19 +923,19 @@ with a huge smile.</source>
         <source>SPIKY</source>
         <comment>svg/scanBtn-13.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>OURIÇO</translation>
+        <translation>ESPINHOSO</translation>
     </message>
     <message>
         <source>HEDGEHOG</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>ESPINHOSO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>OURIÇO</translation>
     </message>
     <message>
         <source>Prickly on the outside,
 sweet on the inside.</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Espinhos por fora, docinho por dentro.</translation>
     </message>
     <message>
@@ -948,20 +948,13 @@ sweet on the inside.</source>
         <source>GRACEFUL</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>CORÇA</translation>
+        <translation>GRACIOSA</translation>
     </message>
     <message>
         <source>FAWN</source>
         <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>GRACIOSA</translation>
-    </message>
-    <message>
-        <source>Gentle, elegant and always
-lands on her feet.</source>
-        <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Gentil, elegante e sempre cai de pé.</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>CORÇA</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -973,19 +966,19 @@ lands on her feet.</source>
         <source>SUNNY</source>
         <comment>svg/scanBtn-15.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>PINTINHO</translation>
+        <translation>RADIANTE</translation>
     </message>
     <message>
         <source>CHICK</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>RADIANTE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>PINTINHO</translation>
     </message>
     <message>
         <source>Brightens up every room
 just by walking in.</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Ilumina qualquer lugar só de entrar.</translation>
     </message>
     <message>
@@ -998,19 +991,19 @@ just by walking in.</source>
         <source>BRAVE</source>
         <comment>svg/scanBtn-16.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>LEÃO</translation>
+        <translation>CORAJOSO</translation>
     </message>
     <message>
         <source>LION</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>CORAJOSO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>LEÃO</translation>
     </message>
     <message>
         <source>Born to lead, happy to
 share the spotlight.</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Nasceu para liderar e adora dividir os holofotes.</translation>
     </message>
     <message>
@@ -1023,19 +1016,22 @@ share the spotlight.</source>
         <source>BIG</source>
         <comment>svg/scanBtn-17.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>GRANDE</translation>
+        <translatorcomment>&apos;grande&apos; before its noun cannot follow the animal in the title; &apos;grandão&apos; is affectionate and follows it.</translatorcomment>
+        <translation>GRANDÃO</translation>
     </message>
     <message>
         <source>BEAR</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;grande&apos; before its noun cannot follow the animal in the title; &apos;grandão&apos; is affectionate and follows it.</translatorcomment>
         <translation>URSO</translation>
     </message>
     <message>
         <source>Strong, loyal and
 seriously into naps.</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;grande&apos; before its noun cannot follow the animal in the title; &apos;grandão&apos; is affectionate and follows it.</translatorcomment>
         <translation>Forte, leal e muito sério quando o assunto é soneca.</translation>
     </message>
     <message>
@@ -1048,19 +1044,19 @@ seriously into naps.</source>
         <source>FIERCE</source>
         <comment>svg/scanBtn-18.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>TIGRE</translation>
+        <translation>FEROZ</translation>
     </message>
     <message>
         <source>TIGER</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>FEROZ</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>TIGRE</translation>
     </message>
     <message>
         <source>All stripes, no fear and
 full of surprises.</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Só listras, zero medo e cheio de surpresas.</translation>
     </message>
     <message>
@@ -1073,19 +1069,19 @@ full of surprises.</source>
         <source>LONE</source>
         <comment>svg/scanBtn-19.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>LOBO</translation>
+        <translation>SOLITÁRIO</translation>
     </message>
     <message>
         <source>WOLF</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SOLITÁRIO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>LOBO</translation>
     </message>
     <message>
         <source>Cool, mysterious and
 loyal to the pack.</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Misterioso, estiloso e fiel à alcateia.</translation>
     </message>
     <message>
@@ -1098,19 +1094,19 @@ loyal to the pack.</source>
         <source>SNEAKY</source>
         <comment>svg/scanBtn-20.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>GUAXINIM</translation>
+        <translation>SORRATEIRO</translation>
     </message>
     <message>
         <source>RACCOON</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SORRATEIRO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>GUAXINIM</translation>
     </message>
     <message>
         <source>Master of the great
 midnight snack heist.</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Mestre do grande assalto à geladeira da meia-noite.</translation>
     </message>
     <message>
@@ -1123,19 +1119,22 @@ midnight snack heist.</source>
         <source>CHEEKY</source>
         <comment>svg/scanBtn-21.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>MACACO</translation>
+        <translatorcomment>&apos;macaco&apos; said of a person is a racist slur in Brazil; the &apos;mico&apos; (marmoset) is the playful little monkey.</translatorcomment>
+        <translation>SAPECA</translation>
     </message>
     <message>
         <source>MONKEY</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>SAPECA</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;macaco&apos; said of a person is a racist slur in Brazil; the &apos;mico&apos; (marmoset) is the playful little monkey.</translatorcomment>
+        <translation>MICO</translation>
     </message>
     <message>
         <source>Class clown with a
 genius plan.</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;macaco&apos; said of a person is a racist slur in Brazil; the &apos;mico&apos; (marmoset) is the playful little monkey.</translatorcomment>
         <translation>Palhaço da turma com um plano genial.</translation>
     </message>
     <message>
@@ -1148,19 +1147,19 @@ genius plan.</source>
         <source>JOLLY</source>
         <comment>svg/scanBtn-22.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>PORQUINHO</translation>
+        <translation>ALEGRE</translation>
     </message>
     <message>
         <source>PIG</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>ALEGRE</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>PORQUINHO</translation>
     </message>
     <message>
         <source>Lives for good food and
 even better company.</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Vive para comida boa e companhia melhor ainda.</translation>
     </message>
     <message>
@@ -1173,20 +1172,23 @@ even better company.</source>
         <source>LOYAL</source>
         <comment>svg/scanBtn-23.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>CÃOZINHO</translation>
+        <translatorcomment>&apos;rabinho&apos; reads as a double meaning in Brazil.</translatorcomment>
+        <translation>FIEL</translation>
     </message>
     <message>
         <source>PUP</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>LEAL</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;rabinho&apos; reads as a double meaning in Brazil.</translatorcomment>
+        <translation>CÃOZINHO</translation>
     </message>
     <message>
         <source>Best friend material,
 tail always wagging.</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Melhor amigo de fábrica, rabinho sempre abanando.</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;rabinho&apos; reads as a double meaning in Brazil.</translatorcomment>
+        <translation>Melhor amigo de fábrica, sempre feliz em te ver.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1198,44 +1200,48 @@ tail always wagging.</source>
         <source>MIGHTY</source>
         <comment>svg/scanBtn-24.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>DRAGÃO</translation>
+        <translation>PODEROSO</translation>
     </message>
     <message>
         <source>DRAGON</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>PODEROSO</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>DRAGÃO</translation>
     </message>
     <message>
         <source>Warm heart, fiery temper,
 legendary snacks.</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Coração quente, pavio curto, lanches lendários.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>VOCÊ É A</translation>
+        <translation>VOCÊ É O</translation>
     </message>
     <message>
         <source>CHILL</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>PREGUIÇA</translation>
+        <translatorcomment>&apos;preguiça&apos; alone means laziness; the animal is &apos;bicho-preguiça&apos;, in two lines.</translatorcomment>
+        <translation>ZEN</translation>
     </message>
     <message>
         <source>SLOTH</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>ZEN</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;preguiça&apos; alone means laziness; the animal is &apos;bicho-preguiça&apos;, in two lines.</translatorcomment>
+        <translation>BICHO-
+PREGUIÇA</translation>
     </message>
     <message>
         <source>Never in a hurry, yet
 always on time for fun.</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;preguiça&apos; alone means laziness; the animal is &apos;bicho-preguiça&apos;, in two lines.</translatorcomment>
         <translation>Nunca tem pressa, mas nunca perde a diversão.</translation>
     </message>
     <message>
@@ -1248,20 +1254,23 @@ always on time for fun.</source>
         <source>MELLOW</source>
         <comment>svg/scanBtn-26.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>VACA</translation>
+        <translatorcomment>&apos;vaca&apos; said of a person is a strong insult in Brazil, and this is a boy&apos;s result: the affectionate &apos;vaquinha&apos;; the body no longer gives the boy feminine adjectives.</translatorcomment>
+        <translation>TRANQUILA</translation>
     </message>
     <message>
         <source>COW</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>TRANQUILA</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;vaca&apos; said of a person is a strong insult in Brazil, and this is a boy&apos;s result: the affectionate &apos;vaquinha&apos;; the body no longer gives the boy feminine adjectives.</translatorcomment>
+        <translation>VAQUINHA</translation>
     </message>
     <message>
         <source>Easygoing, friendly and
 udderly relaxed.</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Boa gente, sossegada e relax até o último mu.</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;vaca&apos; said of a person is a strong insult in Brazil, and this is a boy&apos;s result: the affectionate &apos;vaquinha&apos;; the body no longer gives the boy feminine adjectives.</translatorcomment>
+        <translation>Gente boa, sossego puro e relax até o último mu.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1273,19 +1282,19 @@ udderly relaxed.</source>
         <source>GRAND</source>
         <comment>svg/scanBtn-27.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>MORSA</translation>
+        <translation>MAJESTOSA</translation>
     </message>
     <message>
         <source>WALRUS</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>MAJESTOSA</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translation>MORSA</translation>
     </message>
     <message>
         <source>A fancy moustache and
 an even bigger heart.</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Um bigode chique e um coração maior ainda.</translation>
     </message>
     <message>
@@ -1317,6 +1326,36 @@ an even bigger heart.</source>
         <comment>svg/yes.svg</comment>
         <extracomment>one line</extracomment>
         <translation>SIM!</translation>
+    </message>
+    <message>
+        <source>adjective animal</source>
+        <comment>the order of a result&apos;s title</comment>
+        <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translatorcomment>Animal first: the adjective follows its noun here.</translatorcomment>
+        <translation>animal adjective</translation>
+    </message>
+    <message>
+        <source>Up late,
+knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Dorme tarde, sabe tudo e fala só o necessário.</translation>
+    </message>
+    <message>
+        <source>Leaps into every
+adventure with
+a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Pula em toda aventura com um sorrisão.</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and
+always lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Gentil, elegante e sempre cai de pé.</translation>
     </message>
 </context>
 <context>

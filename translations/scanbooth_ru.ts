@@ -51,7 +51,8 @@
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>
-        <translation>Поделиться через ...</translation>
+        <translatorcomment>The ellipsis character, not three full stops.</translatorcomment>
+        <translation>Поделиться через…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -169,12 +170,14 @@
     <message>
         <source>Female</source>
         <extracomment>femaleBtn, accessibleName</extracomment>
-        <translation>Девочка</translation>
+        <translatorcomment>&apos;девочка/мальчик&apos; mean little girl/boy; &apos;она/он&apos; (she/he) suit every age.</translatorcomment>
+        <translation>Она</translation>
     </message>
     <message>
         <source>Choose female and go on to the photo</source>
         <extracomment>femaleBtn, accessibleDescription</extracomment>
-        <translation>Выбрать «девочка» и перейти к фото</translation>
+        <translatorcomment>&apos;девочка/мальчик&apos; mean little girl/boy; &apos;она/он&apos; (she/he) suit every age.</translatorcomment>
+        <translation>Выбрать «она» и перейти к фото</translation>
     </message>
     <message>
         <source>Pick a photo</source>
@@ -199,12 +202,14 @@
     <message>
         <source>Male</source>
         <extracomment>maleBtn, accessibleName</extracomment>
-        <translation>Мальчик</translation>
+        <translatorcomment>&apos;девочка/мальчик&apos; mean little girl/boy; &apos;она/он&apos; (she/he) suit every age.</translatorcomment>
+        <translation>Он</translation>
     </message>
     <message>
         <source>Choose male and go on to the photo</source>
         <extracomment>maleBtn, accessibleDescription</extracomment>
-        <translation>Выбрать «мальчик» и перейти к фото</translation>
+        <translatorcomment>&apos;девочка/мальчик&apos; mean little girl/boy; &apos;она/он&apos; (she/he) suit every age.</translatorcomment>
+        <translation>Выбрать «он» и перейти к фото</translation>
     </message>
     <message>
         <source>Scan again</source>
@@ -276,17 +281,17 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Dreamy Koala. Head in the clouds, heart in the right place.</source>
         <extracomment>scanBtn frame 9</extracomment>
-        <translation>Ты — мечтательная коала. Голова в облаках, сердце на месте.</translation>
+        <translation>Ты — задумчивая коала. Голова в облаках, сердце на месте.</translation>
     </message>
     <message>
         <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
         <extracomment>scanBtn frame 10</extracomment>
-        <translation>Ты — дерзкая мышка. Маленькая, смелая и первой находит сыр.</translation>
+        <translation>Ты — озорная мышка. Маленькая, смелая и первой находит сыр.</translation>
     </message>
     <message>
         <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
         <extracomment>scanBtn frame 11</extracomment>
-        <translation>Ты — крутой пингвин. Сохраняет холод, когда все вокруг тают.</translation>
+        <translation>Ты — крутой пингвин. Сохраняет спокойствие, когда все вокруг тают.</translation>
     </message>
     <message>
         <source>You are the Happy Frog. Leaps into every adventure with a huge smile.</source>
@@ -331,7 +336,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
         <extracomment>scanBtn frame 20</extracomment>
-        <translation>Ты — хитрый енот. Мастер великого ночного налёта на холодильник.</translation>
+        <translation>Ты — ловкий енот. Мастер великого ночного налёта на холодильник.</translation>
     </message>
     <message>
         <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
@@ -341,12 +346,12 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Jolly Pig. Lives for good food and even better company.</source>
         <extracomment>scanBtn frame 22</extracomment>
-        <translation>Ты — весёлый поросёнок. Живёт ради вкусной еды и ещё лучшей компании.</translation>
+        <translation>Ты — весёлый хрюша. Живёт ради вкусной еды и ещё лучшей компании.</translation>
     </message>
     <message>
         <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
         <extracomment>scanBtn frame 23</extracomment>
-        <translation>Ты — верный щенок. Лучший друг с завода, хвост всегда виляет.</translation>
+        <translation>Ты — верный щенок. Лучший друг с рождения, хвостик всегда виляет.</translation>
     </message>
     <message>
         <source>You are the Mighty Dragon. Warm heart, fiery temper, legendary snacks.</source>
@@ -356,12 +361,12 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Chill Sloth. Never in a hurry, yet always on time for fun.</source>
         <extracomment>scanBtn frame 25</extracomment>
-        <translation>Ты — невозмутимый ленивец. Никогда не спешит, но на веселье успевает.</translation>
+        <translation>Ты — неспешный ленивец. Никогда не спешит, но на веселье успевает.</translation>
     </message>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
-        <translation>Ты — спокойная корова. Добродушная, лёгкая и абсолютно му-у-умиротворённая.</translation>
+        <translation>Ты — спокойная бурёнка. Добродушная, лёгкая и совсем му-у-у-спокоенная.</translation>
     </message>
     <message>
         <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
@@ -376,12 +381,14 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Go back to the choice of male or female</source>
         <extracomment>sexBtn, accessibleDescription</extracomment>
-        <translation>Вернуться к выбору: девочка или мальчик</translation>
+        <translatorcomment>&apos;девочка/мальчик&apos; mean little girl/boy; &apos;она/он&apos; (she/he) suit every age.</translatorcomment>
+        <translation>Вернуться к выбору: она или он</translation>
     </message>
     <message>
         <source>Share</source>
         <extracomment>shareBtn, accessibleName</extracomment>
-        <translation>Делись</translation>
+        <translatorcomment>As the button says.</translatorcomment>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Share a picture of the result</source>
@@ -487,11 +494,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Dreamy Koala</source>
         <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
-        <translation>Мечтательная коала</translation>
+        <translatorcomment>&apos;МЕЧТАТЕЛЬНАЯ&apos; does not fit its line at a readable size; &apos;задумчивая&apos; (lost in thought) does.</translatorcomment>
+        <translation>Задумчивая коала</translation>
     </message>
     <message>
         <source>Cheeky Mouse</source>
         <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;дерзкая&apos; means insolent; &apos;озорная&apos; is playful.</translatorcomment>
         <translation>Озорная мышка</translation>
     </message>
     <message>
@@ -542,6 +551,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sneaky Raccoon</source>
         <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;хитрый&apos; twice (the fox too); &apos;ловкий&apos; is the deft night raider.</translatorcomment>
         <translation>Ловкий енот</translation>
     </message>
     <message>
@@ -552,11 +562,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Jolly Pig</source>
         <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
-        <translation>Весёлый поросёнок</translation>
+        <translatorcomment>&apos;поросёнок&apos; said of a child means a messy one; &apos;хрюша&apos; is the affectionate piggy.</translatorcomment>
+        <translation>Весёлый хрюша</translation>
     </message>
     <message>
         <source>Loyal Pup</source>
         <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;с завода&apos; (from the factory) is a calque.</translatorcomment>
         <translation>Верный щенок</translation>
     </message>
     <message>
@@ -567,11 +579,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Chill Sloth</source>
         <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
-        <translation>Невозмутимый ленивец</translation>
+        <translatorcomment>&apos;НЕВОЗМУТИМЫЙ&apos; does not fit its line at a readable size; &apos;неспешный&apos; (unhurried) does.</translatorcomment>
+        <translation>Неспешный ленивец</translation>
     </message>
     <message>
         <source>Mellow Cow</source>
         <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;корова&apos; said of a person is an insult, and this is a boy&apos;s result: the affectionate &apos;бурёнка&apos;; the body is shorter, to keep its size.</translatorcomment>
         <translation>Спокойная бурёнка</translation>
     </message>
     <message>
@@ -599,7 +613,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Just for fun. No photo leaves your phone.</source>
         <comment>svg/background1.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
         <translation>Просто для смеха. Фото не покидают телефон.</translation>
     </message>
     <message>
@@ -619,7 +633,8 @@ helps more creatures get found.</source>
         <source>FEMALE</source>
         <comment>svg/femaleBtn.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>ДЕВОЧКА</translation>
+        <translatorcomment>&apos;девочка/мальчик&apos; mean little girl/boy; &apos;она/он&apos; (she/he) suit every age.</translatorcomment>
+        <translation>ОНА</translation>
     </message>
     <message>
         <source>PICK A PHOTO</source>
@@ -637,7 +652,8 @@ helps more creatures get found.</source>
         <source>MALE</source>
         <comment>svg/maleBtn.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>МАЛЬЧИК</translation>
+        <translatorcomment>&apos;девочка/мальчик&apos; mean little girl/boy; &apos;она/он&apos; (she/he) suit every age.</translatorcomment>
+        <translation>ОН</translation>
     </message>
     <message>
         <source>CREATURE SCANNER 3000</source>
@@ -686,7 +702,8 @@ and try again.</source>
         <source>Hold still...</source>
         <comment>svg/scanBtn-03.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>Не шевелись...</translation>
+        <translatorcomment>The ellipsis character, not three full stops.</translatorcomment>
+        <translation>Не шевелись…</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -703,14 +720,14 @@ and try again.</source>
     <message>
         <source>FOX</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ЛИСА</translation>
     </message>
     <message>
         <source>Quick wits and a grin that
 gets you out of anything.</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Быстрый ум и улыбка, которая выручит всегда.</translation>
     </message>
     <message>
@@ -728,14 +745,14 @@ gets you out of anything.</source>
     <message>
         <source>CAT</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>КОШКА</translation>
     </message>
     <message>
         <source>Nine lives, zero regrets
 and always the last word.</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Девять жизней, ноль сожалений и последнее слово за тобой.</translation>
     </message>
     <message>
@@ -753,14 +770,14 @@ and always the last word.</source>
     <message>
         <source>BUNNY</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ЗАЙКА</translation>
     </message>
     <message>
         <source>Full of energy, big ideas
 and even bigger snacks.</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Море энергии, большие идеи и ещё больше вкусняшек.</translation>
     </message>
     <message>
@@ -778,15 +795,8 @@ and even bigger snacks.</source>
     <message>
         <source>OWL</source>
         <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>СОВА</translation>
-    </message>
-    <message>
-        <source>Up late, knows everything,
-says just enough.</source>
-        <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Не спит допоздна, знает всё, говорит в меру.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -803,14 +813,14 @@ says just enough.</source>
     <message>
         <source>PANDA</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ПАНДА</translation>
     </message>
     <message>
         <source>Calm, kind and simply
 impossible not to hug.</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Спокойная, добрая, и её невозможно не обнять.</translation>
     </message>
     <message>
@@ -823,19 +833,22 @@ impossible not to hug.</source>
         <source>DREAMY</source>
         <comment>svg/scanBtn-09.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>МЕЧТАТЕЛЬНАЯ</translation>
+        <translatorcomment>&apos;МЕЧТАТЕЛЬНАЯ&apos; does not fit its line at a readable size; &apos;задумчивая&apos; (lost in thought) does.</translatorcomment>
+        <translation>ЗАДУМЧИВАЯ</translation>
     </message>
     <message>
         <source>KOALA</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;МЕЧТАТЕЛЬНАЯ&apos; does not fit its line at a readable size; &apos;задумчивая&apos; (lost in thought) does.</translatorcomment>
         <translation>КОАЛА</translation>
     </message>
     <message>
         <source>Head in the clouds,
 heart in the right place.</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;МЕЧТАТЕЛЬНАЯ&apos; does not fit its line at a readable size; &apos;задумчивая&apos; (lost in thought) does.</translatorcomment>
         <translation>Голова в облаках, сердце на месте.</translation>
     </message>
     <message>
@@ -848,19 +861,22 @@ heart in the right place.</source>
         <source>CHEEKY</source>
         <comment>svg/scanBtn-10.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>ДЕРЗКАЯ</translation>
+        <translatorcomment>&apos;дерзкая&apos; means insolent; &apos;озорная&apos; is playful.</translatorcomment>
+        <translation>ОЗОРНАЯ</translation>
     </message>
     <message>
         <source>MOUSE</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;дерзкая&apos; means insolent; &apos;озорная&apos; is playful.</translatorcomment>
         <translation>МЫШКА</translation>
     </message>
     <message>
         <source>Small, bold and always
 first to find the cheese.</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;дерзкая&apos; means insolent; &apos;озорная&apos; is playful.</translatorcomment>
         <translation>Маленькая, смелая и первой находит сыр.</translation>
     </message>
     <message>
@@ -878,15 +894,15 @@ first to find the cheese.</source>
     <message>
         <source>PENGUIN</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ПИНГВИН</translation>
     </message>
     <message>
         <source>Stays chill while everyone
 else is melting.</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Сохраняет холод, когда все вокруг тают.</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Сохраняет спокойствие, когда все вокруг тают.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -903,15 +919,8 @@ else is melting.</source>
     <message>
         <source>FROG</source>
         <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ЛЯГУШКА</translation>
-    </message>
-    <message>
-        <source>Leaps into every adventure
-with a huge smile.</source>
-        <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Прыгает в любое приключение с улыбкой до ушей.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -928,14 +937,14 @@ with a huge smile.</source>
     <message>
         <source>HEDGEHOG</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ЁЖИК</translation>
     </message>
     <message>
         <source>Prickly on the outside,
 sweet on the inside.</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Колючий снаружи, сладкий внутри.</translation>
     </message>
     <message>
@@ -953,15 +962,8 @@ sweet on the inside.</source>
     <message>
         <source>FAWN</source>
         <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ЛАНЬ</translation>
-    </message>
-    <message>
-        <source>Gentle, elegant and always
-lands on her feet.</source>
-        <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Нежная, изящная и всегда приземляется на ноги.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -978,14 +980,14 @@ lands on her feet.</source>
     <message>
         <source>CHICK</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ЦЫПЛЁНОК</translation>
     </message>
     <message>
         <source>Brightens up every room
 just by walking in.</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Освещает любую комнату, просто войдя в неё.</translation>
     </message>
     <message>
@@ -1003,14 +1005,14 @@ just by walking in.</source>
     <message>
         <source>LION</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ЛЕВ</translation>
     </message>
     <message>
         <source>Born to lead, happy to
 share the spotlight.</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Рождён вести за собой, но делится славой.</translation>
     </message>
     <message>
@@ -1028,14 +1030,14 @@ share the spotlight.</source>
     <message>
         <source>BEAR</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>МЕДВЕДЬ</translation>
     </message>
     <message>
         <source>Strong, loyal and
 seriously into naps.</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Сильный, верный и очень серьёзно относится ко сну.</translation>
     </message>
     <message>
@@ -1053,14 +1055,14 @@ seriously into naps.</source>
     <message>
         <source>TIGER</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ТИГР</translation>
     </message>
     <message>
         <source>All stripes, no fear and
 full of surprises.</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Сплошные полоски, ноль страха и куча сюрпризов.</translation>
     </message>
     <message>
@@ -1078,14 +1080,14 @@ full of surprises.</source>
     <message>
         <source>WOLF</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ВОЛК</translation>
     </message>
     <message>
         <source>Cool, mysterious and
 loyal to the pack.</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Загадочный, крутой и верный своей стае.</translation>
     </message>
     <message>
@@ -1098,19 +1100,22 @@ loyal to the pack.</source>
         <source>SNEAKY</source>
         <comment>svg/scanBtn-20.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>ХИТРЫЙ</translation>
+        <translatorcomment>&apos;хитрый&apos; twice (the fox too); &apos;ловкий&apos; is the deft night raider.</translatorcomment>
+        <translation>ЛОВКИЙ</translation>
     </message>
     <message>
         <source>RACCOON</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;хитрый&apos; twice (the fox too); &apos;ловкий&apos; is the deft night raider.</translatorcomment>
         <translation>ЕНОТ</translation>
     </message>
     <message>
         <source>Master of the great
 midnight snack heist.</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;хитрый&apos; twice (the fox too); &apos;ловкий&apos; is the deft night raider.</translatorcomment>
         <translation>Мастер великого ночного налёта на холодильник.</translation>
     </message>
     <message>
@@ -1128,14 +1133,14 @@ midnight snack heist.</source>
     <message>
         <source>MONKEY</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ОБЕЗЬЯНКА</translation>
     </message>
     <message>
         <source>Class clown with a
 genius plan.</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Клоун класса с гениальным планом.</translation>
     </message>
     <message>
@@ -1148,19 +1153,22 @@ genius plan.</source>
         <source>JOLLY</source>
         <comment>svg/scanBtn-22.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>&apos;поросёнок&apos; said of a child means a messy one; &apos;хрюша&apos; is the affectionate piggy.</translatorcomment>
         <translation>ВЕСЁЛЫЙ</translation>
     </message>
     <message>
         <source>PIG</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>ПОРОСЁНОК</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;поросёнок&apos; said of a child means a messy one; &apos;хрюша&apos; is the affectionate piggy.</translatorcomment>
+        <translation>ХРЮША</translation>
     </message>
     <message>
         <source>Lives for good food and
 even better company.</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;поросёнок&apos; said of a child means a messy one; &apos;хрюша&apos; is the affectionate piggy.</translatorcomment>
         <translation>Живёт ради вкусной еды и ещё лучшей компании.</translation>
     </message>
     <message>
@@ -1173,20 +1181,23 @@ even better company.</source>
         <source>LOYAL</source>
         <comment>svg/scanBtn-23.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>&apos;с завода&apos; (from the factory) is a calque.</translatorcomment>
         <translation>ВЕРНЫЙ</translation>
     </message>
     <message>
         <source>PUP</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;с завода&apos; (from the factory) is a calque.</translatorcomment>
         <translation>ЩЕНОК</translation>
     </message>
     <message>
         <source>Best friend material,
 tail always wagging.</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Лучший друг с завода, хвост всегда виляет.</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;с завода&apos; (from the factory) is a calque.</translatorcomment>
+        <translation>Лучший друг с рождения, хвостик всегда виляет.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1203,14 +1214,14 @@ tail always wagging.</source>
     <message>
         <source>DRAGON</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ДРАКОН</translation>
     </message>
     <message>
         <source>Warm heart, fiery temper,
 legendary snacks.</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Тёплое сердце, огненный нрав, легендарные перекусы.</translation>
     </message>
     <message>
@@ -1223,19 +1234,22 @@ legendary snacks.</source>
         <source>CHILL</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>НЕВОЗМУТИМЫЙ</translation>
+        <translatorcomment>&apos;НЕВОЗМУТИМЫЙ&apos; does not fit its line at a readable size; &apos;неспешный&apos; (unhurried) does.</translatorcomment>
+        <translation>НЕСПЕШНЫЙ</translation>
     </message>
     <message>
         <source>SLOTH</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;НЕВОЗМУТИМЫЙ&apos; does not fit its line at a readable size; &apos;неспешный&apos; (unhurried) does.</translatorcomment>
         <translation>ЛЕНИВЕЦ</translation>
     </message>
     <message>
         <source>Never in a hurry, yet
 always on time for fun.</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;НЕВОЗМУТИМЫЙ&apos; does not fit its line at a readable size; &apos;неспешный&apos; (unhurried) does.</translatorcomment>
         <translation>Никогда не спешит, но на веселье успевает.</translation>
     </message>
     <message>
@@ -1248,20 +1262,23 @@ always on time for fun.</source>
         <source>MELLOW</source>
         <comment>svg/scanBtn-26.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>&apos;корова&apos; said of a person is an insult, and this is a boy&apos;s result: the affectionate &apos;бурёнка&apos;; the body is shorter, to keep its size.</translatorcomment>
         <translation>СПОКОЙНАЯ</translation>
     </message>
     <message>
         <source>COW</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>КОРОВА</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;корова&apos; said of a person is an insult, and this is a boy&apos;s result: the affectionate &apos;бурёнка&apos;; the body is shorter, to keep its size.</translatorcomment>
+        <translation>БУРЁНКА</translation>
     </message>
     <message>
         <source>Easygoing, friendly and
 udderly relaxed.</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Добродушная, лёгкая и абсолютно му-у-умиротворённая.</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;корова&apos; said of a person is an insult, and this is a boy&apos;s result: the affectionate &apos;бурёнка&apos;; the body is shorter, to keep its size.</translatorcomment>
+        <translation>Добродушная, лёгкая и совсем му-у-у-спокоенная.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1278,14 +1295,14 @@ udderly relaxed.</source>
     <message>
         <source>WALRUS</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>МОРЖ</translation>
     </message>
     <message>
         <source>A fancy moustache and
 an even bigger heart.</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Шикарные усы и ещё более огромное сердце.</translation>
     </message>
     <message>
@@ -1298,7 +1315,8 @@ an even bigger heart.</source>
         <source>SHARE</source>
         <comment>svg/shareBtn.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>ДЕЛИСЬ</translation>
+        <translatorcomment>&apos;ПОДЕЛИТЬСЯ&apos; does not fit the button at a readable size; &apos;ОТПРАВИТЬ&apos; (send) does.</translatorcomment>
+        <translation>ОТПРАВИТЬ</translation>
     </message>
     <message>
         <source>Which creature are you?</source>
@@ -1317,6 +1335,35 @@ an even bigger heart.</source>
         <comment>svg/yes.svg</comment>
         <extracomment>one line</extracomment>
         <translation>ДА!</translation>
+    </message>
+    <message>
+        <source>adjective animal</source>
+        <comment>the order of a result&apos;s title</comment>
+        <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translation>adjective animal</translation>
+    </message>
+    <message>
+        <source>Up late,
+knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Не спит допоздна, знает всё, говорит в меру.</translation>
+    </message>
+    <message>
+        <source>Leaps into every
+adventure with
+a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Прыгает в любое приключение с улыбкой до ушей.</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and
+always lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Нежная, изящная и всегда приземляется на ноги.</translation>
     </message>
 </context>
 <context>
@@ -1352,7 +1399,8 @@ an even bigger heart.</source>
     <message>
         <source>A night-time face scanner booth for phones and tablets. Choose male or female, show a face to the live camera or pick a photo, and press scan: the scanner&apos;s net sweeps over the face to a hum and reveals one of twelve creatures.</source>
         <extracomment>a paragraph of the software catalogue&apos;s description</extracomment>
-        <translation>Ночная кабинка-сканер лиц для телефонов и планшетов. Выбери «девочка» или «мальчик», покажи лицо камере или выбери фото и нажми «скан»: сетка сканера с гулом пробегает по лицу и открывает одно из двенадцати существ.</translation>
+        <translatorcomment>&apos;девочка/мальчик&apos; mean little girl/boy; &apos;она/он&apos; (she/he) suit every age.</translatorcomment>
+        <translation>Ночная кабинка-сканер лиц для телефонов и планшетов. Выбери «она» или «он», покажи лицо камере или выбери фото и нажми «скан»: сетка сканера с гулом пробегает по лицу и открывает одно из двенадцати существ.</translation>
     </message>
     <message>
         <source>Share a screenshot of the result, scan again, or go back and choose again. The music is silent while the app is in the background.</source>

@@ -51,7 +51,8 @@
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>
-        <translation>Şununla paylaş ...</translation>
+        <translatorcomment>The ellipsis character, not three full stops.</translatorcomment>
+        <translation>Şununla paylaş…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -159,7 +160,8 @@
     <message>
         <source>Enjoying scanbooth?</source>
         <extracomment>feedbackMenu, accessibleName</extracomment>
-        <translation>scanbooth hoşuna gitti mi?</translation>
+        <translatorcomment>As the prompt says.</translatorcomment>
+        <translation>scanbooth’u sevdin mi?</translation>
     </message>
     <message>
         <source>Rate us! It takes two taps and helps more creatures get found.</source>
@@ -219,7 +221,8 @@
     <message>
         <source>Not now</source>
         <extracomment>no, accessibleName</extracomment>
-        <translation>Şimdi değil</translation>
+        <translatorcomment>As the button says.</translatorcomment>
+        <translation>Sonra</translation>
     </message>
     <message>
         <source>Close the rating prompt</source>
@@ -281,7 +284,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
         <extracomment>scanBtn frame 10</extracomment>
-        <translation>Ruh hayvanın: şımarık fare. Minik, cesur ve peyniri hep ilk o bulur.</translation>
+        <translation>Ruh hayvanın: afacan fare. Minik, cesur ve peyniri hep ilk o bulur.</translation>
     </message>
     <message>
         <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
@@ -306,7 +309,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sunny Chick. Brightens up every room just by walking in.</source>
         <extracomment>scanBtn frame 15</extracomment>
-        <translation>Ruh hayvanın: güneşli civciv. Girdiği her odayı aydınlatır.</translation>
+        <translation>Ruh hayvanın: güneş gibi civciv. Girdiği her odayı aydınlatır.</translation>
     </message>
     <message>
         <source>You are the Brave Lion. Born to lead, happy to share the spotlight.</source>
@@ -316,7 +319,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
         <extracomment>scanBtn frame 17</extracomment>
-        <translation>Ruh hayvanın: koca ayı. Güçlü, sadık ve öğle uykusunda profesyonel.</translation>
+        <translation>Ruh hayvanın: kocaman ayıcık. Güçlü, sadık ve öğle uykusunda profesyonel.</translation>
     </message>
     <message>
         <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
@@ -331,7 +334,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
         <extracomment>scanBtn frame 20</extracomment>
-        <translation>Ruh hayvanın: sinsi rakun. Büyük gece yarısı atıştırmalık soygununun beyni.</translation>
+        <translation>Ruh hayvanın: uyanık rakun. Büyük gece yarısı atıştırmalık soygununun beyni.</translation>
     </message>
     <message>
         <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
@@ -341,7 +344,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Jolly Pig. Lives for good food and even better company.</source>
         <extracomment>scanBtn frame 22</extracomment>
-        <translation>Ruh hayvanın: şen domuzcuk. İyi yemek ve daha iyi sohbet için yaşar.</translation>
+        <translation>Ruh hayvanın: neşeli domuzcuk. İyi yemek ve daha iyi sohbet için yaşar.</translation>
     </message>
     <message>
         <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
@@ -356,12 +359,12 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Chill Sloth. Never in a hurry, yet always on time for fun.</source>
         <extracomment>scanBtn frame 25</extracomment>
-        <translation>Ruh hayvanın: tembel hayvan. Hiç acele etmez ama eğlenceye hep yetişir.</translation>
+        <translation>Ruh hayvanın: rahat tembel hayvan. Hiç acele etmez ama eğlenceye hep yetişir.</translation>
     </message>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
-        <translation>Ruh hayvanın: sakin inek. Uysal, cana yakın ve möö-kemmel rahat.</translation>
+        <translation>Ruh hayvanın: sakin buzağı. Uysal, cana yakın ve möö-kemmel rahat.</translation>
     </message>
     <message>
         <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
@@ -492,6 +495,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cheeky Mouse</source>
         <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;şımarık&apos; means spoiled, an insult; &apos;afacan&apos; is the lively, mischievous kid.</translatorcomment>
         <translation>Afacan fare</translation>
     </message>
     <message>
@@ -517,6 +521,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sunny Chick</source>
         <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;güneşli&apos; is said of the weather; &apos;güneş gibi&apos; (like the sun) is said of a person.</translatorcomment>
         <translation>Güneş gibi civciv</translation>
     </message>
     <message>
@@ -527,6 +532,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Big Bear</source>
         <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;koca ayı&apos; is said of a clumsy, rude man; &apos;kocaman ayıcık&apos; is the big teddy.</translatorcomment>
         <translation>Kocaman ayıcık</translation>
     </message>
     <message>
@@ -542,6 +548,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sneaky Raccoon</source>
         <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;sinsi&apos; means sinister, an insult; &apos;uyanık&apos; is the sharp one.</translatorcomment>
         <translation>Uyanık rakun</translation>
     </message>
     <message>
@@ -552,6 +559,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Jolly Pig</source>
         <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;şen&apos; is old-fashioned; &apos;neşeli&apos; is the everyday word.</translatorcomment>
         <translation>Neşeli domuzcuk</translation>
     </message>
     <message>
@@ -567,11 +575,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Chill Sloth</source>
         <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;HAYVAN&apos; alone as the big word reads &apos;beast&apos;, a common insult: the big type holds the animal&apos;s whole name &apos;TEMBEL HAYVAN&apos;, in two lines, and the adjective is &apos;rahat&apos;.</translatorcomment>
         <translation>Rahat tembel hayvan</translation>
     </message>
     <message>
         <source>Mellow Cow</source>
         <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;inek&apos; said of a person is an insult (cow, swot), and this is a boy&apos;s result: the calf.</translatorcomment>
         <translation>Sakin buzağı</translation>
     </message>
     <message>
@@ -599,14 +609,15 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Just for fun. No photo leaves your phone.</source>
         <comment>svg/background1.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
         <translation>Sadece eğlence için. Hiçbir fotoğraf telefonundan çıkmaz.</translation>
     </message>
     <message>
         <source>Enjoying scanbooth?</source>
         <comment>svg/feedbackMenu.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>scanbooth hoşuna gitti mi?</translation>
+        <translatorcomment>Shorter, to keep its size.</translatorcomment>
+        <translation>scanbooth’u sevdin mi?</translation>
     </message>
     <message>
         <source>Rate us! It takes two taps and
@@ -655,7 +666,8 @@ helps more creatures get found.</source>
         <source>NOT NOW</source>
         <comment>svg/no.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>ŞİMDİ DEĞİL</translation>
+        <translatorcomment>&apos;ŞİMDİ DEĞİL&apos; did not fit the button at a readable size; &apos;SONRA&apos; (later) does.</translatorcomment>
+        <translation>SONRA</translation>
     </message>
     <message>
         <source>SCAN</source>
@@ -686,7 +698,8 @@ and try again.</source>
         <source>Hold still...</source>
         <comment>svg/scanBtn-03.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>Kıpırdama...</translation>
+        <translatorcomment>The ellipsis character, not three full stops.</translatorcomment>
+        <translation>Kıpırdama…</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -703,14 +716,14 @@ and try again.</source>
     <message>
         <source>FOX</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>TİLKİ</translation>
     </message>
     <message>
         <source>Quick wits and a grin that
 gets you out of anything.</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Çevik zekâ ve seni her işten kurtaran bir sırıtış.</translation>
     </message>
     <message>
@@ -728,14 +741,14 @@ gets you out of anything.</source>
     <message>
         <source>CAT</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>KEDİ</translation>
     </message>
     <message>
         <source>Nine lives, zero regrets
 and always the last word.</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Dokuz can, sıfır pişmanlık, son söz hep onda.</translation>
     </message>
     <message>
@@ -753,14 +766,14 @@ and always the last word.</source>
     <message>
         <source>BUNNY</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>TAVŞAN</translation>
     </message>
     <message>
         <source>Full of energy, big ideas
 and even bigger snacks.</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Enerji dolu, fikirleri büyük, atıştırmalıkları daha büyük.</translation>
     </message>
     <message>
@@ -778,15 +791,8 @@ and even bigger snacks.</source>
     <message>
         <source>OWL</source>
         <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>BAYKUŞ</translation>
-    </message>
-    <message>
-        <source>Up late, knows everything,
-says just enough.</source>
-        <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Geç yatar, her şeyi bilir, tam kararında konuşur.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -803,14 +809,14 @@ says just enough.</source>
     <message>
         <source>PANDA</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>PANDA</translation>
     </message>
     <message>
         <source>Calm, kind and simply
 impossible not to hug.</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Sakin, tatlı ve sarılmamak imkânsız.</translation>
     </message>
     <message>
@@ -828,14 +834,14 @@ impossible not to hug.</source>
     <message>
         <source>KOALA</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>KOALA</translation>
     </message>
     <message>
         <source>Head in the clouds,
 heart in the right place.</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Aklı bulutlarda, kalbi tam yerinde.</translation>
     </message>
     <message>
@@ -848,19 +854,22 @@ heart in the right place.</source>
         <source>CHEEKY</source>
         <comment>svg/scanBtn-10.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>ŞIMARIK</translation>
+        <translatorcomment>&apos;şımarık&apos; means spoiled, an insult; &apos;afacan&apos; is the lively, mischievous kid.</translatorcomment>
+        <translation>AFACAN</translation>
     </message>
     <message>
         <source>MOUSE</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;şımarık&apos; means spoiled, an insult; &apos;afacan&apos; is the lively, mischievous kid.</translatorcomment>
         <translation>FARE</translation>
     </message>
     <message>
         <source>Small, bold and always
 first to find the cheese.</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;şımarık&apos; means spoiled, an insult; &apos;afacan&apos; is the lively, mischievous kid.</translatorcomment>
         <translation>Minik, cesur ve peyniri hep ilk o bulur.</translation>
     </message>
     <message>
@@ -878,14 +887,14 @@ first to find the cheese.</source>
     <message>
         <source>PENGUIN</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>PENGUEN</translation>
     </message>
     <message>
         <source>Stays chill while everyone
 else is melting.</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Herkes erirken o serinliğini korur.</translation>
     </message>
     <message>
@@ -903,15 +912,8 @@ else is melting.</source>
     <message>
         <source>FROG</source>
         <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>KURBAĞA</translation>
-    </message>
-    <message>
-        <source>Leaps into every adventure
-with a huge smile.</source>
-        <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Her maceraya kocaman bir gülümsemeyle atlar.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -928,14 +930,14 @@ with a huge smile.</source>
     <message>
         <source>HEDGEHOG</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>KİRPİ</translation>
     </message>
     <message>
         <source>Prickly on the outside,
 sweet on the inside.</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Dışı dikenli, içi pamuk gibi.</translation>
     </message>
     <message>
@@ -953,15 +955,8 @@ sweet on the inside.</source>
     <message>
         <source>FAWN</source>
         <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>CEYLAN</translation>
-    </message>
-    <message>
-        <source>Gentle, elegant and always
-lands on her feet.</source>
-        <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>Nazik, şık ve her zaman dört ayak üstüne düşer.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -973,19 +968,22 @@ lands on her feet.</source>
         <source>SUNNY</source>
         <comment>svg/scanBtn-15.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>GÜNEŞLİ</translation>
+        <translatorcomment>&apos;güneşli&apos; is said of the weather; &apos;güneş gibi&apos; (like the sun) is said of a person.</translatorcomment>
+        <translation>GÜNEŞ GİBİ</translation>
     </message>
     <message>
         <source>CHICK</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;güneşli&apos; is said of the weather; &apos;güneş gibi&apos; (like the sun) is said of a person.</translatorcomment>
         <translation>CİVCİV</translation>
     </message>
     <message>
         <source>Brightens up every room
 just by walking in.</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;güneşli&apos; is said of the weather; &apos;güneş gibi&apos; (like the sun) is said of a person.</translatorcomment>
         <translation>Girdiği her odayı aydınlatır.</translation>
     </message>
     <message>
@@ -1003,14 +1001,14 @@ just by walking in.</source>
     <message>
         <source>LION</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>ASLAN</translation>
     </message>
     <message>
         <source>Born to lead, happy to
 share the spotlight.</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Lider doğmuş, sahneyi paylaşmayı da sever.</translation>
     </message>
     <message>
@@ -1023,19 +1021,22 @@ share the spotlight.</source>
         <source>BIG</source>
         <comment>svg/scanBtn-17.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>KOCA</translation>
+        <translatorcomment>&apos;koca ayı&apos; is said of a clumsy, rude man; &apos;kocaman ayıcık&apos; is the big teddy.</translatorcomment>
+        <translation>KOCAMAN</translation>
     </message>
     <message>
         <source>BEAR</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>AYI</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;koca ayı&apos; is said of a clumsy, rude man; &apos;kocaman ayıcık&apos; is the big teddy.</translatorcomment>
+        <translation>AYICIK</translation>
     </message>
     <message>
         <source>Strong, loyal and
 seriously into naps.</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;koca ayı&apos; is said of a clumsy, rude man; &apos;kocaman ayıcık&apos; is the big teddy.</translatorcomment>
         <translation>Güçlü, sadık ve öğle uykusunda profesyonel.</translation>
     </message>
     <message>
@@ -1053,14 +1054,14 @@ seriously into naps.</source>
     <message>
         <source>TIGER</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>KAPLAN</translation>
     </message>
     <message>
         <source>All stripes, no fear and
 full of surprises.</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Baştan aşağı çizgili, sıfır korku, bol sürpriz.</translation>
     </message>
     <message>
@@ -1078,14 +1079,14 @@ full of surprises.</source>
     <message>
         <source>WOLF</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>KURT</translation>
     </message>
     <message>
         <source>Cool, mysterious and
 loyal to the pack.</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Havalı, gizemli ve sürüsüne sadık.</translation>
     </message>
     <message>
@@ -1098,19 +1099,22 @@ loyal to the pack.</source>
         <source>SNEAKY</source>
         <comment>svg/scanBtn-20.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>SİNSİ</translation>
+        <translatorcomment>&apos;sinsi&apos; means sinister, an insult; &apos;uyanık&apos; is the sharp one.</translatorcomment>
+        <translation>UYANIK</translation>
     </message>
     <message>
         <source>RACCOON</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;sinsi&apos; means sinister, an insult; &apos;uyanık&apos; is the sharp one.</translatorcomment>
         <translation>RAKUN</translation>
     </message>
     <message>
         <source>Master of the great
 midnight snack heist.</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;sinsi&apos; means sinister, an insult; &apos;uyanık&apos; is the sharp one.</translatorcomment>
         <translation>Büyük gece yarısı atıştırmalık soygununun beyni.</translation>
     </message>
     <message>
@@ -1128,14 +1132,14 @@ midnight snack heist.</source>
     <message>
         <source>MONKEY</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>MAYMUN</translation>
     </message>
     <message>
         <source>Class clown with a
 genius plan.</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Dâhiyane planlı sınıf palyaçosu.</translation>
     </message>
     <message>
@@ -1148,19 +1152,22 @@ genius plan.</source>
         <source>JOLLY</source>
         <comment>svg/scanBtn-22.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>ŞEN</translation>
+        <translatorcomment>&apos;şen&apos; is old-fashioned; &apos;neşeli&apos; is the everyday word.</translatorcomment>
+        <translation>NEŞELİ</translation>
     </message>
     <message>
         <source>PIG</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;şen&apos; is old-fashioned; &apos;neşeli&apos; is the everyday word.</translatorcomment>
         <translation>DOMUZCUK</translation>
     </message>
     <message>
         <source>Lives for good food and
 even better company.</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;şen&apos; is old-fashioned; &apos;neşeli&apos; is the everyday word.</translatorcomment>
         <translation>İyi yemek ve daha iyi sohbet için yaşar.</translation>
     </message>
     <message>
@@ -1178,14 +1185,14 @@ even better company.</source>
     <message>
         <source>PUP</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>KÖPEKÇİK</translation>
     </message>
     <message>
         <source>Best friend material,
 tail always wagging.</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Doğuştan en iyi arkadaş, kuyruğu hep sallanır.</translation>
     </message>
     <message>
@@ -1203,14 +1210,14 @@ tail always wagging.</source>
     <message>
         <source>DRAGON</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>EJDERHA</translation>
     </message>
     <message>
         <source>Warm heart, fiery temper,
 legendary snacks.</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Sıcak kalp, ateşli mizaç, efsane atıştırmalıklar.</translation>
     </message>
     <message>
@@ -1223,19 +1230,23 @@ legendary snacks.</source>
         <source>CHILL</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>TEMBEL</translation>
+        <translatorcomment>&apos;HAYVAN&apos; alone as the big word reads &apos;beast&apos;, a common insult: the big type holds the animal&apos;s whole name &apos;TEMBEL HAYVAN&apos;, in two lines, and the adjective is &apos;rahat&apos;.</translatorcomment>
+        <translation>RAHAT</translation>
     </message>
     <message>
         <source>SLOTH</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>HAYVAN</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;HAYVAN&apos; alone as the big word reads &apos;beast&apos;, a common insult: the big type holds the animal&apos;s whole name &apos;TEMBEL HAYVAN&apos;, in two lines, and the adjective is &apos;rahat&apos;.</translatorcomment>
+        <translation>TEMBEL
+HAYVAN</translation>
     </message>
     <message>
         <source>Never in a hurry, yet
 always on time for fun.</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;HAYVAN&apos; alone as the big word reads &apos;beast&apos;, a common insult: the big type holds the animal&apos;s whole name &apos;TEMBEL HAYVAN&apos;, in two lines, and the adjective is &apos;rahat&apos;.</translatorcomment>
         <translation>Hiç acele etmez ama eğlenceye hep yetişir.</translation>
     </message>
     <message>
@@ -1248,19 +1259,22 @@ always on time for fun.</source>
         <source>MELLOW</source>
         <comment>svg/scanBtn-26.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>&apos;inek&apos; said of a person is an insult (cow, swot), and this is a boy&apos;s result: the calf.</translatorcomment>
         <translation>SAKİN</translation>
     </message>
     <message>
         <source>COW</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>one line</extracomment>
-        <translation>İNEK</translation>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;inek&apos; said of a person is an insult (cow, swot), and this is a boy&apos;s result: the calf.</translatorcomment>
+        <translation>BUZAĞI</translation>
     </message>
     <message>
         <source>Easygoing, friendly and
 udderly relaxed.</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;inek&apos; said of a person is an insult (cow, swot), and this is a boy&apos;s result: the calf.</translatorcomment>
         <translation>Uysal, cana yakın ve möö-kemmel rahat.</translation>
     </message>
     <message>
@@ -1278,14 +1292,14 @@ udderly relaxed.</source>
     <message>
         <source>WALRUS</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>MORS</translation>
     </message>
     <message>
         <source>A fancy moustache and
 an even bigger heart.</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
         <translation>Şık bir bıyık ve ondan da büyük bir kalp.</translation>
     </message>
     <message>
@@ -1317,6 +1331,35 @@ an even bigger heart.</source>
         <comment>svg/yes.svg</comment>
         <extracomment>one line</extracomment>
         <translation>EVET!</translation>
+    </message>
+    <message>
+        <source>adjective animal</source>
+        <comment>the order of a result&apos;s title</comment>
+        <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translation>adjective animal</translation>
+    </message>
+    <message>
+        <source>Up late,
+knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Geç yatar, her şeyi bilir, tam kararında konuşur.</translation>
+    </message>
+    <message>
+        <source>Leaps into every
+adventure with
+a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Her maceraya kocaman bir gülümsemeyle atlar.</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and
+always lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>Nazik, şık ve her zaman dört ayak üstüne düşer.</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,8 @@
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>
-        <translation>分享到 ...</translation>
+        <translatorcomment>The ellipsis character, not three full stops.</translatorcomment>
+        <translation>分享到…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -251,7 +252,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sly Fox. Quick wits and a grin that gets you out of anything.</source>
         <extracomment>scanBtn frame 4</extracomment>
-        <translation>你是狡猾的狐狸。脑子转得快，一个坏笑就能脱身。</translation>
+        <translation>你是机灵的狐狸。脑子转得快，一个坏笑就能脱身。</translation>
     </message>
     <message>
         <source>You are the Curious Cat. Nine lives, zero regrets and always the last word.</source>
@@ -261,7 +262,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Bouncy Bunny. Full of energy, big ideas and even bigger snacks.</source>
         <extracomment>scanBtn frame 6</extracomment>
-        <translation>你是蹦蹦跳的兔子。活力满满，点子很大，零食更大。</translation>
+        <translation>你是蹦蹦跳跳的兔子。活力满满，点子很大，零食更大。</translation>
     </message>
     <message>
         <source>You are the Wise Owl. Up late, knows everything, says just enough.</source>
@@ -271,7 +272,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cuddly Panda. Calm, kind and simply impossible not to hug.</source>
         <extracomment>scanBtn frame 8</extracomment>
-        <translation>你是抱抱熊猫。安静、温柔，让人忍不住想抱。</translation>
+        <translation>你是爱抱抱的熊猫。安静、温柔，让人忍不住想抱。</translation>
     </message>
     <message>
         <source>You are the Dreamy Koala. Head in the clouds, heart in the right place.</source>
@@ -286,7 +287,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
         <extracomment>scanBtn frame 11</extracomment>
-        <translation>你是酷酷的企鹅。大家都热化了，你依旧冷静。</translation>
+        <translation>你是酷酷的企鹅。大家都热得快化了，你依旧冷静。</translation>
     </message>
     <message>
         <source>You are the Happy Frog. Leaps into every adventure with a huge smile.</source>
@@ -321,7 +322,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
         <extracomment>scanBtn frame 18</extracomment>
-        <translation>你是凶猛的老虎。全身条纹，毫无畏惧，满是惊喜。</translation>
+        <translation>你是威风的老虎。全身条纹，毫无畏惧，满是惊喜。</translation>
     </message>
     <message>
         <source>You are the Lone Wolf. Cool, mysterious and loyal to the pack.</source>
@@ -331,7 +332,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
         <extracomment>scanBtn frame 20</extracomment>
-        <translation>你是鬼鬼祟祟的浣熊。午夜零食大劫案的幕后主脑。</translation>
+        <translation>你是神出鬼没的浣熊。午夜零食大劫案的幕后主脑。</translation>
     </message>
     <message>
         <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
@@ -341,7 +342,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Jolly Pig. Lives for good food and even better company.</source>
         <extracomment>scanBtn frame 22</extracomment>
-        <translation>你是开心的小猪。为美食而活，为好朋友更开心。</translation>
+        <translation>你是开心的小猪。为美食而活，有好朋友更开心。</translation>
     </message>
     <message>
         <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
@@ -361,12 +362,12 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
-        <translation>你是悠哉的奶牛。随和、友善，牛气冲天地放松。</translation>
+        <translation>你是悠哉的奶牛。随和、友善，悠闲自在又放松。</translation>
     </message>
     <message>
         <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
         <extracomment>scanBtn frame 27</extracomment>
-        <translation>你是气派的海象。一把帅气胡子，和更大的一颗心。</translation>
+        <translation>你是气派的海象。一把帅气胡子，还有更大的一颗心。</translation>
     </message>
     <message>
         <source>Back</source>
@@ -462,6 +463,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sly Fox</source>
         <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;狡猾&apos; (cunning) is negative; &apos;机灵&apos; is clever and quick.</translatorcomment>
         <translation>机灵的狐狸</translation>
     </message>
     <message>
@@ -482,6 +484,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cuddly Panda</source>
         <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;抱抱熊猫&apos; was no adjective; &apos;爱抱抱的&apos; is.</translatorcomment>
         <translation>爱抱抱的熊猫</translation>
     </message>
     <message>
@@ -497,6 +500,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cool Penguin</source>
         <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;热化了&apos; is no word: &apos;都热得快化了&apos; (melting in the heat).</translatorcomment>
         <translation>酷酷的企鹅</translation>
     </message>
     <message>
@@ -532,6 +536,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Fierce Tiger</source>
         <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;凶猛&apos; (ferocious) is said of beasts that harm; &apos;威风&apos; is the proud, impressive tiger.</translatorcomment>
         <translation>威风的老虎</translation>
     </message>
     <message>
@@ -542,6 +547,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sneaky Raccoon</source>
         <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;鬼鬼祟祟&apos; (furtive) is negative; &apos;神出鬼没&apos; is the elusive one.</translatorcomment>
         <translation>神出鬼没的浣熊</translation>
     </message>
     <message>
@@ -572,6 +578,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Mellow Cow</source>
         <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;牛气冲天地放松&apos; mixes an idiom for &apos;boastful&apos; into &apos;relaxed&apos;.</translatorcomment>
         <translation>悠哉的奶牛</translation>
     </message>
     <message>
@@ -599,7 +606,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Just for fun. No photo leaves your phone.</source>
         <comment>svg/background1.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
         <translation>纯属娱乐，照片不会离开你的手机。</translation>
     </message>
     <message>
@@ -613,7 +620,8 @@ scanBtn frame 1</extracomment>
 helps more creatures get found.</source>
         <comment>svg/feedbackMenu.svg</comment>
         <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>给我们评个分吧！点两下就好，帮更多小动物被发现。</translation>
+        <translatorcomment>Lines break between words only (zero-width spaces), never inside 就好.</translatorcomment>
+        <translation>给我们​评个分吧！​点两下​就好，​帮更多​小动物​被发现。</translation>
     </message>
     <message>
         <source>FEMALE</source>
@@ -698,20 +706,23 @@ and try again.</source>
         <source>SLY</source>
         <comment>svg/scanBtn-04.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>狡猾的</translation>
+        <translatorcomment>&apos;狡猾&apos; (cunning) is negative; &apos;机灵&apos; is clever and quick.</translatorcomment>
+        <translation>机灵的</translation>
     </message>
     <message>
         <source>FOX</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;狡猾&apos; (cunning) is negative; &apos;机灵&apos; is clever and quick.</translatorcomment>
         <translation>狐狸</translation>
     </message>
     <message>
         <source>Quick wits and a grin that
 gets you out of anything.</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>脑子转得快，一个坏笑就能脱身。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;狡猾&apos; (cunning) is negative; &apos;机灵&apos; is clever and quick.</translatorcomment>
+        <translation>脑子​转得快，​一个​坏笑​就能​脱身。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -728,15 +739,15 @@ gets you out of anything.</source>
     <message>
         <source>CAT</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>猫咪</translation>
     </message>
     <message>
         <source>Nine lives, zero regrets
 and always the last word.</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>九条命，零后悔，最后一句总是你说。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>九条命，​零后悔，​最后​一句​总是​你说。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -748,20 +759,20 @@ and always the last word.</source>
         <source>BOUNCY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>蹦蹦跳的</translation>
+        <translation>蹦蹦跳跳的</translation>
     </message>
     <message>
         <source>BUNNY</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>兔子</translation>
     </message>
     <message>
         <source>Full of energy, big ideas
 and even bigger snacks.</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>活力满满，点子很大，零食更大。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>活力​满满，​点子​很大，​零食​更大。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -778,15 +789,8 @@ and even bigger snacks.</source>
     <message>
         <source>OWL</source>
         <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>猫头鹰</translation>
-    </message>
-    <message>
-        <source>Up late, knows everything,
-says just enough.</source>
-        <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>熬夜达人，无所不知，话却刚刚好。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -798,20 +802,23 @@ says just enough.</source>
         <source>CUDDLY</source>
         <comment>svg/scanBtn-08.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>抱抱</translation>
+        <translatorcomment>&apos;抱抱熊猫&apos; was no adjective; &apos;爱抱抱的&apos; is.</translatorcomment>
+        <translation>爱抱抱的</translation>
     </message>
     <message>
         <source>PANDA</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;抱抱熊猫&apos; was no adjective; &apos;爱抱抱的&apos; is.</translatorcomment>
         <translation>熊猫</translation>
     </message>
     <message>
         <source>Calm, kind and simply
 impossible not to hug.</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>安静、温柔，让人忍不住想抱。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;抱抱熊猫&apos; was no adjective; &apos;爱抱抱的&apos; is.</translatorcomment>
+        <translation>安静、​温柔，​让人​忍不住​想抱。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -828,15 +835,15 @@ impossible not to hug.</source>
     <message>
         <source>KOALA</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>考拉</translation>
     </message>
     <message>
         <source>Head in the clouds,
 heart in the right place.</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>脑袋在云端，心在对的地方。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>脑袋​在云端，​心​在对的​地方。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -853,15 +860,15 @@ heart in the right place.</source>
     <message>
         <source>MOUSE</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>小老鼠</translation>
     </message>
     <message>
         <source>Small, bold and always
 first to find the cheese.</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>个子小，胆子大，总是第一个找到奶酪。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>个子小，​胆子大，​总是​第一个​找到​奶酪。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -873,20 +880,23 @@ first to find the cheese.</source>
         <source>COOL</source>
         <comment>svg/scanBtn-11.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>&apos;热化了&apos; is no word: &apos;都热得快化了&apos; (melting in the heat).</translatorcomment>
         <translation>酷酷的</translation>
     </message>
     <message>
         <source>PENGUIN</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;热化了&apos; is no word: &apos;都热得快化了&apos; (melting in the heat).</translatorcomment>
         <translation>企鹅</translation>
     </message>
     <message>
         <source>Stays chill while everyone
 else is melting.</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>大家都热化了，你依旧冷静。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;热化了&apos; is no word: &apos;都热得快化了&apos; (melting in the heat).</translatorcomment>
+        <translation>大家​都热得​快化了，​你依旧​冷静。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -903,15 +913,8 @@ else is melting.</source>
     <message>
         <source>FROG</source>
         <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>青蛙</translation>
-    </message>
-    <message>
-        <source>Leaps into every adventure
-with a huge smile.</source>
-        <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>带着大大的笑容跳进每一场冒险。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -928,15 +931,15 @@ with a huge smile.</source>
     <message>
         <source>HEDGEHOG</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>刺猬</translation>
     </message>
     <message>
         <source>Prickly on the outside,
 sweet on the inside.</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>外面扎手，里面甜蜜。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>外面​扎手，​里面​甜蜜。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -953,15 +956,8 @@ sweet on the inside.</source>
     <message>
         <source>FAWN</source>
         <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>小鹿</translation>
-    </message>
-    <message>
-        <source>Gentle, elegant and always
-lands on her feet.</source>
-        <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>温柔、优雅，总能稳稳落地。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -978,15 +974,15 @@ lands on her feet.</source>
     <message>
         <source>CHICK</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>小鸡</translation>
     </message>
     <message>
         <source>Brightens up every room
 just by walking in.</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>一走进来，整个屋子都亮了。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>一走​进来，​整个​屋子​都亮了。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1003,15 +999,15 @@ just by walking in.</source>
     <message>
         <source>LION</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>狮子</translation>
     </message>
     <message>
         <source>Born to lead, happy to
 share the spotlight.</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>天生的领袖，也乐意分享聚光灯。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>天生的​领袖，​也乐意​分享​聚光灯。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1028,15 +1024,15 @@ share the spotlight.</source>
     <message>
         <source>BEAR</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>熊</translation>
     </message>
     <message>
         <source>Strong, loyal and
 seriously into naps.</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>强壮、忠诚，对午睡非常认真。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>强壮、​忠诚，​对午睡​非常​认真。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1048,20 +1044,23 @@ seriously into naps.</source>
         <source>FIERCE</source>
         <comment>svg/scanBtn-18.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>凶猛的</translation>
+        <translatorcomment>&apos;凶猛&apos; (ferocious) is said of beasts that harm; &apos;威风&apos; is the proud, impressive tiger.</translatorcomment>
+        <translation>威风的</translation>
     </message>
     <message>
         <source>TIGER</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;凶猛&apos; (ferocious) is said of beasts that harm; &apos;威风&apos; is the proud, impressive tiger.</translatorcomment>
         <translation>老虎</translation>
     </message>
     <message>
         <source>All stripes, no fear and
 full of surprises.</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>全身条纹，毫无畏惧，满是惊喜。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;凶猛&apos; (ferocious) is said of beasts that harm; &apos;威风&apos; is the proud, impressive tiger.</translatorcomment>
+        <translation>全身​条纹，​毫无​畏惧，​满是​惊喜。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1078,15 +1077,15 @@ full of surprises.</source>
     <message>
         <source>WOLF</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>狼</translation>
     </message>
     <message>
         <source>Cool, mysterious and
 loyal to the pack.</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>酷、神秘，对狼群忠心耿耿。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>酷、​神秘，​对狼群​忠心​耿耿。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1098,20 +1097,23 @@ loyal to the pack.</source>
         <source>SNEAKY</source>
         <comment>svg/scanBtn-20.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>鬼鬼祟祟的</translation>
+        <translatorcomment>&apos;鬼鬼祟祟&apos; (furtive) is negative; &apos;神出鬼没&apos; is the elusive one.</translatorcomment>
+        <translation>神出鬼没的</translation>
     </message>
     <message>
         <source>RACCOON</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;鬼鬼祟祟&apos; (furtive) is negative; &apos;神出鬼没&apos; is the elusive one.</translatorcomment>
         <translation>浣熊</translation>
     </message>
     <message>
         <source>Master of the great
 midnight snack heist.</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>午夜零食大劫案的幕后主脑。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;鬼鬼祟祟&apos; (furtive) is negative; &apos;神出鬼没&apos; is the elusive one.</translatorcomment>
+        <translation>午夜​零食​大劫案的​幕后​主脑。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1128,15 +1130,15 @@ midnight snack heist.</source>
     <message>
         <source>MONKEY</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>猴子</translation>
     </message>
     <message>
         <source>Class clown with a
 genius plan.</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>班级开心果，手握天才计划。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>班级​开心果，​手握​天才​计划。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1153,15 +1155,15 @@ genius plan.</source>
     <message>
         <source>PIG</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>小猪</translation>
     </message>
     <message>
         <source>Lives for good food and
 even better company.</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>为美食而活，为好朋友更开心。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>为美食​而活，​有好朋友​更开心。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1178,15 +1180,15 @@ even better company.</source>
     <message>
         <source>PUP</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>小狗</translation>
     </message>
     <message>
         <source>Best friend material,
 tail always wagging.</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>天生好朋友，尾巴摇个不停。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>天生​好朋友，​尾巴​摇个​不停。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1203,15 +1205,15 @@ tail always wagging.</source>
     <message>
         <source>DRAGON</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>龙</translation>
     </message>
     <message>
         <source>Warm heart, fiery temper,
 legendary snacks.</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>心很暖，脾气火爆，零食传奇。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>心很暖，​脾气​火爆，​零食​传奇。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1228,15 +1230,15 @@ legendary snacks.</source>
     <message>
         <source>SLOTH</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>树懒</translation>
     </message>
     <message>
         <source>Never in a hurry, yet
 always on time for fun.</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>从不着急，玩的时候却从不迟到。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>从不​着急，​玩的​时候​却从不​迟到。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1248,20 +1250,23 @@ always on time for fun.</source>
         <source>MELLOW</source>
         <comment>svg/scanBtn-26.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>&apos;牛气冲天地放松&apos; mixes an idiom for &apos;boastful&apos; into &apos;relaxed&apos;.</translatorcomment>
         <translation>悠哉的</translation>
     </message>
     <message>
         <source>COW</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;牛气冲天地放松&apos; mixes an idiom for &apos;boastful&apos; into &apos;relaxed&apos;.</translatorcomment>
         <translation>奶牛</translation>
     </message>
     <message>
         <source>Easygoing, friendly and
 udderly relaxed.</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>随和、友善，牛气冲天地放松。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;牛气冲天地放松&apos; mixes an idiom for &apos;boastful&apos; into &apos;relaxed&apos;.</translatorcomment>
+        <translation>随和、​友善，​悠闲​自在​又放松。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1278,15 +1283,15 @@ udderly relaxed.</source>
     <message>
         <source>WALRUS</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>海象</translation>
     </message>
     <message>
         <source>A fancy moustache and
 an even bigger heart.</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>一把帅气胡子，和更大的一颗心。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>一把​帅气​胡子，​还有​更大的​一颗心。</translation>
     </message>
     <message>
         <source>BACK</source>
@@ -1317,6 +1322,35 @@ an even bigger heart.</source>
         <comment>svg/yes.svg</comment>
         <extracomment>one line</extracomment>
         <translation>好呀！</translation>
+    </message>
+    <message>
+        <source>adjective animal</source>
+        <comment>the order of a result&apos;s title</comment>
+        <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translation>adjective animal</translation>
+    </message>
+    <message>
+        <source>Up late,
+knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>熬夜​达人，​无所不知，​话却​刚刚好。</translation>
+    </message>
+    <message>
+        <source>Leaps into every
+adventure with
+a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>带着​大大的​笑容​跳进​每一场​冒险。</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and
+always lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>温柔、​优雅，​总能​稳稳​落地。</translation>
     </message>
 </context>
 <context>

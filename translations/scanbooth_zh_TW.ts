@@ -51,7 +51,8 @@
     <name>ShareSheet</name>
     <message>
         <source>Share with ...</source>
-        <translation>分享到 ...</translation>
+        <translatorcomment>The ellipsis character, not three full stops.</translatorcomment>
+        <translation>分享到…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -251,7 +252,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sly Fox. Quick wits and a grin that gets you out of anything.</source>
         <extracomment>scanBtn frame 4</extracomment>
-        <translation>你是狡猾的狐狸。腦筋動得快，一個壞笑就能脫身。</translation>
+        <translation>你是機靈的狐狸。腦筋動得快，一個壞笑就能脫身。</translation>
     </message>
     <message>
         <source>You are the Curious Cat. Nine lives, zero regrets and always the last word.</source>
@@ -261,7 +262,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Bouncy Bunny. Full of energy, big ideas and even bigger snacks.</source>
         <extracomment>scanBtn frame 6</extracomment>
-        <translation>你是蹦蹦跳的兔子。活力滿滿，點子很大，零食更大。</translation>
+        <translation>你是蹦蹦跳跳的兔子。活力滿滿，點子很大，零食更大。</translation>
     </message>
     <message>
         <source>You are the Wise Owl. Up late, knows everything, says just enough.</source>
@@ -271,7 +272,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cuddly Panda. Calm, kind and simply impossible not to hug.</source>
         <extracomment>scanBtn frame 8</extracomment>
-        <translation>你是抱抱熊貓。安靜、溫柔，讓人忍不住想抱。</translation>
+        <translation>你是愛抱抱的熊貓。安靜、溫柔，讓人忍不住想抱。</translation>
     </message>
     <message>
         <source>You are the Dreamy Koala. Head in the clouds, heart in the right place.</source>
@@ -286,7 +287,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
         <extracomment>scanBtn frame 11</extracomment>
-        <translation>你是酷酷的企鵝。大家都熱化了，你依舊冷靜。</translation>
+        <translation>你是酷酷的企鵝。大家都熱得快融化了，你依舊冷靜。</translation>
     </message>
     <message>
         <source>You are the Happy Frog. Leaps into every adventure with a huge smile.</source>
@@ -321,7 +322,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
         <extracomment>scanBtn frame 18</extracomment>
-        <translation>你是兇猛的老虎。全身條紋，毫無畏懼，滿是驚喜。</translation>
+        <translation>你是威風的老虎。全身條紋，毫無畏懼，滿是驚喜。</translation>
     </message>
     <message>
         <source>You are the Lone Wolf. Cool, mysterious and loyal to the pack.</source>
@@ -331,7 +332,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
         <extracomment>scanBtn frame 20</extracomment>
-        <translation>你是鬼鬼祟祟的浣熊。午夜零食大劫案的幕後主謀。</translation>
+        <translation>你是神出鬼沒的浣熊。午夜零食大劫案的幕後主謀。</translation>
     </message>
     <message>
         <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
@@ -361,12 +362,12 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
-        <translation>你是悠哉的乳牛。隨和、友善，牛氣沖天地放鬆。</translation>
+        <translation>你是悠哉的乳牛。隨和、友善，悠閒自在又放鬆。</translation>
     </message>
     <message>
         <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
         <extracomment>scanBtn frame 27</extracomment>
-        <translation>你是氣派的海象。一把帥氣鬍子，和更大的一顆心。</translation>
+        <translation>你是氣派的海象。一把帥氣鬍子，還有更大的一顆心。</translation>
     </message>
     <message>
         <source>Back</source>
@@ -462,6 +463,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sly Fox</source>
         <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;狡猾&apos; (cunning) is negative; &apos;機靈&apos; is clever and quick.</translatorcomment>
         <translation>機靈的狐狸</translation>
     </message>
     <message>
@@ -482,6 +484,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cuddly Panda</source>
         <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;抱抱熊貓&apos; was no adjective; &apos;愛抱抱的&apos; is.</translatorcomment>
         <translation>愛抱抱的熊貓</translation>
     </message>
     <message>
@@ -497,6 +500,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cool Penguin</source>
         <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;熱化了&apos; is no word: &apos;都熱得快融化了&apos; (melting in the heat).</translatorcomment>
         <translation>酷酷的企鵝</translation>
     </message>
     <message>
@@ -532,6 +536,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Fierce Tiger</source>
         <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;兇猛&apos; (ferocious) is said of beasts that harm; &apos;威風&apos; is the proud, impressive tiger.</translatorcomment>
         <translation>威風的老虎</translation>
     </message>
     <message>
@@ -542,6 +547,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sneaky Raccoon</source>
         <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;鬼鬼祟祟&apos; (furtive) is negative; &apos;神出鬼沒&apos; is the elusive one.</translatorcomment>
         <translation>神出鬼沒的浣熊</translation>
     </message>
     <message>
@@ -572,6 +578,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Mellow Cow</source>
         <extracomment>scanBtn frame 26, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>&apos;牛氣沖天地放鬆&apos; mixes an idiom for &apos;boastful&apos; into &apos;relaxed&apos;.</translatorcomment>
         <translation>悠哉的乳牛</translation>
     </message>
     <message>
@@ -599,7 +606,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Just for fun. No photo leaves your phone.</source>
         <comment>svg/background1.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>up to 2 lines, broken where the words allow</extracomment>
         <translation>純屬好玩，照片不會離開你的手機。</translation>
     </message>
     <message>
@@ -613,7 +620,8 @@ scanBtn frame 1</extracomment>
 helps more creatures get found.</source>
         <comment>svg/feedbackMenu.svg</comment>
         <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>幫我們評個分吧！點兩下就好，讓更多小動物被發現。</translation>
+        <translatorcomment>Lines break between words only (zero-width spaces), never inside 就好.</translatorcomment>
+        <translation>幫我們​評個分吧！​點兩下​就好，​讓更多​小動物​被發現。</translation>
     </message>
     <message>
         <source>FEMALE</source>
@@ -698,20 +706,23 @@ and try again.</source>
         <source>SLY</source>
         <comment>svg/scanBtn-04.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>狡猾的</translation>
+        <translatorcomment>&apos;狡猾&apos; (cunning) is negative; &apos;機靈&apos; is clever and quick.</translatorcomment>
+        <translation>機靈的</translation>
     </message>
     <message>
         <source>FOX</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;狡猾&apos; (cunning) is negative; &apos;機靈&apos; is clever and quick.</translatorcomment>
         <translation>狐狸</translation>
     </message>
     <message>
         <source>Quick wits and a grin that
 gets you out of anything.</source>
         <comment>svg/scanBtn-04.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>腦筋動得快，一個壞笑就能脫身。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;狡猾&apos; (cunning) is negative; &apos;機靈&apos; is clever and quick.</translatorcomment>
+        <translation>腦筋​動得快，​一個​壞笑​就能​脫身。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -728,15 +739,15 @@ gets you out of anything.</source>
     <message>
         <source>CAT</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>貓咪</translation>
     </message>
     <message>
         <source>Nine lives, zero regrets
 and always the last word.</source>
         <comment>svg/scanBtn-05.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>九條命，零後悔，最後一句總是你說。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>九條命，​零後悔，​最後​一句​總是​你說。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -748,20 +759,20 @@ and always the last word.</source>
         <source>BOUNCY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>蹦蹦跳的</translation>
+        <translation>蹦蹦跳跳的</translation>
     </message>
     <message>
         <source>BUNNY</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>兔子</translation>
     </message>
     <message>
         <source>Full of energy, big ideas
 and even bigger snacks.</source>
         <comment>svg/scanBtn-06.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>活力滿滿，點子很大，零食更大。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>活力​滿滿，​點子​很大，​零食​更大。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -778,15 +789,8 @@ and even bigger snacks.</source>
     <message>
         <source>OWL</source>
         <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>貓頭鷹</translation>
-    </message>
-    <message>
-        <source>Up late, knows everything,
-says just enough.</source>
-        <comment>svg/scanBtn-07.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>熬夜達人，無所不知，話卻剛剛好。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -798,20 +802,23 @@ says just enough.</source>
         <source>CUDDLY</source>
         <comment>svg/scanBtn-08.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>抱抱</translation>
+        <translatorcomment>&apos;抱抱熊貓&apos; was no adjective; &apos;愛抱抱的&apos; is.</translatorcomment>
+        <translation>愛抱抱的</translation>
     </message>
     <message>
         <source>PANDA</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;抱抱熊貓&apos; was no adjective; &apos;愛抱抱的&apos; is.</translatorcomment>
         <translation>熊貓</translation>
     </message>
     <message>
         <source>Calm, kind and simply
 impossible not to hug.</source>
         <comment>svg/scanBtn-08.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>安靜、溫柔，讓人忍不住想抱。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;抱抱熊貓&apos; was no adjective; &apos;愛抱抱的&apos; is.</translatorcomment>
+        <translation>安靜、​溫柔，​讓人​忍不住​想抱。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -828,15 +835,15 @@ impossible not to hug.</source>
     <message>
         <source>KOALA</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>無尾熊</translation>
     </message>
     <message>
         <source>Head in the clouds,
 heart in the right place.</source>
         <comment>svg/scanBtn-09.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>腦袋在雲端，心在對的地方。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>腦袋​在雲端，​心​在對的​地方。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -853,15 +860,15 @@ heart in the right place.</source>
     <message>
         <source>MOUSE</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>小老鼠</translation>
     </message>
     <message>
         <source>Small, bold and always
 first to find the cheese.</source>
         <comment>svg/scanBtn-10.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>個子小，膽子大，總是第一個找到起司。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>個子小，​膽子大，​總是​第一個​找到​起司。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -873,20 +880,23 @@ first to find the cheese.</source>
         <source>COOL</source>
         <comment>svg/scanBtn-11.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>&apos;熱化了&apos; is no word: &apos;都熱得快融化了&apos; (melting in the heat).</translatorcomment>
         <translation>酷酷的</translation>
     </message>
     <message>
         <source>PENGUIN</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;熱化了&apos; is no word: &apos;都熱得快融化了&apos; (melting in the heat).</translatorcomment>
         <translation>企鵝</translation>
     </message>
     <message>
         <source>Stays chill while everyone
 else is melting.</source>
         <comment>svg/scanBtn-11.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>大家都熱化了，你依舊冷靜。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;熱化了&apos; is no word: &apos;都熱得快融化了&apos; (melting in the heat).</translatorcomment>
+        <translation>大家​都熱得​快融化了，​你依舊​冷靜。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -903,15 +913,8 @@ else is melting.</source>
     <message>
         <source>FROG</source>
         <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>青蛙</translation>
-    </message>
-    <message>
-        <source>Leaps into every adventure
-with a huge smile.</source>
-        <comment>svg/scanBtn-12.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>帶著大大的笑容跳進每一場冒險。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -928,15 +931,15 @@ with a huge smile.</source>
     <message>
         <source>HEDGEHOG</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>刺蝟</translation>
     </message>
     <message>
         <source>Prickly on the outside,
 sweet on the inside.</source>
         <comment>svg/scanBtn-13.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>外面扎手，裡面甜蜜。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>外面​扎手，​裡面​甜蜜。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -953,15 +956,8 @@ sweet on the inside.</source>
     <message>
         <source>FAWN</source>
         <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>小鹿</translation>
-    </message>
-    <message>
-        <source>Gentle, elegant and always
-lands on her feet.</source>
-        <comment>svg/scanBtn-14.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>溫柔、優雅，總能穩穩落地。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -978,15 +974,15 @@ lands on her feet.</source>
     <message>
         <source>CHICK</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>小雞</translation>
     </message>
     <message>
         <source>Brightens up every room
 just by walking in.</source>
         <comment>svg/scanBtn-15.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>一走進來，整個屋子都亮了。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>一走​進來，​整個​屋子​都亮了。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1003,15 +999,15 @@ just by walking in.</source>
     <message>
         <source>LION</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>獅子</translation>
     </message>
     <message>
         <source>Born to lead, happy to
 share the spotlight.</source>
         <comment>svg/scanBtn-16.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>天生的領袖，也樂意分享聚光燈。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>天生的​領袖，​也樂意​分享​聚光燈。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1028,15 +1024,15 @@ share the spotlight.</source>
     <message>
         <source>BEAR</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>熊</translation>
     </message>
     <message>
         <source>Strong, loyal and
 seriously into naps.</source>
         <comment>svg/scanBtn-17.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>強壯、忠誠，對午睡非常認真。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>強壯、​忠誠，​對午睡​非常​認真。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1048,20 +1044,23 @@ seriously into naps.</source>
         <source>FIERCE</source>
         <comment>svg/scanBtn-18.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>兇猛的</translation>
+        <translatorcomment>&apos;兇猛&apos; (ferocious) is said of beasts that harm; &apos;威風&apos; is the proud, impressive tiger.</translatorcomment>
+        <translation>威風的</translation>
     </message>
     <message>
         <source>TIGER</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;兇猛&apos; (ferocious) is said of beasts that harm; &apos;威風&apos; is the proud, impressive tiger.</translatorcomment>
         <translation>老虎</translation>
     </message>
     <message>
         <source>All stripes, no fear and
 full of surprises.</source>
         <comment>svg/scanBtn-18.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>全身條紋，毫無畏懼，滿是驚喜。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;兇猛&apos; (ferocious) is said of beasts that harm; &apos;威風&apos; is the proud, impressive tiger.</translatorcomment>
+        <translation>全身​條紋，​毫無​畏懼，​滿是​驚喜。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1078,15 +1077,15 @@ full of surprises.</source>
     <message>
         <source>WOLF</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>狼</translation>
     </message>
     <message>
         <source>Cool, mysterious and
 loyal to the pack.</source>
         <comment>svg/scanBtn-19.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>酷、神秘，對狼群忠心耿耿。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>酷、​神秘，​對狼群​忠心​耿耿。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1098,20 +1097,23 @@ loyal to the pack.</source>
         <source>SNEAKY</source>
         <comment>svg/scanBtn-20.svg</comment>
         <extracomment>one line</extracomment>
-        <translation>鬼鬼祟祟的</translation>
+        <translatorcomment>&apos;鬼鬼祟祟&apos; (furtive) is negative; &apos;神出鬼沒&apos; is the elusive one.</translatorcomment>
+        <translation>神出鬼沒的</translation>
     </message>
     <message>
         <source>RACCOON</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;鬼鬼祟祟&apos; (furtive) is negative; &apos;神出鬼沒&apos; is the elusive one.</translatorcomment>
         <translation>浣熊</translation>
     </message>
     <message>
         <source>Master of the great
 midnight snack heist.</source>
         <comment>svg/scanBtn-20.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>午夜零食大劫案的幕後主謀。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;鬼鬼祟祟&apos; (furtive) is negative; &apos;神出鬼沒&apos; is the elusive one.</translatorcomment>
+        <translation>午夜​零食​大劫案的​幕後​主謀。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1128,15 +1130,15 @@ midnight snack heist.</source>
     <message>
         <source>MONKEY</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>猴子</translation>
     </message>
     <message>
         <source>Class clown with a
 genius plan.</source>
         <comment>svg/scanBtn-21.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>班上的開心果，手握天才計畫。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>班上的​開心果，​手握​天才​計畫。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1153,15 +1155,15 @@ genius plan.</source>
     <message>
         <source>PIG</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>小豬</translation>
     </message>
     <message>
         <source>Lives for good food and
 even better company.</source>
         <comment>svg/scanBtn-22.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>為美食而活，有好朋友更開心。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>為美食​而活，​有好朋友​更開心。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1178,15 +1180,15 @@ even better company.</source>
     <message>
         <source>PUP</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>小狗</translation>
     </message>
     <message>
         <source>Best friend material,
 tail always wagging.</source>
         <comment>svg/scanBtn-23.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>天生好朋友，尾巴搖個不停。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>天生​好朋友，​尾巴​搖個​不停。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1203,15 +1205,15 @@ tail always wagging.</source>
     <message>
         <source>DRAGON</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>龍</translation>
     </message>
     <message>
         <source>Warm heart, fiery temper,
 legendary snacks.</source>
         <comment>svg/scanBtn-24.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>心很暖，脾氣火爆，零食傳奇。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>心很暖，​脾氣​火爆，​零食​傳奇。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1228,15 +1230,15 @@ legendary snacks.</source>
     <message>
         <source>SLOTH</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>樹懶</translation>
     </message>
     <message>
         <source>Never in a hurry, yet
 always on time for fun.</source>
         <comment>svg/scanBtn-25.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>從不著急，玩的時候卻從不遲到。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>從不​著急，​玩的​時候​卻從不​遲到。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1248,20 +1250,23 @@ always on time for fun.</source>
         <source>MELLOW</source>
         <comment>svg/scanBtn-26.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>&apos;牛氣沖天地放鬆&apos; mixes an idiom for &apos;boastful&apos; into &apos;relaxed&apos;.</translatorcomment>
         <translation>悠哉的</translation>
     </message>
     <message>
         <source>COW</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>&apos;牛氣沖天地放鬆&apos; mixes an idiom for &apos;boastful&apos; into &apos;relaxed&apos;.</translatorcomment>
         <translation>乳牛</translation>
     </message>
     <message>
         <source>Easygoing, friendly and
 udderly relaxed.</source>
         <comment>svg/scanBtn-26.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>隨和、友善，牛氣沖天地放鬆。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>&apos;牛氣沖天地放鬆&apos; mixes an idiom for &apos;boastful&apos; into &apos;relaxed&apos;.</translatorcomment>
+        <translation>隨和、​友善，​悠閒​自在​又放鬆。</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1278,15 +1283,15 @@ udderly relaxed.</source>
     <message>
         <source>WALRUS</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>one line</extracomment>
+        <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
         <translation>海象</translation>
     </message>
     <message>
         <source>A fancy moustache and
 an even bigger heart.</source>
         <comment>svg/scanBtn-27.svg</comment>
-        <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>一把帥氣鬍子，和更大的一顆心。</translation>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>一把​帥氣​鬍子，​還有​更大的​一顆心。</translation>
     </message>
     <message>
         <source>BACK</source>
@@ -1317,6 +1322,35 @@ an even bigger heart.</source>
         <comment>svg/yes.svg</comment>
         <extracomment>one line</extracomment>
         <translation>好啊！</translation>
+    </message>
+    <message>
+        <source>adjective animal</source>
+        <comment>the order of a result&apos;s title</comment>
+        <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translation>adjective animal</translation>
+    </message>
+    <message>
+        <source>Up late,
+knows everything,
+says just enough.</source>
+        <comment>svg/scanBtn-07.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>熬夜​達人，​無所不知，​話卻​剛剛好。</translation>
+    </message>
+    <message>
+        <source>Leaps into every
+adventure with
+a huge smile.</source>
+        <comment>svg/scanBtn-12.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>帶著​大大的​笑容​跳進​每一場​冒險。</translation>
+    </message>
+    <message>
+        <source>Gentle, elegant and
+always lands on her feet.</source>
+        <comment>svg/scanBtn-14.svg</comment>
+        <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translation>溫柔、​優雅，​總能​穩穩​落地。</translation>
     </message>
 </context>
 <context>

@@ -39,8 +39,10 @@ def messages(artwork):
     for frame in sorted(texts):
         for run in texts[frame]["texts"]:
             if run.get("translate", True):
-                lines = run["words"].count("\n") + 1
+                lines = max(run["words"].count("\n") + 1, run.get("lines", 1))
                 note = "up to %d lines, broken where the words allow" % lines if lines > 1 else "one line"
+                if run.get("part") == "animal":
+                    note += "; the big word: the animal alone, two lines only where its name has two words"
                 out.append(("artwork", run["words"], frame, note))
     for name, symbol in sorted(scene["symbols"].items()):
         for key in ("accessibleName", "accessibleDescription"):

@@ -236,7 +236,8 @@ public:
         const display::Point offset = element.graphic() ? display::Point { element.graphic()->bounds().x, element.graphic()->bounds().y } : display::Point {};
         for (size_t i = 0; i < frame.texts.size(); ++i) {
             const display::TextRun& run = frame.texts[i];
-            const QString words = QString::fromStdString(run.words);
+            // Without the marks that tell Chinese where its lines may break.
+            const QString words = QString::fromStdString(run.words).remove(QChar(0x200B));
             const int index = add(AccessibleRole::Text, words.simplified().toStdString(), std::string(), element, parent, overlay);
             _found[index].part = int(i) + 1;
             _found[index].rect = element.shownRect(moved(textBox(run, words), offset));

@@ -51,6 +51,45 @@ std::string translated(const char* context, const std::string& english, const st
     return QCoreApplication::translate(context, english.c_str(), frame.empty() ? nullptr : frame.c_str()).toStdString();
 }
 
+// The height of a capital of the bundled bold face, in its size: what lines up two titles' tops.
+constexpr double CAPITAL_HEIGHT = 0.73;
+// From one line of a name its translator wrote in two to the next, in its size.
+constexpr double NAME_LINE_STEP = 0.9;
+
+// A result's title in the interface language. Where the language puts an adjective after its noun
+// (le chat curieux, el gato curioso), the animal comes first, still in its big type: the two lines
+// change places, each keeping its size, the animal's capitals starting where the adjective's did.
+// A name its translator wrote in two lines (RATON / LAVEUR) takes a line more, and what follows
+// it moves down by a line and keeps to two.
+void arrangeTitle(FrameTexts& words)
+{
+    const auto at = [&](const char* part) {
+        return size_t(std::find(words.parts.begin(), words.parts.end(), part) - words.parts.begin());
+    };
+    const size_t adjective = at("adjective"), animal = at("animal"), about = at("about");
+    if (adjective >= words.texts.size() || animal >= words.texts.size())
+        return;
+    display::TextRun& name = words.texts[animal];
+    const double extra = name.words.find('\n') != std::string::npos ? NAME_LINE_STEP * name.size : 0;
+    //: The order of a result's title (YOU ARE THE / CURIOUS / CAT) in your language: translate as
+    //: "animal adjective" where the adjective follows its noun (le chat curieux); the animal is the
+    //: big word either way.
+    if (QCoreApplication::translate("artwork", "adjective animal", "the order of a result's title") == "animal adjective") {
+        display::TextRun& quality = words.texts[adjective];
+        const double nameY = quality.y + CAPITAL_HEIGHT * (name.size - quality.size);
+        quality.y = name.y + extra;
+        name.y = nameY;
+    }
+    if (extra > 0) {
+        name.lineStep = extra;
+        name.maxLines = 2;
+        if (about < words.texts.size()) {
+            words.texts[about].y += extra;
+            words.texts[about].maxLines = 2;
+        }
+    }
+}
+
 // Gathers the first problem found; every later step is skipped once there is one.
 // [SECTION] Loader
 
@@ -198,6 +237,7 @@ bool Loader::readFrame(const std::string& id, const QJsonValue& frame, SymbolDef
             if (words.translated[i])
                 words.texts[i].words = translated(ARTWORK_CONTEXT, words.english[i], path);
         }
+        arrangeTitle(words);
         if (!words.over.empty() && !(over = read(words.over, "SVG over the words of '" + path + "'")))
             return false;
     }

@@ -30,7 +30,9 @@ platform::Result<display::TextRun> readRun(const QJsonObject& o, const std::stri
     run.size = o.value("size").toDouble();
     run.lineStep = o.value("step").toDouble(0);
     run.room = o.value("room").toDouble(0);
-    run.maxLines = int(std::count(run.words.begin(), run.words.end(), '\n')) + 1;
+    // The lines the words are written in, or more where the room holds more (a translation may
+    // take them).
+    run.maxLines = std::max(int(std::count(run.words.begin(), run.words.end(), '\n')) + 1, o.value("lines").toInt(1));
     run.family = o.value("font").toString().toStdString();
     run.bold = o.value("bold").toBool(false);
     const QString anchor = o.value("anchor").toString("start");
@@ -39,7 +41,7 @@ platform::Result<display::TextRun> readRun(const QJsonObject& o, const std::stri
         return platform::Failure { "artwork: a text of " + where + " lacks its words, font, size or colour" };
     if (anchor != "start" && anchor != "middle" && anchor != "end")
         return platform::Failure { "artwork: a text of " + where + " has an unknown anchor '" + anchor.toStdString() + "'" };
-    if (run.words.find('\n') != std::string::npos && !(run.lineStep > 0))
+    if (run.maxLines > 1 && !(run.lineStep > 0))
         return platform::Failure { "artwork: a text of " + where + " has lines but no line step" };
     run.anchor = anchor == "start" ? display::TextRun::Anchor::Start
         : anchor == "middle"       ? display::TextRun::Anchor::Middle
@@ -68,6 +70,7 @@ platform::Result<std::map<std::string, FrameTexts, std::less<>>> parseFrameTexts
                 return platform::Failure { run.error() };
             entry.english.push_back(run->words);
             entry.translated.push_back(value.toObject().value("translate").toBool(true));
+            entry.parts.push_back(value.toObject().value("part").toString().toStdString());
             entry.texts.push_back(std::move(*run));
         }
     }

@@ -18,6 +18,8 @@ struct FrameTexts {
     std::vector<display::TextRun> texts;
     std::vector<std::string> english;
     std::vector<bool> translated;
+    // What each run is to the layout: a result's "adjective" and "animal", empty for the rest.
+    std::vector<std::string> parts;
     std::string over;
 };
 

@@ -311,7 +311,7 @@ TEST_F(Accessibility, aGermanDeviceHearsGermanNames)
 {
     start([](host::HostOptions& options) { options.language = "de"; });
     EXPECT_EQ(root()->text(QAccessible::Name), "scanbooth");
-    for (const char* name : { "scanbooth: Welches Wesen bist du?", "Mädchen", "Junge", "scanbooth bewerten" })
+    for (const char* name : { "scanbooth: Welches Tier bist du?", "Mädchen", "Junge", "scanbooth bewerten" })
         EXPECT_NE(find(name), nullptr) << name;
     ASSERT_NE(find("Junge"), nullptr);
     EXPECT_EQ(find("Junge")->text(QAccessible::Description), "Junge wählen und weiter zum Foto");

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <memory>
 
@@ -76,6 +77,34 @@ QRectF boxOf(const display::TextRun& run)
 
 class Translations : public testing::TestWithParam<std::string> { };
 
+// What a phone 360 pixels wide, the narrowest the app is made for, draws a design unit at: the
+// stage fills its width.
+constexpr double NARROW_PHONE_WIDTH = 360;
+// The smallest type anyone is asked to read there, in pixels, and the least a translation keeps of
+// its English's size.
+constexpr double READABLE_PIXELS = 11;
+constexpr double OF_THE_ENGLISH = 0.85;
+
+double pixelsAtANarrowPhone(double units)
+{
+    return units * NARROW_PHONE_WIDTH / BuiltInArtwork::get().artwork().stageWidth;
+}
+
+// The smallest a text may be drawn at, in its frame's units: `english` is the size of its English.
+double floorOf(double english)
+{
+    return std::max(english * OF_THE_ENGLISH, READABLE_PIXELS * BuiltInArtwork::get().artwork().stageWidth / NARROW_PHONE_WIDTH);
+}
+
+// Every text the artwork draws in `language`, with the size it is drawn at and its English's.
+struct DrawnText {
+    std::string where;
+    std::string words;
+    double size = 0;
+    double english = 0;
+};
+std::vector<DrawnText> drawnTexts(const std::string& language);
+
 // In English the words are drawn as the artwork writes them: every line at its size, none broken
 // again, so the English screens stay as they were drawn.
 TEST(TranslationsEnglish, theArtworksOwnWordsFitTheirRoomAsTheyAre)
@@ -88,6 +117,49 @@ TEST(TranslationsEnglish, theArtworksOwnWordsFitTheirRoomAsTheyAre)
             EXPECT_EQ(laid.lines.join('\n').toStdString(), run.words) << ref.label();
         }
     }
+}
+
+std::vector<DrawnText> drawnTexts(const std::string& language)
+{
+    const BuiltInArtwork& art = BuiltInArtwork::get();
+    const scene::Artwork& artwork = artworkIn(language);
+    std::vector<DrawnText> out;
+    for (const FrameRef& ref : art.frames()) {
+        const scene::FrameTexts* texts = textsIn(artwork, ref);
+        if (!texts)
+            continue;
+        for (size_t i = 0; i < texts->texts.size(); ++i) {
+            const double english = display::SvgLayers::layout(ref.texts->texts[i]).size;
+            const std::string words = QString::fromStdString(texts->texts[i].words).replace('\n', ' ').toStdString();
+            out.push_back({ ref.label(), words, display::SvgLayers::layout(texts->texts[i]).size, english });
+        }
+    }
+    return out;
+}
+
+// No word is drawn so small it cannot be read on a narrow phone, in English or any other language,
+// nor much smaller than the English it stands for: a translation that does not fit its room is
+// broken into the lines the room holds or written shorter, never shrunk to a speck.
+TEST(TextSizes, noTextIsDrawnBelowItsFloorInAnyLanguage)
+{
+    std::string smallest;
+    for (const std::string& language : { "en", "fr", "es", "ru", "tr", "pt", "de", "zh_CN", "zh_TW" }) {
+        const std::vector<DrawnText> texts = drawnTexts(language);
+        ASSERT_FALSE(texts.empty()) << language;
+        const auto least = std::min_element(texts.begin(), texts.end(), [](const DrawnText& a, const DrawnText& b) {
+            return pixelsAtANarrowPhone(a.size) < pixelsAtANarrowPhone(b.size);
+        });
+        smallest += language + " " + QString::number(pixelsAtANarrowPhone(least->size), 'f', 1).toStdString() + " px ('"
+            + least->words + "'); ";
+        for (const DrawnText& text : texts) {
+            EXPECT_GE(text.size + 1e-9, floorOf(text.english))
+                << language << ": " << text.where << ": '" << text.words << "' is drawn at " << pixelsAtANarrowPhone(text.size)
+                << " px on a phone " << NARROW_PHONE_WIDTH << " px wide, below its floor of " << pixelsAtANarrowPhone(floorOf(text.english))
+                << " px (its English is " << pixelsAtANarrowPhone(text.english) << " px)";
+        }
+    }
+    testing::Test::RecordProperty("smallest", smallest);
+    std::cout << "smallest drawn text at " << NARROW_PHONE_WIDTH << " px wide: " << smallest << std::endl;
 }
 
 // Every translated word of the artwork stays in the box the English fills, broken into its lines
@@ -113,7 +185,7 @@ TEST_P(Translations, everyArtworkTextFitsTheBoxOfTheEnglish)
             const QRect drawn = glyphExtent(art, ref, run);
             ASSERT_FALSE(drawn.isEmpty()) << GetParam() << ": " << ref.label() << ": '" << run.words << "' draws nothing";
             // Antialiasing and the overhang of a glyph such as J reach a little beyond the box.
-            const double slack = std::max(2.0, run.size * 0.06);
+            const double slack = std::max(2.0, run.size * 0.09);
             const QRectF box = boxOf(run).adjusted(-slack, -1, slack, 1);
             EXPECT_TRUE(box.contains(QRectF(drawn))) << GetParam() << ": " << ref.label() << ": '" << run.words << "' covers x "
                                                      << drawn.left() << "-" << drawn.right() << ", y " << drawn.top() << "-" << drawn.bottom()

@@ -82,11 +82,15 @@ def _icon_over_label(icon, label):
     return lambda w, h: icon + [text(w / 2, 114, label, 28, P.INK, bold=True, anchor="middle", room=w - 32)]
 
 
-def _icon_beside_label(icon, left, label, size, label_x, baseline):
-    """The icon from `left` and the label from `label_x`, placed so that the two together sit in the
-    middle of the button (the label's width is the font's, so the positions are measured)."""
-    return lambda w, h: icon(left, 44) + [text(label_x, baseline, label, size, P.INK, bold=True,
-                                                                room=w - label_x - 8)]
+# The result's three buttons share one size of label, the least that reads on a narrow phone, and
+# give it the button's whole width under the icon, where a translation has room to be longer.
+RESULT_LABEL_SIZE = 21
+
+
+def _icon_above_small_label(icon, half_width, label):
+    """The icon centred in the top half (`half_width` is half the icon's width) and the label under it."""
+    return lambda w, h: icon(w / 2 - half_width, 34) + [
+        text(w / 2, 76, label, RESULT_LABEL_SIZE, P.INK, bold=True, anchor="middle", room=w - 24)]
 
 
 def _label(label):
@@ -98,9 +102,9 @@ BUTTONS = [
     ("maleBtn", 260, 350, 12, 40, P.CYAN, P.CYAN_LIP, _gender(icon_mars, "MALE")),
     ("makeBtn", 260, 150, 10, 32, P.MINT, P.MINT_LIP, _icon_over_label(icon_camera(130, 26, P.MINT), "USE CAMERA")),
     ("insertBtn", 260, 150, 10, 32, P.ORANGE, P.ORANGE_LIP, _icon_over_label(icon_photo(130, 26, P.ORANGE), "PICK A PHOTO")),
-    ("sexBtn", 150, 96, 8, 26, P.LAVENDER, P.LAVENDER_LIP, _icon_beside_label(icon_back, 18.4163, "BACK", 26, 55.4163, 53.36)),
-    ("newBtn", 220, 96, 8, 26, P.MINT, P.MINT_LIP, _icon_beside_label(icon_again, 34.5987, "SCAN AGAIN", 21, 56.5987, 51.56)),
-    ("shareBtn", 150, 96, 8, 26, P.CYAN, P.CYAN_LIP, _icon_beside_label(icon_share, 22.267, "SHARE", 21, 55.267, 51.56)),
+    ("sexBtn", 172, 96, 8, 26, P.LAVENDER, P.LAVENDER_LIP, _icon_above_small_label(icon_back, 12.5, "BACK")),
+    ("newBtn", 172, 96, 8, 26, P.MINT, P.MINT_LIP, _icon_above_small_label(icon_again, 11, "SCAN AGAIN")),
+    ("shareBtn", 172, 96, 8, 26, P.CYAN, P.CYAN_LIP, _icon_above_small_label(icon_share, 9.5, "SHARE")),
     ("yes", 210, 100, 10, 30, P.YELLOW, P.YELLOW_LIP, _label("YES!")),
     ("no", 210, 100, 10, 30, P.LAVENDER, P.LAVENDER_LIP, _label("NOT NOW")),
 ]

@@ -37,12 +37,11 @@ class Creature:
     badge: str                  # the badge's background, behind the face
     lines: tuple                # two short lines under the name
     name_size: int = 52         # smaller for long names, so the name fits the card
-    line_size: int = 20         # smaller for long lines, for the same reason
     face: list = field(default_factory=list)
 
 
 FEMALE = [
-    Creature('Fox', 'Sly', '#A64B0C', '#FFE3CC', ('Quick wits and a grin that', 'gets you out of anything.'), line_size=19,
+    Creature('Fox', 'Sly', '#A64B0C', '#FFE3CC', ('Quick wits and a grin that', 'gets you out of anything.'),
              face=[
                  path('M-26,-40 L-66,-112 L-108,-20 Z', fill='#E8762A'),
                  path('M-40,-40 L-66,-88 L-94,-28 Z', fill='#5A2B1A'),
@@ -55,7 +54,7 @@ FEMALE = [
                  ellipse(0, 48, 12, 9, fill=DARK),
                  stroke('M-10,62 Q0,72 10,62', DARK, 4),
              ]),
-    Creature('Cat', 'Curious', '#5B46B0', '#E9E4FF', ('Nine lives, zero regrets', 'and always the last word.'), line_size=19,
+    Creature('Cat', 'Curious', '#5B46B0', '#E9E4FF', ('Nine lives, zero regrets', 'and always the last word.'),
              face=[
                  path('M-24,-40 L-64,-104 L-106,-20 Z', fill='#A79FCB'),
                  path('M-38,-40 L-64,-80 L-92,-28 Z', fill='#FF9CC2'),
@@ -87,7 +86,7 @@ FEMALE = [
                  stroke('M0,39 L0,48 M-14,48 Q0,58 14,48', DARK, 4),
                  rect(-8, 50, 16, 14, 3, fill=WHITE, stroke=DARK, stroke_width=2.5),
              ]),
-    Creature('Owl', 'Wise', '#7A4E22', '#F3E6D4', ('Up late, knows everything,', 'says just enough.'), line_size=18,
+    Creature('Owl', 'Wise', '#7A4E22', '#F3E6D4', ('Up late,', 'knows everything,', 'says just enough.'),
              face=[
                  path('M-84,-60 L-70,-110 L-40,-74 Z', fill='#6E4E36'),
                  path('M84,-60 L70,-110 L40,-74 Z', fill='#6E4E36'),
@@ -157,7 +156,7 @@ FEMALE = [
                  circle(76, 74, 3, fill='#E8A400'),
                  circle(84, 80, 2.5, fill='#E8A400'),
              ]),
-    Creature('Penguin', 'Cool', '#0F6E80', '#D7F4FA', ('Stays chill while everyone', 'else is melting.'), name_size=49, line_size=19,
+    Creature('Penguin', 'Cool', '#0F6E80', '#D7F4FA', ('Stays chill while everyone', 'else is melting.'), name_size=49,
              face=[
                  ellipse(0, 4, 92, 90, fill='#2A2F4A'),
                  path('M0,-40 Q-30,-78 -60,-46 Q-84,-6 -58,36 Q-30,76 0,80 Q30,76 58,36 Q84,-6 60,-46 Q30,-78 0,-40 Z', fill=WHITE),
@@ -170,7 +169,7 @@ FEMALE = [
                  rect(-52, -82, 16, 6, 3, fill=WHITE, opacity=0.6),
                  rect(20, -82, 16, 6, 3, fill=WHITE, opacity=0.6),
              ]),
-    Creature('Frog', 'Happy', '#3A7A12', '#E6F8D2', ('Leaps into every adventure', 'with a huge smile.'), line_size=18,
+    Creature('Frog', 'Happy', '#3A7A12', '#E6F8D2', ('Leaps into every', 'adventure with', 'a huge smile.'),
              face=[
                  circle(-44, -50, 32, fill='#6BCB5A'),
                  circle(-44, -50, 20, fill=WHITE),
@@ -198,7 +197,7 @@ FEMALE = [
                  circle(30, -62, 6, fill='#FFD23F'),
                  circle(0, -72, 6, fill='#45E0F2'),
              ]),
-    Creature('Fawn', 'Graceful', '#94502A', '#FCE8DA', ('Gentle, elegant and always', 'lands on her feet.'), line_size=18,
+    Creature('Fawn', 'Graceful', '#94502A', '#FCE8DA', ('Gentle, elegant and', 'always lands on her feet.'),
              face=[
                  ellipse(-86, -40, 34, 16, fill='#B97A3E', transform='rotate(25 -86 -40)'),
                  ellipse(-86, -40, 20, 8, fill='#F6D0B0', transform='rotate(25 -86 -40)'),
@@ -361,7 +360,7 @@ MALE = [
                  path('M-10,52 Q-10,80 4,80 Q16,80 14,52 Z', fill='#FF7F9E'),
                  stroke('M-22,44 Q-10,56 0,44 Q10,56 22,44', DARK, 4),
              ]),
-    Creature('Dragon', 'Mighty', '#146B52', '#D6F5EC', ('Warm heart, fiery temper,', 'legendary snacks.'), name_size=51, line_size=19,
+    Creature('Dragon', 'Mighty', '#146B52', '#D6F5EC', ('Warm heart, fiery temper,', 'legendary snacks.'), name_size=51,
              face=[
                  path('M-30,-70 Q-40,-110 -70,-116 Q-54,-96 -56,-66 Z', fill='#FFE6A0'),
                  path('M30,-70 Q40,-110 70,-116 Q54,-96 56,-66 Z', fill='#FFE6A0'),

@@ -173,8 +173,8 @@ def stage(*content):
 def background_gender():
     return stage(confetti(CONFETTI_GENDER),
                  text(320, 486, "Who is stepping in?", 34, P.WHITE, bold=True, anchor="middle", room=460),
-                 text(320, 1012, "Just for fun. No photo leaves your phone.", 19, P.STAGE_TEXT_SOFT, anchor="middle",
-                      room=460))
+                 text(320, 1012, "Just for fun. No photo leaves your phone.", 20, P.STAGE_TEXT_SOFT, anchor="middle",
+                      room=460, step=26, lines=2))
 
 
 def background_photo():
@@ -211,10 +211,10 @@ def scanner_label():
     doc.add(rect(0, 0, 460, 40, 20, fill=P.NIGHT_PANEL),
             rect(2, 2, 456, 36, 18, fill="none", stroke=P.CYAN, stroke_width=2, opacity=0.6),
             [circle(26 + 24 * k, 20, 7, fill=colour) for k, colour in enumerate((P.PINK, P.YELLOW, P.MINT))],
-            text(90, 27, "CREATURE SCANNER 3000", 17, P.CYAN, bold=True, room=276))
+            text(84, 28, "CREATURE SCANNER 3000", 20, P.CYAN, bold=True, room=300))
     # A little level meter.
-    for k, bar in enumerate((16, 10, 4, 16, 10)):
-        doc.add(rect(374 + 14 * k, 20 - bar / 2, 8, bar, 2, fill=P.MINT, opacity=0.8))
+    for k, bar in enumerate((16, 10, 4, 16)):
+        doc.add(rect(394 + 14 * k, 20 - bar / 2, 8, bar, 2, fill=P.MINT, opacity=0.8))
     return doc
 
 

@@ -144,21 +144,29 @@ class Text:
     baseline, so that a translation can break its lines where its own words fall. `room` is the
     widest a line may be (from `x` for a start anchor, about it for a middle one, up to it for an
     end one); words in another language that are wider are broken into as many lines as the English
-    has, or drawn smaller. A text with `translate` off (the app's name) is the same in every
-    language."""
+    has, or as many as `lines` says the room holds, and drawn smaller only where that is not enough.
+    `part` names what a text is to the app's layout (a result's "adjective", "animal" and the lines
+    "about" it, which a language may arrange differently). A text with `translate` off (the app's
+    name) is the same in every language."""
 
     tag = "text"
 
-    def __init__(self, x, y, words, size, colour, bold=False, anchor="start", step=None, room=None, translate=True):
-        lines = [words] if isinstance(words, str) else list(words)
-        if len(lines) > 1 and not step:
-            raise ValueError("text: %r needs a line step" % (lines,))
-        self.run = {"words": "\n".join(lines), "x": x, "y": y, "size": size, "font": FONT, "bold": bool(bold),
+    def __init__(self, x, y, words, size, colour, bold=False, anchor="start", step=None, room=None, translate=True,
+                 lines=None, part=None):
+        written = [words] if isinstance(words, str) else list(words)
+        held = max(len(written), lines or 1)
+        if held > 1 and not step:
+            raise ValueError("text: %r needs a line step" % (written,))
+        self.run = {"words": "\n".join(written), "x": x, "y": y, "size": size, "font": FONT, "bold": bool(bold),
                     "anchor": anchor, "fill": colour}
-        if len(lines) > 1:
+        if held > 1:
             self.run["step"] = step
         if room:
             self.run["room"] = room
+        if held > len(written):
+            self.run["lines"] = held
+        if part:
+            self.run["part"] = part
         if not translate:
             self.run["translate"] = False
 
@@ -166,9 +174,10 @@ class Text:
         raise ValueError("text: %r is drawn by the app, not written into an SVG" % self.run["words"])
 
 
-def text(x, y, words, size, colour, bold=False, anchor="start", step=None, room=None, translate=True):
+def text(x, y, words, size, colour, bold=False, anchor="start", step=None, room=None, translate=True, lines=None,
+         part=None):
     """Words, or a list of lines a `step` apart, in `room` (see Text)."""
-    return Text(x, y, words, size, colour, bold, anchor, step, room, translate)
+    return Text(x, y, words, size, colour, bold, anchor, step, room, translate, lines, part)
 
 
 def d(template, *numbers):

@@ -29,25 +29,73 @@ QFont fontOf(const TextRun& text)
     return font;
 }
 
-// The words broken greedily where their language allows (between words, and between most
-// characters of Chinese), each line no wider than `width` where a break allows it.
+// A script written without spaces (Chinese) is broken only where its translator marked a word's
+// end with this, never inside a word; the mark itself draws nothing.
+constexpr char16_t BREAK_MARK = 0x200B; // ZERO WIDTH SPACE
+
+// Punctuation that closes what comes before it, which no line starts with.
+bool closesLine(QChar c)
+{
+    static const QString closing = QStringLiteral(",.!?:;)]}\u3001\u3002\uFF0C\uFF01\uFF1F\uFF1A\uFF1B\uFF09\u300D\u300F\u300B\u3009\u2026");
+    return closing.contains(c);
+}
+
+// Where the words may be broken into lines, as offsets where a new line may start: after the
+// marks where there are any, else where the language allows (between words; QTextBoundaryFinder
+// would break Chinese between any two characters). Never before closing punctuation.
+std::vector<qsizetype> breaksOf(const QString& words)
+{
+    std::vector<qsizetype> at;
+    if (words.contains(QChar(BREAK_MARK))) {
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            if (words[i] == QChar(BREAK_MARK) || words[i] == u' ')
+                at.push_back(i + 1);
+        }
+    } else {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, words);
+        for (qsizetype b = finder.toNextBoundary(); b >= 0; b = finder.toNextBoundary())
+            at.push_back(b);
+    }
+    std::erase_if(at, [&](qsizetype b) { return b < words.size() && closesLine(words[b]); });
+    if (at.empty() || at.back() != words.size())
+        at.push_back(words.size());
+    return at;
+}
+
+QString drawn(const QString& part)
+{
+    return QString(part).remove(QChar(BREAK_MARK)).trimmed();
+}
+
+// The words broken greedily at their breaks, each line no wider than `width` where a break allows it.
 QStringList broken(const QString& words, const QFontMetricsF& metrics, double width)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, words);
     QStringList lines;
     qsizetype start = 0, lastBreak = -1;
-    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary()) {
+    for (qsizetype at : breaksOf(words)) {
         if (at <= start)
             continue;
-        if (metrics.horizontalAdvance(words.mid(start, at - start).trimmed()) > width && lastBreak > start) {
-            lines << words.mid(start, lastBreak - start).trimmed();
+        if (metrics.horizontalAdvance(drawn(words.mid(start, at - start))) > width && lastBreak > start) {
+            lines << drawn(words.mid(start, lastBreak - start));
             start = lastBreak;
         }
         lastBreak = at;
     }
-    lines << words.mid(start).trimmed();
+    lines << drawn(words.mid(start));
     lines.removeAll(QString());
     return lines;
+}
+
+// The narrowest width that breaks the words into no more than `count` lines, found by halving, and
+// the lines it makes: about even, rather than a full line and a word left over.
+QStringList balanced(const QString& words, const QFontMetricsF& metrics, int count)
+{
+    double low = 0, high = metrics.horizontalAdvance(drawn(words));
+    for (int step = 0; step < 20; ++step) {
+        const double width = (low + high) / 2;
+        (broken(words, metrics, width).size() <= count ? high : low) = width;
+    }
+    return broken(words, metrics, high);
 }
 
 // Whether a line holds Chinese, which the bundled faces leave to the system's face.
@@ -87,19 +135,22 @@ SvgLayers::Layout SvgLayers::layout(const TextRun& text)
 {
     const QString words = QString::fromStdString(text.words);
     Layout made { words.split(u'\n'), text.size };
+    for (QString& line : made.lines)
+        line = drawn(line);
     if (text.room <= 0)
         return made;
     const QFontMetricsF metrics(fontOf(text));
     const double room = text.room * FONT_PIXELS / text.size; // in the font's units
     if (made.lines.size() == 1 && text.maxLines > 1 && widest(made.lines, metrics) > room) {
-        // The narrowest width that breaks the words into the lines there are, found by halving:
-        // the lines come out about even, rather than a full line and a word left over.
-        double low = 0, high = metrics.horizontalAdvance(words);
-        for (int step = 0; step < 20; ++step) {
-            const double width = (low + high) / 2;
-            (broken(words, metrics, width).size() <= text.maxLines ? high : low) = width;
-        }
-        made.lines = broken(words, metrics, high);
+        // As few lines as fit the room at the words' own size: a script broken at its marks fills
+        // each line as far as the room goes; one broken between words has its lines about even.
+        const QStringList filled = broken(words, metrics, room);
+        if (filled.size() > text.maxLines)
+            made.lines = balanced(words, metrics, text.maxLines);
+        else if (words.contains(QChar(BREAK_MARK)))
+            made.lines = filled;
+        else
+            made.lines = balanced(words, metrics, int(filled.size()));
     }
     const double most = widest(made.lines, metrics);
     if (most > room)

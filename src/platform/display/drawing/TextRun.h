@@ -26,9 +26,10 @@ struct TextRun {
     Anchor anchor = Anchor::Start;
     uint32_t fill = 0xFF000000; // ARGB
     // The room the artwork gives the words, 0 for none: the widest a line may be, and how many
-    // lines they may take. Words that do not fit are broken into up to that many lines where
-    // their language allows a break, then drawn smaller until the widest line fits; words with
-    // lines of their own keep them. Never cut.
+    // lines they may take. Words that do not fit are broken into as few of those lines as fit, where
+    // their language allows a break (in Chinese only at the zero-width spaces its translator set
+    // between words, and never before closing punctuation), then drawn smaller only if the widest
+    // line still does not fit; words with lines of their own keep them. Never cut.
     double room = 0;
     int maxLines = 1;
 };
