@@ -138,12 +138,13 @@ platform::Result<> Host::start()
         _rasterCache = std::make_unique<qtplatform::RasterCache>(_cacheFolder, *build);
     // The first screen's rasters are made on other threads while the window is made; only what the
     // screen shows, since a hidden prompt's rasters kept the drawing threads from the shown ones.
-    scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN,
-        std::min(double(_options.width) / _artwork->stageWidth, double(_options.height) / _artwork->stageHeight), _stage->pixelRatio(),
+    const double scale = std::min(double(_options.width) / _artwork->stageWidth, double(_options.height) / _artwork->stageHeight);
+    scene::prepareFirstFrame(*_artwork, scene::GENDER_SCREEN, scale, _stage->pixelRatio(),
         [this](const std::string& path) {
             const display::Element* element = elementAtPath(path);
             return !element || element->visible();
         }, _rasterCache.get());
+    scene::prepareBackdrop(*_artwork, _options.width, _options.height, scale, _stage->pixelRatio(), _rasterCache.get());
     return platform::Done {};
 }
 

@@ -49,4 +49,20 @@ void prepareFirstFrame(const Artwork& artwork, int frame, double scale, double p
     prepareInstances({ artwork, shown, store, pixelRatio }, artwork.mainFrames[size_t(frame - 1)], onScreen, onScreen, std::string(), 0);
 }
 
+void prepareBackdrop(const Artwork& artwork, double width, double height, double scale, double pixelRatio, display::RasterStore* store)
+{
+    if (!artwork.backdrop || !(width > 0 && height > 0 && scale > 0 && pixelRatio > 0))
+        return;
+    using Place = display::Backdrop::Place;
+    for (const display::Backdrop::Piece& piece : artwork.backdrop->pieces()) {
+        auto* svg = dynamic_cast<const display::SvgGraphic*>(piece.graphic.get());
+        const display::Rect b = svg ? svg->bounds() : display::Rect {};
+        if (b.empty())
+            continue;
+        const bool stretchedAcross = piece.place == Place::Display;
+        const bool stretchedDown = stretchedAcross || piece.place == Place::Left || piece.place == Place::Right;
+        svg->prepareAt((stretchedAcross ? width / b.w : scale) * pixelRatio, (stretchedDown ? height / b.h : scale) * pixelRatio, store, pixelRatio);
+    }
+}
+
 }

@@ -7,6 +7,7 @@
 
 namespace display {
 class RasterStore;
+
 }
 
 namespace scene {
@@ -22,6 +23,11 @@ using InstanceShown = std::function<bool(const std::string& path)>;
 // are left to be made when drawn. With a `store`, rasters that it keeps are read from it instead
 // of made, and those made are given to it.
 void prepareFirstFrame(const Artwork& artwork, int frame, double scale, double pixelRatio, const InstanceShown& shown = {},
+    display::RasterStore* store = nullptr);
+
+// The same for the backdrop on a display of `width` x `height` units whose stage is at `scale`:
+// each piece at the size it is drawn at there.
+void prepareBackdrop(const Artwork& artwork, double width, double height, double scale, double pixelRatio,
     display::RasterStore* store = nullptr);
 
 }
