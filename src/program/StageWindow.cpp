@@ -1,3 +1,10 @@
+// The stage's window: its plan on the screen (maximized on a phone, full screen when asked), the
+// screens it follows, and what it hands the host (presses, frames, the launch's answer).
+//   [Plan]       fitToScreen, applyState, toggleFullScreen, refitSoon, followScreen
+//   [Events]     touches, visibility, state changes, exposure
+//   [Drawing]    the pixel ratio, the paint, the launch answered after the first frame
+//   [Input]      the mouse, the wheel, the keyboard, focus, resizes
+
 #include "program/StageWindow.h"
 
 #include "access/StageAccessibility.h"
@@ -63,6 +70,8 @@ StageWindow::~StageWindow()
     _host.stage().setDirtyCallback(nullptr);
     _host.stage().setStructureCallback(nullptr);
 }
+
+// [SECTION] Plan
 
 void StageWindow::fitToScreen()
 {
@@ -146,6 +155,8 @@ void StageWindow::followScreen(QScreen* screen)
     _screenWatch.push_back(connect(screen, &QScreen::orientationChanged, this, &StageWindow::refitSoon));
     _screenWatch.push_back(connect(screen, &QScreen::physicalDotsPerInchChanged, this, &StageWindow::refitSoon));
 }
+
+// [SECTION] Events
 
 bool StageWindow::event(QEvent* event)
 {
@@ -243,6 +254,8 @@ void StageWindow::reportShown()
     _host.setWindowShown(shown);
 }
 
+// [SECTION] Drawing
+
 void StageWindow::syncPixelRatio()
 {
     _host.setPixelRatio(devicePixelRatio());
@@ -282,6 +295,8 @@ void StageWindow::answerLaunch(const qtplatform::LaunchToken& token)
         qtplatform::answerLaunch(*windowHandle(), token);
     _host.trace().line("window.activated");
 }
+
+// [SECTION] Input
 
 void StageWindow::mousePressEvent(QMouseEvent* event)
 {
