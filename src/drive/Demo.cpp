@@ -10,20 +10,25 @@
 #include "drive/FocusSheet.h"
 #include "drive/ScriptRunner.h"
 #include "drive/DrivenPhone.h"
+#include "BuildConfig.h"
 #include "host/Languages.h"
 #include "platform/PrintableText.h"
 #include "platform/display/drawing/Graphic.h"
 #include "platform/display/tree/Stage.h"
 #include "platform/qt/services/EncodedPicture.h"
+#include "platform/qt/share/WindowSheet.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
+#include "share/ShareMessages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -201,8 +206,33 @@ int writeArtworkSheet(const QString& out)
     return 0;
 }
 
+// The share sheet over `result` as a phone 360 pixels wide shows it, in the interface language:
+// whether each of its buttons holds its word.
+QImage sheetOver(const QImage& result, const std::string& language)
+{
+    struct Quiet final : platform::Trace, platform::DebugLog {
+        void line(std::string_view) override { }
+        void write(std::string_view) override { }
+    } quiet;
+    const QSizeF phone(360, 640);
+    std::string code = language;
+    std::replace(code.begin(), code.end(), '_', '-');
+    const std::string_view message = share::shareMessage(code);
+    qtplatform::WindowSheet sheet({ QCoreApplication::translate("ShareSheet", "Share with ..."), QString::fromUtf8(message.data(), qsizetype(message.size())),
+                                      QString::fromUtf8(config::DOWNLOAD_LINK), result, QString() },
+        { quiet, quiet }, [] { });
+    sheet.resize(phone);
+    QImage image(phone.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.drawImage(QRectF(QPointF(0, 0), phone), result);
+    sheet.draw(painter);
+    return image;
+}
+
 // The screens whose words a translation must fit, in every language side by side: a row per
-// language of the gender screen, the photo screen, a result and the rate prompt.
+// language of the gender screen, the photo screen, a result with its buttons, the share sheet over
+// it and the rate prompt.
 int writeLanguageSheet(const QString& out)
 {
     const std::string kept = catalogueInUse();
@@ -222,15 +252,16 @@ int writeLanguageSheet(const QString& out)
             name + ": gender screen" });
         cells.push_back({ screenCrop(artwork, scene::PHOTO_SCREEN, whole, { "background2", "net2", scene::VIDEO_CONT, scene::MAKE_BTN, scene::INSERT_BTN }, {}, 1),
             name + ": photo screen" });
-        cells.push_back({ screenCrop(artwork, scene::PHOTO_SCREEN, whole, { "background2", "net2", scene::SEX_BTN, scene::NEW_BTN, scene::SHARE_BTN },
-                              scene::SCAN_BTN, scene::FEMALE_RESULT_BASE + 2),
-            name + ": a result" });
+        const QImage result = screenCrop(artwork, scene::PHOTO_SCREEN, whole, { "background2", "net2", scene::SEX_BTN, scene::NEW_BTN, scene::SHARE_BTN },
+            scene::SCAN_BTN, scene::FEMALE_RESULT_BASE + 2);
+        cells.push_back({ result, name + ": a result" });
+        cells.push_back({ sheetOver(result, name), name + ": share sheet" });
         if (std::optional<QRectF> menu = menuOnStage(artwork))
             cells.push_back({ screenCrop(artwork, scene::GENDER_SCREEN, menu->adjusted(-20, -20, 20, 20), { "background1" }, scene::FEEDBACK, 1),
                 name + ": rate prompt" });
     }
     useCatalogue(kept);
-    if (auto written = qtplatform::writePicture(localPath(out + "/language-sheet.png"), contactSheet(cells, 4, 300, 420)); !written) {
+    if (auto written = qtplatform::writePicture(localPath(out + "/language-sheet.png"), contactSheet(cells, 5, 300, 420)); !written) {
         std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
         return 1;
     }

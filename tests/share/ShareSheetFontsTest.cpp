@@ -4,12 +4,15 @@
 
 #include "host/Host.h"
 #include "platform/qt/services/FontConfiguration.h"
+#include "platform/qt/services/PanelButtons.h"
 #include "platform/qt/share/ShareSheet.h"
+#include "platform/qt/share/WindowSheet.h"
 #include "share/ShareMessages.h"
 #include "Glyphs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -65,6 +68,47 @@ TEST(ShareSheetFonts, everyCharacterOfTheSheetShowsInEachLanguageOfTheMessage)
         for (const QAbstractButton* button : sheet.findChildren<QAbstractButton*>())
             EXPECT_EQ(missingGlyphs(button->text(), button->font()), 0) << button->text().toStdString();
         EXPECT_GE(texts, 2); // the message and the link at least; the title is the dialog's own
+    }
+}
+
+// On the narrowest phone, in every language, each of the sheet's buttons is as wide as its word
+// with room either side, however many buttons there are: none is cut ("Abbrecher").
+TEST(ShareSheetFonts, everyButtonHoldsItsWholeWordInEachLanguage)
+{
+    Lines lines;
+    for (const LanguageCase& c : LANGUAGES) {
+        SCOPED_TRACE(c.language);
+        host::HostOptions options;
+        options.virtualTime = true;
+        options.language = c.language;
+        options.cameraBackend = host::CameraBackend::Simulated;
+        options.noCameras = true;
+        options.picker = host::PickerBackend::Scripted;
+        options.browser = host::BrowserBackend::Recording;
+        options.share = host::ShareBackend::Traced;
+        host::Host host(options);
+        ASSERT_TRUE(host.start());
+        QImage picture(48, 80, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        const QSizeF phone(360, 640);
+        qtplatform::WindowSheet sheet({ "Share with ...", "Hey!", "https://example.invalid/app", picture, "Picture of your result" },
+            { lines, lines }, [] { });
+        sheet.resize(phone);
+        const QFontMetricsF metrics(qtplatform::panelFont(sheet.textSize(), true));
+        const std::vector<qtplatform::WindowSheet::Part> parts = sheet.parts();
+        int buttons = 0;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i].role != qtplatform::WindowSheet::PartRole::Button)
+                continue;
+            ++buttons;
+            const QRectF r = parts[i].rect;
+            EXPECT_LE(metrics.horizontalAdvance(parts[i].name) + sheet.textSize(), r.width())
+                << parts[i].name.toStdString() << " does not fit its button of " << r.width();
+            EXPECT_TRUE(QRectF(QPointF(0, 0), phone).contains(r)) << parts[i].name.toStdString();
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(r.intersects(parts[j].rect)) << parts[i].name.toStdString() << " covers " << parts[j].name.toStdString();
+        }
+        EXPECT_GE(buttons, 4);
     }
 }
 

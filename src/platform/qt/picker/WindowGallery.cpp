@@ -89,8 +89,7 @@ void WindowGallery::layout()
 
     const double buttonHeight = std::max(MIN_BUTTON_HEIGHT, _textSize * 2.6);
     const double gap = pad / 2;
-    const double buttonsTop = h - pad - buttonHeight;
-    layoutPanelButtons(_buttons, QRectF(pad, buttonsTop, inner, buttonHeight), gap);
+    const double buttonsTop = layoutPanelButtons(_buttons, QRectF(pad, h - pad - buttonHeight, inner, buttonHeight), gap, _textSize);
 
     const double gridTop = _title.bottom() + gap;
     _grid = QRectF(pad, gridTop, inner, std::max(0.0, buttonsTop - gap - gridTop));

@@ -25,8 +25,11 @@ struct PanelButton {
 // The bundled face at `size` pixels.
 QFont panelFont(double size, bool bold = false);
 
-// Lays the buttons out in one row across `row`, `gap` apart.
-void layoutPanelButtons(std::vector<PanelButton>& buttons, const QRectF& row, double gap);
+// Lays the buttons out in rows `gap` apart, the last across `row` and any others above it: each as
+// wide as its word needs at `textSize` (in any language, with any number of buttons), as many to a
+// row as fit, in reading order, each row's spare width shared out among its buttons; a word wider
+// than a whole row breaks inside its button. Answers the top of the first row.
+double layoutPanelButtons(std::vector<PanelButton>& buttons, const QRectF& row, double gap, double textSize);
 void drawPanelButtons(QPainter& painter, const std::vector<PanelButton>& buttons, double textSize);
 // The button under `at`, or null.
 const PanelButton* panelButtonAt(const std::vector<PanelButton>& buttons, QPointF at);

@@ -94,8 +94,7 @@ void WindowSheet::layout()
 
     const double buttonHeight = std::max(MIN_BUTTON_HEIGHT, _textSize * 2.6);
     const double gap = pad / 2;
-    const double buttonsTop = _panel.bottom() - pad - buttonHeight;
-    layoutPanelButtons(_buttons, QRectF(pad, buttonsTop, inner, buttonHeight), gap);
+    const double buttonsTop = layoutPanelButtons(_buttons, QRectF(pad, _panel.bottom() - pad - buttonHeight, inner, buttonHeight), gap, _textSize);
 
     // From the buttons upwards: what the last action did, the link, the message; the picture
     // takes what room is left.

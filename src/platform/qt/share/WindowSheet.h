@@ -50,6 +50,8 @@ public:
     // In reading order: the sheet (holding the rest), the picture, the message, the link, what the
     // last action did (once there is something to say) and the buttons.
     std::vector<Part> parts() const;
+    // The size of its words in display pixels, the buttons' in bold.
+    double textSize() const { return _textSize; }
 
     ShareSheetActions& actions() { return _actions; }
     // Where a named button lies, for tests; an empty rectangle for another name.
