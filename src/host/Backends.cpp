@@ -116,13 +116,7 @@ void Backends::makeDevices(const HostOptions& options)
 {
     _lifecycle = std::make_unique<platform::FedLifecycle>();
     _lifecycleFeed = std::make_unique<QObject>();
-    _foreground = std::make_unique<Foreground>([this](bool inForeground) {
-        setCamerasForeground(inForeground);
-        if (inForeground)
-            _lifecycle->notifyActivate();
-        else
-            _lifecycle->notifyDeactivate();
-    });
+    _foreground = std::make_unique<Foreground>([this](bool inForeground) { setForeground(inForeground); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _lifecycleFeed.get(), [this](Qt::ApplicationState state) {
         _foreground->setApplicationActive(state == Qt::ApplicationActive);
     });
@@ -152,6 +146,15 @@ void Backends::makeDevices(const HostOptions& options)
     } else
         _share = std::make_unique<qtplatform::DesktopShareService>(options.share == ShareBackend::Folder ? options.shareFolder : std::string(),
             _device->languageCode(), *_trace, *_log);
+}
+
+void Backends::setForeground(bool inForeground)
+{
+    setCamerasForeground(inForeground);
+    if (inForeground)
+        _lifecycle->notifyActivate();
+    else
+        _lifecycle->notifyDeactivate();
 }
 
 void Backends::setCamerasForeground(bool inForeground)

@@ -61,7 +61,8 @@ public:
     // Whether the app is in the foreground; feeds the lifecycle with each change.
     Foreground& foreground() { return *_foreground; }
     // The app went into the background or came back, as the window system or a script says: the
-    // real cameras stop streaming there (Cameras::setForeground).
+    // real cameras stop streaming there (Cameras::setForeground), and the lifecycle tells the app.
+    void setForeground(bool inForeground);
     void setCamerasForeground(bool inForeground);
     platform::DeviceInfo& device();
     // Null unless the picker is scripted.

@@ -4,29 +4,26 @@
 #include "host/Backends.h"
 #include "host/Foreground.h"
 #include "host/Languages.h"
+#include "host/DisplayCovers.h"
+#include "host/GalleryOverDisplay.h"
 #include "host/PaintedDisplay.h"
 #include "host/PressRouting.h"
-#include "host/GalleryOverDisplay.h"
 #include "host/SheetOverDisplay.h"
+#include "host/StageLayout.h"
 #include "host/VirtualTime.h"
-#include "platform/Lifecycle.h"
 #include "platform/audio/MixerSoundSystem.h"
 #include "platform/display/tree/ElementPath.h"
 #include "platform/display/tree/Stage.h"
-#include "platform/display/tree/StageFit.h"
 #include "platform/files/CacheFolder.h"
 #include "platform/qt/services/RasterCache.h"
 #include "platform/sim/Interstitial.h"
 #include "platform/sim/SimAdService.h"
-#include "platform/qt/picker/FileDialogCameraRoll.h"
-#include "platform/qt/share/SheetShareService.h"
 #include "platform/qt/share/WindowSheet.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
 #include "scene/FirstFrame.h"
 #include "scene/SceneBuilder.h"
 
-#include <QEventLoop>
 #include <QFontDatabase>
 #include <QImage>
 #include <QGuiApplication>
@@ -53,10 +50,7 @@ Host::~Host()
 {
     _afterFirstFrame.reset();
     _rasterWriter.finish();
-    _presses.reset();
-    _painted.reset();
-    _sheet.reset();
-    _gallery.reset();
+    _covers.reset();
     // The sound stops first, while the app is whole: closing an audio device runs the event loop
     // once more, and the app's timers may fire in it.
     if (_backends)
@@ -71,29 +65,17 @@ const std::optional<std::string>& Host::interstitialTag() const
     return _interstitial ? _interstitial->shown() : none;
 }
 
-platform::Trace& Host::trace()
-{
-    return _backends->trace();
-}
+platform::Trace& Host::trace() { return _backends->trace(); }
 
-sim::ScriptedCameraRoll* Host::scriptedCameraRoll()
-{
-    return _backends->scriptedCameraRoll();
-}
+sim::ScriptedCameraRoll* Host::scriptedCameraRoll() { return _backends->scriptedCameraRoll(); }
 
 platform::Result<> Host::loadArtwork()
 {
-    scene::ArtworkLoad load = scene::loadArtwork(scene::builtInArtworkFiles());
-    if (!load)
-        return platform::Failure { load.error() };
-    _artwork = std::move(*load);
+    TRY_ASSIGN(_artwork, scene::loadArtwork(scene::builtInArtworkFiles()));
     return platform::Done {};
 }
 
-const qtplatform::WindowSheet* Host::sheet() const
-{
-    return _sheet ? _sheet->sheet() : nullptr;
-}
+const qtplatform::WindowSheet* Host::sheet() const { return _covers ? _covers->sheet().sheet() : nullptr; }
 
 void Host::addSystemFaces() { FontSetUp::addSystemFaces(); }
 
@@ -103,9 +85,9 @@ platform::Result<> Host::prepareSounds()
     // where they lie, and any that needed converting would be made ready meanwhile.
     audio::MixerSoundSystem& sounds = _backends->sounds();
     for (auto& [name, bytes] : _artwork->sounds) {
-        const bool prepared = bytes.isLasting() ? sounds.prepareLastingAsset(name, bytes.view()) : sounds.prepareAsset(name, std::move(bytes).take());
+        const platform::Result<> prepared = bytes.isLasting() ? sounds.prepareLastingAsset(name, bytes.view()) : sounds.prepareAsset(name, std::move(bytes).take());
         if (!prepared)
-            return platform::Failure { "artwork: the sound '" + name + "' cannot be played: " + sounds.errors().back().message };
+            return platform::Failure { "artwork: the sound '" + name + "' cannot be played: " + prepared.error() };
     }
     return platform::Done {};
 }
@@ -119,17 +101,11 @@ platform::Result<> Host::start()
     std::future<void> fontsListed = std::async(std::launch::async, [] { QFontDatabase::families(); });
     // The artwork's words and names are put in the interface language as it loads.
     useCatalogue(interfaceLanguage(_options.language.value_or(QLocale::system().name().toStdString())));
-    if (auto loaded = loadArtwork(); !loaded)
-        return loaded;
-    auto backends = Backends::make(_options, _artwork->stageWidth, _artwork->stageHeight);
-    if (!backends)
-        return platform::Failure { backends.error() };
-    _backends = std::move(*backends);
-    if (auto sounds = prepareSounds(); !sounds)
-        return sounds;
+    TRY(loadArtwork());
+    TRY_ASSIGN(_backends, Backends::make(_options, _artwork->stageWidth, _artwork->stageHeight));
+    TRY(prepareSounds());
     fontsListed.wait();
-    if (auto fonts = FontSetUp::addBundled(_artwork->fonts); !fonts)
-        return fonts;
+    TRY(FontSetUp::addBundled(_artwork->fonts));
     if (_options.rasterCache)
         _cacheFolder = qtplatform::RasterCache::defaultFolder();
     _fonts.addSystemFacesWhereNeeded(_backends->device().languageCode(), _cacheFolder.get());
@@ -162,88 +138,39 @@ void Host::makeScene()
         });
         ads->setPresenter([this](const std::string& tag) { _interstitial->present(tag); });
     }
-    _sheet = std::make_unique<SheetOverDisplay>(*_stage, [this] { return _main->resultCreature(); });
-    if (qtplatform::SheetShareService* shares = _backends->sheetShares())
-        _sheet->presentFor(*shares);
-    _gallery = std::make_unique<GalleryOverDisplay>(*_stage, _backends->trace());
-    if (qtplatform::FileDialogCameraRoll* roll = _backends->fileDialogRoll()) {
-        _gallery->presentFor(*roll);
-        _backends->alsoSettle([this] { _gallery->settle(); });
-    }
-    _presses = std::make_unique<PressRouting>(*_stage, _interstitial.get(), *_sheet, *_gallery);
-    _painted = std::make_unique<PaintedDisplay>(*_stage, _interstitial.get(), *_sheet, *_gallery);
+    _covers = std::make_unique<DisplayCovers>(*_stage, _interstitial.get(), *_backends, [this] { return _main->resultCreature(); });
 
     _builder = std::make_unique<scene::SceneBuilder>(*_artwork);
     share::registerAppClasses(*_builder, _backends->appClassServices());
     std::unique_ptr<app::Main> main = app::Main::create(*_builder, _backends->mainServices());
     _main = main.get();
-    layoutMainClip();
+    _layout = std::make_unique<StageLayout>(*_stage, *_main, *_artwork);
+    _layout->place();
     _stage->addChild(std::move(main));
-    fitToDisplay();
+    _layout->fit();
 }
 
-void Host::fitToDisplay()
-{
-    // The scene's backdrop reaches every edge of any display, and on one taller than the stage each
-    // screen opens up at its own rows, so the header keeps to the top and the controls to the
-    // bottom; the rate prompt is kept whole over them.
-    _stage->setBackdrop(_artwork->backdrop);
-    _stage->setFit([this] {
-        static const std::vector<double> none;
-        const int screen = _main->currentFrame();
-        const std::vector<double>& openings = screen >= 1 && screen <= int(_artwork->openings.size()) ? _artwork->openings[size_t(screen - 1)] : none;
-        return display::fitStage(_stage->displayWidth(), _stage->displayHeight(), _artwork->stageWidth, _artwork->stageHeight, openings);
-    });
-    if (display::Element* menu = elementAtPath(std::string(scene::FEEDBACK) + "." + std::string(scene::FEEDBACK_MENU)))
-        _stage->keepWhole(*menu);
-}
+bool Host::closeSheet() { return _covers && _covers->sheet().close(); }
 
-bool Host::closeSheet()
-{
-    return _sheet && _sheet->close();
-}
+const qtplatform::WindowGallery* Host::gallery() const { return _covers ? _covers->gallery().gallery() : nullptr; }
 
-const qtplatform::WindowGallery* Host::gallery() const
-{
-    return _gallery ? _gallery->gallery() : nullptr;
-}
+bool Host::closeGallery() { return _covers && _covers->gallery().close(); }
 
-bool Host::closeGallery()
-{
-    return _gallery && _gallery->close();
-}
+void Host::scrollGallery(double units) { _covers->gallery().scrollBy(units); }
 
-void Host::scrollGallery(double units)
-{
-    _gallery->scrollBy(units);
-}
-
-display::Rect Host::revealInGallery(int picture)
-{
-    return _gallery->reveal(picture);
-}
-
-void Host::layoutMainClip()
-{
-    // Placed whole and centred, as every measurement of the logic's expects; only where it is shown
-    // follows the display's shape (fitToDisplay).
-    const display::StageFit fit = display::fitStage(_stage->displayWidth(), _stage->displayHeight(), _artwork->stageWidth, _artwork->stageHeight, {});
-    _main->setScale(fit.scale, fit.scale);
-    _main->setPosition(fit.stage.x, fit.stage.y);
-}
+display::Rect Host::revealInGallery(int picture) { return _covers->gallery().reveal(picture); }
 
 void Host::resizeDisplay(int width, int height)
 {
     _stage->resize(width, height);
-    layoutMainClip();
-    _sheet->resize(width, height);
-    _gallery->resize(width, height, _stage->pixelRatio());
+    _layout->place();
+    _covers->resize(width, height, _stage->pixelRatio());
 }
 
 void Host::setPixelRatio(double ratio)
 {
     if (ratio != _stage->pixelRatio())
-        _gallery->resize(_stage->displayWidth(), _stage->displayHeight(), ratio);
+        _covers->resize(_stage->displayWidth(), _stage->displayHeight(), ratio);
     _stage->setPixelRatio(ratio);
 }
 
@@ -273,18 +200,12 @@ void Host::pointerDown(double displayX, double displayY)
 {
     // A press that comes before the sound device is open waits for it, so its sound is heard.
     _backends->startSoundOutput();
-    _presses->press(displayX, displayY);
+    _covers->presses().press(displayX, displayY);
 }
 
-void Host::pointerMoved(double displayX, double displayY)
-{
-    _presses->moved(displayX, displayY);
-}
+void Host::pointerMoved(double displayX, double displayY) { _covers->presses().moved(displayX, displayY); }
 
-void Host::pointerUp(double displayX, double displayY)
-{
-    _presses->released(displayX, displayY);
-}
+void Host::pointerUp(double displayX, double displayY) { _covers->presses().released(displayX, displayY); }
 
 void Host::tap(double displayX, double displayY)
 {
@@ -292,10 +213,7 @@ void Host::tap(double displayX, double displayY)
     pointerUp(displayX, displayY);
 }
 
-display::Element* Host::elementAtPath(const std::string& path) const
-{
-    return display::elementAtPath(*_main, path);
-}
+display::Element* Host::elementAtPath(const std::string& path) const { return display::elementAtPath(*_main, path); }
 
 bool Host::pressPath(const std::string& path)
 {
@@ -314,48 +232,24 @@ void Host::pressAtStage(double stageX, double stageY)
     tap(p.x, p.y);
 }
 
-void Host::activate()
-{
-    _backends->setCamerasForeground(true);
-    _backends->lifecycle().notifyActivate();
-}
+void Host::activate() { _backends->setForeground(true); }
 
-void Host::deactivate()
-{
-    _backends->setCamerasForeground(false);
-    _backends->lifecycle().notifyDeactivate();
-}
+void Host::deactivate() { _backends->setForeground(false); }
 
-void Host::setWindowShown(bool shown)
-{
-    _backends->foreground().setWindowShown(shown);
-}
+void Host::setWindowShown(bool shown) { _backends->foreground().setWindowShown(shown); }
 
-void Host::wait(int ms)
-{
-    if (VirtualTime* time = _backends->virtualTime()) {
-        time->wait(ms);
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+void Host::wait(int ms) { letTimePass(_backends->virtualTime(), ms); }
 
-void Host::paintDisplay(QPainter& painter) const { _painted->paint(painter); }
+void Host::paintDisplay(QPainter& painter) const { _covers->painted().paint(painter); }
 
-QImage Host::renderDisplay() const { return _painted->render(); }
+QImage Host::renderDisplay() const { return _covers->painted().render(); }
 
-const audio::MixerSoundSystem& Host::sounds() const
-{
-    return _backends->sounds();
-}
+const audio::MixerSoundSystem& Host::sounds() const { return _backends->sounds(); }
 
 std::optional<int64_t> Host::virtualNow() const
 {
-    if (VirtualTime* clock = _backends->virtualTime())
-        return clock->now();
-    return std::nullopt;
+    const VirtualTime* clock = _backends->virtualTime();
+    return clock ? std::optional(clock->now()) : std::nullopt;
 }
 
 }

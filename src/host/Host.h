@@ -52,10 +52,12 @@ class WindowSheet;
 namespace host {
 
 class Backends;
+class DisplayCovers;
 class PaintedDisplay;
 class PressRouting;
 class GalleryOverDisplay;
 class SheetOverDisplay;
+class StageLayout;
 
 // The desktop program: a simulated phone around the app. It makes the platform backends the
 // options choose, loads the artwork, makes the display and the main clip, and offers the script
@@ -144,8 +146,6 @@ private:
     platform::Result<> loadArtwork();
     platform::Result<> prepareSounds();
     void makeScene();
-    void layoutMainClip();
-    void fitToDisplay();
 
     HostOptions _options;
     // Before the artwork and the display, so it goes after them: their graphics save into it the
@@ -154,12 +154,10 @@ private:
     std::unique_ptr<scene::Artwork> _artwork;
     std::unique_ptr<Backends> _backends;
     std::unique_ptr<sim::Interstitial> _interstitial; // with the simulated ad service only
-    std::unique_ptr<SheetOverDisplay> _sheet;
-    std::unique_ptr<GalleryOverDisplay> _gallery;
+    std::unique_ptr<DisplayCovers> _covers; // the sheet and the gallery over the display, and the presses among them
     std::unique_ptr<scene::SceneBuilder> _builder;
     std::unique_ptr<display::Stage> _stage;
-    std::unique_ptr<PressRouting> _presses;
-    std::unique_ptr<PaintedDisplay> _painted;
+    std::unique_ptr<StageLayout> _layout;
     app::Main* _main = nullptr;
     bool _framesDrawn = false;
     std::unique_ptr<QObject> _afterFirstFrame; // the work put off, gone with the host

@@ -1,5 +1,8 @@
 #include "host/VirtualTime.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <algorithm>
 #include <chrono>
 
@@ -25,6 +28,17 @@ void VirtualTime::wait(int ms)
     }
     _mixerClock.advanceTo(std::chrono::milliseconds(end));
     _clock.advance(end - _clock.now());
+}
+
+void letTimePass(VirtualTime* time, int ms)
+{
+    if (time) {
+        time->wait(ms);
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 }

@@ -33,4 +33,7 @@ private:
     std::function<void()> _settle;
 };
 
+// Lets `ms` pass: on `time` when there is virtual time (null: none), else on the event loop.
+void letTimePass(VirtualTime* time, int ms);
+
 }

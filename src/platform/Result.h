@@ -9,6 +9,10 @@
 //     use(*size);
 //
 // Result<> (of Done) is the shape of an operation that has no value, only success or a reason.
+// In a function that answers a Result, TRY passes a failure up as its own:
+//
+//     TRY(loadArtwork());                               // a Result<> of a step
+//     TRY_ASSIGN(auto backends, Backends::make(...));   // a Result<T> whose value is kept
 
 #include <optional>
 #include <string>
@@ -45,6 +49,8 @@ public:
 
     // The reason; empty when ok().
     const std::string& error() const { return _error; }
+    // The same reason, to be answered by a function of another Result.
+    Failure failure() const { return Failure { _error }; }
 
 private:
     std::optional<T> _value;
@@ -52,3 +58,22 @@ private:
 };
 
 }
+
+#define SCANBOOTH_RESULT_JOIN2(a, b) a##b
+#define SCANBOOTH_RESULT_JOIN(a, b) SCANBOOTH_RESULT_JOIN2(a, b)
+
+// Returns the failure of `expression` (a Result) from the function it stands in.
+#define TRY(expression)                                 \
+    do {                                                \
+        if (auto _tried = (expression); !_tried.ok())   \
+            return _tried.failure();                    \
+    } while (false)
+
+// Declares `declaration` with the value of `expression` (a Result<T>), or returns its failure.
+#define TRY_ASSIGN(declaration, expression) \
+    TRY_ASSIGN_AS(SCANBOOTH_RESULT_JOIN(_tried_, __LINE__), declaration, expression)
+#define TRY_ASSIGN_AS(name, declaration, expression) \
+    auto name = (expression);                        \
+    if (!name.ok())                                  \
+        return name.failure();                       \
+    declaration = std::move(*name)

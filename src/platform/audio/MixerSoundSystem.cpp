@@ -112,17 +112,17 @@ bool MixerSoundSystem::registerAsset(const std::string& name, std::string_view w
     return registerAsset(name, std::as_bytes(std::span(wav.data(), wav.size())));
 }
 
-bool MixerSoundSystem::prepareAsset(const std::string& name, std::string wav)
+platform::Result<> MixerSoundSystem::prepareAsset(const std::string& name, std::string wav)
 {
     return prepare(name, std::move(wav), {});
 }
 
-bool MixerSoundSystem::prepareLastingAsset(const std::string& name, std::string_view wav)
+platform::Result<> MixerSoundSystem::prepareLastingAsset(const std::string& name, std::string_view wav)
 {
     return prepare(name, {}, wav);
 }
 
-bool MixerSoundSystem::prepare(const std::string& name, std::string owned, std::string_view lasting)
+platform::Result<> MixerSoundSystem::prepare(const std::string& name, std::string owned, std::string_view lasting)
 {
     std::erase_if(_errors, [&name](const AssetError& e) { return e.name == name; });
     const std::string_view wav = lasting.data() ? lasting : std::string_view(owned);
@@ -130,7 +130,7 @@ bool MixerSoundSystem::prepare(const std::string& name, std::string owned, std::
     if (!header.ok()) {
         _clips.erase(name);
         _errors.push_back({ name, header.error() });
-        return false;
+        return header.failure();
     }
     const int rate = _core->mixer.sampleRate();
     // A mono file stays mono: the mixer plays it on every side.
@@ -138,7 +138,7 @@ bool MixerSoundSystem::prepare(const std::string& name, std::string owned, std::
     if (header->sampleRate == rate && header->channels == channels) {
         // The usual case: the file's own samples are played where they lie, nothing to prepare.
         _clips[name] = std::make_shared<const Clip>(Clip::inPlace(std::move(owned), lasting, *header));
-        return true;
+        return platform::Done {};
     }
     auto clip = std::make_shared<Clip>();
     clip->channels = channels;
@@ -156,7 +156,7 @@ bool MixerSoundSystem::prepare(const std::string& name, std::string owned, std::
         target->samples.resize(size_t(target->preparedFrames * channels));
     }).share();
     _clips[name] = std::move(clip);
-    return true;
+    return platform::Done {};
 }
 
 std::vector<MixerSoundSystem::AssetError> MixerSoundSystem::errors() const { return _errors; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Result.h"
 #include "platform/Sounds.h"
 #include "platform/Trace.h"
 #include "platform/audio/Mixer.h"
@@ -57,10 +58,11 @@ public:
     // channel count, keeps its bytes and plays its 16-bit samples where they lie (Clip::inPlace);
     // any other is converted on a thread of its own, and the first render that needs its samples
     // waits for them. Voices may start and time may pass meanwhile, exactly as with a decoded asset.
-    bool prepareAsset(const std::string& name, std::string wav);
+    // Answers why the bytes are not a WAV file this system can play (kept for errors() too).
+    platform::Result<> prepareAsset(const std::string& name, std::string wav);
     // The same for bytes that outlive this system and every sound made of them (a file compiled
     // into the program): they are read where they lie, never copied.
-    bool prepareLastingAsset(const std::string& name, std::string_view wav);
+    platform::Result<> prepareLastingAsset(const std::string& name, std::string_view wav);
     // The assets that failed to decode, in the order they were registered.
     std::vector<AssetError> errors() const;
 
@@ -75,7 +77,7 @@ public:
     struct Core;
 
 private:
-    bool prepare(const std::string& name, std::string owned, std::string_view lasting);
+    platform::Result<> prepare(const std::string& name, std::string owned, std::string_view lasting);
 
     std::shared_ptr<Core> _core;
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> _clips;

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace app {
+class Main;
+}
+namespace display {
+class Stage;
+}
+namespace scene {
+struct Artwork;
+}
+
+namespace host {
+
+// Where the main clip stands on the display, and how the display shows it. The clip is placed
+// whole and centred, as every measurement of the logic's expects; only where it is shown follows
+// the display's shape: the scene's backdrop reaches every edge, and on a display taller than the
+// stage each screen opens up at its own rows, so the header keeps to the top and the controls to
+// the bottom, with the rate prompt kept whole over them.
+class StageLayout {
+public:
+    StageLayout(display::Stage& stage, app::Main& main, const scene::Artwork& artwork);
+
+    // Places the main clip for the display's size; again after every resize.
+    void place();
+    // Gives the stage the backdrop and the fit of each screen; once the clip is on the stage.
+    void fit();
+
+private:
+    display::Stage& _stage;
+    app::Main& _main;
+    const scene::Artwork& _artwork;
+};
+
+}
