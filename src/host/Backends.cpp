@@ -5,6 +5,7 @@
 #include "host/Foreground.h"
 #include "host/VirtualTime.h"
 #include "platform/DeviceInfo.h"
+#include "platform/LentCameraRoll.h"
 #include "platform/Lifecycle.h"
 #include "platform/Random.h"
 #include "platform/audio/Mixer.h"
@@ -31,12 +32,10 @@ namespace host {
 platform::Result<std::unique_ptr<Backends>> Backends::make(const HostOptions& options, int stageWidth, int stageHeight)
 {
     std::unique_ptr<Backends> backends(new Backends());
-    if (auto outputs = backends->makeOutputs(options); !outputs)
-        return platform::Failure { outputs.error() };
+    TRY(backends->makeOutputs(options));
     backends->makeTime(options);
     backends->makeDevices(options);
-    if (auto sources = backends->makePhotoSources(options, stageWidth, stageHeight); !sources)
-        return platform::Failure { sources.error() };
+    TRY(backends->makePhotoSources(options, stageWidth, stageHeight));
     return backends;
 }
 
@@ -165,22 +164,20 @@ void Backends::setCamerasForeground(bool inForeground)
 
 platform::Result<> Backends::makePhotoSources(const HostOptions& options, int stageWidth, int stageHeight)
 {
-    platform::Result<CameraWiring> wiring = makeCameraWiring(options, *_timers, *_trace, stageWidth, stageHeight);
-    if (!wiring)
-        return platform::Failure { wiring.error() };
-    _cameras = std::move(wiring->cameras);
-    _cameraRoll = std::make_unique<tracing::TracingCameraRoll>(std::move(wiring->cameraRoll), *_trace);
-    _scriptedRoll = wiring->scriptedRoll;
-    _fileDialogRoll = wiring->fileDialogRoll;
-    _pictures = std::move(wiring->pictures);
+    TRY_ASSIGN(CameraWiring wiring, makeCameraWiring(options, *_timers, *_trace, stageWidth, stageHeight));
+    _cameras = std::move(wiring.cameras);
+    _cameraRoll = std::make_unique<tracing::TracingCameraRoll>(std::move(wiring.cameraRoll), *_trace);
+    _scriptedRoll = wiring.scriptedRoll;
+    _fileDialogRoll = wiring.fileDialogRoll;
+    _pictures = std::move(wiring.pictures);
     return platform::Done {};
 }
 
 app::MainServices Backends::mainServices()
 {
-    // The picker goes to the app, which keeps it for its whole life; a scripted one is still
-    // reached through _scriptedRoll, which lives as long as the app.
-    auto makeCameraRoll = [this] { return std::move(_cameraRoll); };
+    // The app makes its picker once and keeps it for its whole life: a loan of ours, so the picker
+    // (and the scripted one _scriptedRoll reaches) lives as long as the backends, whatever app asks.
+    auto makeCameraRoll = [this]() -> std::unique_ptr<platform::CameraRoll> { return std::make_unique<platform::LentCameraRoll>(*_cameraRoll); };
     return { *_timers, *_random, *_sounds, *_lifecycle, *_log, *_cameras, makeCameraRoll, *_pictures, *_ads };
 }
 

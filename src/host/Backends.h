@@ -123,7 +123,7 @@ private:
     std::unique_ptr<platform::ShareService> _share;
     qtplatform::SheetShareService* _sheetShares = nullptr;
     std::unique_ptr<platform::Cameras> _cameras;
-    std::unique_ptr<platform::CameraRoll> _cameraRoll; // until the app takes it
+    std::unique_ptr<platform::CameraRoll> _cameraRoll; // lent to the app (LentCameraRoll)
     sim::ScriptedCameraRoll* _scriptedRoll = nullptr;
     qtplatform::FileDialogCameraRoll* _fileDialogRoll = nullptr;
     std::unique_ptr<qtplatform::QtPictureLoader> _pictures;

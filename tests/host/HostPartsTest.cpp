@@ -4,6 +4,7 @@
 #include "drive/ScriptRunner.h"
 #include "program/HostViews.h"
 #include "drive/StateDump.h"
+#include "host/Backends.h"
 #include "host/Host.h"
 #include "host/Options.h"
 #include "host/VirtualTime.h"
@@ -11,6 +12,7 @@
 #include "platform/display/tree/Element.h"
 #include "platform/display/tree/ElementPath.h"
 #include "platform/sim/Interstitial.h"
+#include "platform/sim/ScriptedCameraRoll.h"
 #include "platform/sim/VirtualClock.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +175,32 @@ TEST(HostAssembly, makesTheBackendsTheOptionsName)
     auto refused = untraceable.start();
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.error(), "--trace: cannot write '/nonexistent-folder/trace.txt': No such file or directory");
+}
+
+// The picker is the backends' and only lent: every app made of the same backends gets one, and
+// the picks of a picker whose app is gone reach no handler of that app.
+TEST(HostAssembly, thePickerIsLentToEachAppAndOutlivesIt)
+{
+    auto backends = host::Backends::make(simulatedPhone(), 640, 1136);
+    ASSERT_TRUE(backends) << backends.error();
+    sim::ScriptedCameraRoll* scripted = (*backends)->scriptedCameraRoll();
+    ASSERT_NE(scripted, nullptr);
+    int firstPicks = 0, secondPicks = 0;
+    {
+        std::unique_ptr<platform::CameraRoll> first = (*backends)->mainServices().makeCameraRoll();
+        ASSERT_NE(first, nullptr);
+        first->subscribeSelected(&firstPicks, [&](const platform::PickedFile&) { ++firstPicks; });
+        first->browseForImage();
+        ASSERT_TRUE(scripted->simulateSelect("a.png"));
+    }
+    std::unique_ptr<platform::CameraRoll> second = (*backends)->mainServices().makeCameraRoll();
+    ASSERT_NE(second, nullptr) << "a second app is given a picker too";
+    second->subscribeSelected(&secondPicks, [&](const platform::PickedFile&) { ++secondPicks; });
+    second->browseForImage();
+    ASSERT_TRUE(scripted->simulateSelect("b.png"));
+    EXPECT_EQ(firstPicks, 1);
+    EXPECT_EQ(secondPicks, 1);
+    EXPECT_EQ(scripted->opens(), 2);
 }
 
 TEST(HostAssembly, theSimulatedAdCoversTheAppAndTakesOnePress)
