@@ -134,6 +134,38 @@
         <source>Close the share sheet and go back to your result</source>
         <translation>Das Teilen schließen und zum Ergebnis zurückkehren</translation>
     </message>
+    <message>
+        <source>Send by &amp;e-mail</source>
+        <translation>Per &amp;E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Write an e-mail with the picture attached and the message and the link in it</source>
+        <translation>Eine E-Mail schreiben, mit dem Bild im Anhang und der Nachricht und dem Link darin</translation>
+    </message>
+    <message>
+        <source>Open &amp;with…</source>
+        <translation>Öffnen &amp;mit…</translation>
+    </message>
+    <message>
+        <source>Choose a program to send or edit the picture with, such as a chat</source>
+        <translation>Ein Programm wählen, um das Bild zu senden oder zu bearbeiten, etwa einen Chat</translation>
+    </message>
+    <message>
+        <source>Handed the picture to your e-mail program.</source>
+        <translation>Das Bild ist an dein E-Mail-Programm übergeben.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no e-mail program took it.</source>
+        <translation>In %1 gespeichert, aber kein E-Mail-Programm hat es genommen.</translation>
+    </message>
+    <message>
+        <source>Handed the picture to the program you chose.</source>
+        <translation>Das Bild ist an das gewählte Programm übergeben.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no program took it.</source>
+        <translation>In %1 gespeichert, aber kein Programm hat es genommen.</translation>
+    </message>
 </context>
 <context>
     <name>accessible</name>

@@ -134,6 +134,38 @@
         <source>Close the share sheet and go back to your result</source>
         <translation>Cerrar el panel de compartir y volver al resultado</translation>
     </message>
+    <message>
+        <source>Send by &amp;e-mail</source>
+        <translation>Enviar por c&amp;orreo</translation>
+    </message>
+    <message>
+        <source>Write an e-mail with the picture attached and the message and the link in it</source>
+        <translation>Escribir un correo con la imagen adjunta y el mensaje y el enlace dentro</translation>
+    </message>
+    <message>
+        <source>Open &amp;with…</source>
+        <translation>Abrir &amp;con…</translation>
+    </message>
+    <message>
+        <source>Choose a program to send or edit the picture with, such as a chat</source>
+        <translation>Elegir un programa para enviar o editar la imagen, como un chat</translation>
+    </message>
+    <message>
+        <source>Handed the picture to your e-mail program.</source>
+        <translation>La imagen se pasó a tu programa de correo.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no e-mail program took it.</source>
+        <translation>Guardada en %1, pero ningún programa de correo la tomó.</translation>
+    </message>
+    <message>
+        <source>Handed the picture to the program you chose.</source>
+        <translation>La imagen se pasó al programa que elegiste.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no program took it.</source>
+        <translation>Guardada en %1, pero ningún programa la tomó.</translation>
+    </message>
 </context>
 <context>
     <name>accessible</name>

@@ -143,6 +143,38 @@
         <source>Close the share sheet and go back to your result</source>
         <translation>Fermer le partage et revenir au résultat</translation>
     </message>
+    <message>
+        <source>Send by &amp;e-mail</source>
+        <translation>Envoyer par &amp;e-mail</translation>
+    </message>
+    <message>
+        <source>Write an e-mail with the picture attached and the message and the link in it</source>
+        <translation>Écrire un e-mail avec l’image en pièce jointe, le message et le lien dedans</translation>
+    </message>
+    <message>
+        <source>Open &amp;with…</source>
+        <translation>Ouvrir a&amp;vec…</translation>
+    </message>
+    <message>
+        <source>Choose a program to send or edit the picture with, such as a chat</source>
+        <translation>Choisir un programme pour envoyer ou retoucher l’image, comme une messagerie</translation>
+    </message>
+    <message>
+        <source>Handed the picture to your e-mail program.</source>
+        <translation>L’image a été passée à ton programme d’e-mail.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no e-mail program took it.</source>
+        <translation>Enregistrée dans %1, mais aucun programme d’e-mail ne l’a prise.</translation>
+    </message>
+    <message>
+        <source>Handed the picture to the program you chose.</source>
+        <translation>L’image a été passée au programme choisi.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no program took it.</source>
+        <translation>Enregistrée dans %1, mais aucun programme ne l’a prise.</translation>
+    </message>
 </context>
 <context>
     <name>accessible</name>

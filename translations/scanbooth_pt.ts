@@ -134,6 +134,38 @@
         <source>Close the share sheet and go back to your result</source>
         <translation>Fechar o painel de compartilhar e voltar ao resultado</translation>
     </message>
+    <message>
+        <source>Send by &amp;e-mail</source>
+        <translation>Enviar por &amp;e-mail</translation>
+    </message>
+    <message>
+        <source>Write an e-mail with the picture attached and the message and the link in it</source>
+        <translation>Escrever um e-mail com a imagem anexada e a mensagem e o link nele</translation>
+    </message>
+    <message>
+        <source>Open &amp;with…</source>
+        <translation>Abrir &amp;com…</translation>
+    </message>
+    <message>
+        <source>Choose a program to send or edit the picture with, such as a chat</source>
+        <translation>Escolher um programa para enviar ou editar a imagem, como um chat</translation>
+    </message>
+    <message>
+        <source>Handed the picture to your e-mail program.</source>
+        <translation>A imagem foi passada ao seu programa de e-mail.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no e-mail program took it.</source>
+        <translation>Salva em %1, mas nenhum programa de e-mail a recebeu.</translation>
+    </message>
+    <message>
+        <source>Handed the picture to the program you chose.</source>
+        <translation>A imagem foi passada ao programa que você escolheu.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no program took it.</source>
+        <translation>Salva em %1, mas nenhum programa a recebeu.</translation>
+    </message>
 </context>
 <context>
     <name>accessible</name>

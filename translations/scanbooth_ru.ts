@@ -134,6 +134,38 @@
         <source>Close the share sheet and go back to your result</source>
         <translation>Закрыть панель «Поделиться» и вернуться к результату</translation>
     </message>
+    <message>
+        <source>Send by &amp;e-mail</source>
+        <translation>Отправить по &amp;почте</translation>
+    </message>
+    <message>
+        <source>Write an e-mail with the picture attached and the message and the link in it</source>
+        <translation>Написать письмо с картинкой во вложении, сообщением и ссылкой</translation>
+    </message>
+    <message>
+        <source>Open &amp;with…</source>
+        <translation>Открыть &amp;в…</translation>
+    </message>
+    <message>
+        <source>Choose a program to send or edit the picture with, such as a chat</source>
+        <translation>Выбрать программу, чтобы отправить или изменить картинку, например чат</translation>
+    </message>
+    <message>
+        <source>Handed the picture to your e-mail program.</source>
+        <translation>Картинка передана почтовой программе.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no e-mail program took it.</source>
+        <translation>Сохранено в %1, но ни одна почтовая программа её не приняла.</translation>
+    </message>
+    <message>
+        <source>Handed the picture to the program you chose.</source>
+        <translation>Картинка передана выбранной программе.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no program took it.</source>
+        <translation>Сохранено в %1, но ни одна программа её не приняла.</translation>
+    </message>
 </context>
 <context>
     <name>accessible</name>

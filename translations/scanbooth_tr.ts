@@ -134,6 +134,38 @@
         <source>Close the share sheet and go back to your result</source>
         <translation>Paylaşım panelini kapat ve sonuca dön</translation>
     </message>
+    <message>
+        <source>Send by &amp;e-mail</source>
+        <translation>E-&amp;posta ile gönder</translation>
+    </message>
+    <message>
+        <source>Write an e-mail with the picture attached and the message and the link in it</source>
+        <translation>Resmi ekli, mesajı ve bağlantıyı içeren bir e-posta yaz</translation>
+    </message>
+    <message>
+        <source>Open &amp;with…</source>
+        <translation>&amp;Birlikte aç…</translation>
+    </message>
+    <message>
+        <source>Choose a program to send or edit the picture with, such as a chat</source>
+        <translation>Resmi göndermek ya da düzenlemek için sohbet gibi bir program seç</translation>
+    </message>
+    <message>
+        <source>Handed the picture to your e-mail program.</source>
+        <translation>Resim e-posta programına verildi.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no e-mail program took it.</source>
+        <translation>%1 konumuna kaydedildi, ancak hiçbir e-posta programı almadı.</translation>
+    </message>
+    <message>
+        <source>Handed the picture to the program you chose.</source>
+        <translation>Resim seçtiğin programa verildi.</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no program took it.</source>
+        <translation>%1 konumuna kaydedildi, ancak hiçbir program almadı.</translation>
+    </message>
 </context>
 <context>
     <name>accessible</name>

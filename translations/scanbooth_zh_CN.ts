@@ -134,6 +134,38 @@
         <source>Close the share sheet and go back to your result</source>
         <translation>关闭分享面板，回到结果</translation>
     </message>
+    <message>
+        <source>Send by &amp;e-mail</source>
+        <translation>通过电子邮件发送(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Write an e-mail with the picture attached and the message and the link in it</source>
+        <translation>写一封附上图片、包含消息和链接的电子邮件</translation>
+    </message>
+    <message>
+        <source>Open &amp;with…</source>
+        <translation>打开方式(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>Choose a program to send or edit the picture with, such as a chat</source>
+        <translation>选择一个程序来发送或编辑图片，例如聊天程序</translation>
+    </message>
+    <message>
+        <source>Handed the picture to your e-mail program.</source>
+        <translation>图片已交给你的电子邮件程序。</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no e-mail program took it.</source>
+        <translation>已保存到 %1，但没有电子邮件程序接收它。</translation>
+    </message>
+    <message>
+        <source>Handed the picture to the program you chose.</source>
+        <translation>图片已交给你选择的程序。</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no program took it.</source>
+        <translation>已保存到 %1，但没有程序接收它。</translation>
+    </message>
 </context>
 <context>
     <name>accessible</name>

@@ -134,6 +134,38 @@
         <source>Close the share sheet and go back to your result</source>
         <translation>關閉分享面板，回到結果</translation>
     </message>
+    <message>
+        <source>Send by &amp;e-mail</source>
+        <translation>透過電子郵件傳送(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Write an e-mail with the picture attached and the message and the link in it</source>
+        <translation>寫一封附上圖片、包含訊息和連結的電子郵件</translation>
+    </message>
+    <message>
+        <source>Open &amp;with…</source>
+        <translation>開啟方式(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>Choose a program to send or edit the picture with, such as a chat</source>
+        <translation>選擇一個程式來傳送或編輯圖片，例如聊天程式</translation>
+    </message>
+    <message>
+        <source>Handed the picture to your e-mail program.</source>
+        <translation>圖片已交給你的電子郵件程式。</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no e-mail program took it.</source>
+        <translation>已儲存到 %1，但沒有電子郵件程式接收它。</translation>
+    </message>
+    <message>
+        <source>Handed the picture to the program you chose.</source>
+        <translation>圖片已交給你選擇的程式。</translation>
+    </message>
+    <message>
+        <source>Saved to %1, but no program took it.</source>
+        <translation>已儲存到 %1，但沒有程式接收它。</translation>
+    </message>
 </context>
 <context>
     <name>accessible</name>

@@ -91,8 +91,11 @@ TEST(ShareSheetFonts, everyButtonHoldsItsWholeWordInEachLanguage)
         QImage picture(48, 80, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::white);
         const QSizeF phone(360, 640);
-        qtplatform::WindowSheet sheet({ "Share with ...", "Hey!", "https://example.invalid/app", picture, "Picture of your result" },
-            { lines, lines }, [] { });
+        // With the portal's sends too, the longest words of all.
+        qtplatform::ShareSheetServices services { lines, lines };
+        services.email = [](const QString&, const QString&, qtplatform::SendDone) { };
+        services.openWith = [](const QString&, qtplatform::SendDone) { };
+        qtplatform::WindowSheet sheet({ "Share with ...", "Hey!", "https://example.invalid/app", picture, "Picture of your result" }, services, [] { });
         sheet.resize(phone);
         const QFontMetricsF metrics(qtplatform::panelFont(sheet.textSize(), true));
         const std::vector<qtplatform::WindowSheet::Part> parts = sheet.parts();
@@ -108,7 +111,7 @@ TEST(ShareSheetFonts, everyButtonHoldsItsWholeWordInEachLanguage)
             for (size_t j = i + 1; j < parts.size(); ++j)
                 EXPECT_FALSE(r.intersects(parts[j].rect)) << parts[i].name.toStdString() << " covers " << parts[j].name.toStdString();
         }
-        EXPECT_GE(buttons, 4);
+        EXPECT_EQ(buttons, 6);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -214,8 +215,114 @@ TEST_F(Sheet, openSavesThenOpensThePictureAndSaysWhenNoViewerDid)
     sheet->openInViewer();
     EXPECT_TRUE(sheet->failed());
     EXPECT_TRUE(sheet->status().contains("no viewer opened it")) << sheet->status().toStdString();
-    EXPECT_TRUE(QFile::exists(home.path("Pictures/scanbooth-20261224-013005-2.png"))) << "the picture is still saved";
+    EXPECT_TRUE(QFile::exists(saved)) << "the picture is still saved";
+    EXPECT_FALSE(QFile::exists(home.path("Pictures/scanbooth-20261224-013005-2.png"))) << "a second Open wrote another copy";
     EXPECT_TRUE(lines.traced("sheet.failed no-viewer"));
+}
+
+// The portal's two sends, faked: what each is handed, and the answers they give back.
+struct Sends {
+    struct Sent {
+        std::string how;
+        QString path;
+        QString body;
+    };
+    std::vector<Sent> sent;
+    qtplatform::SendOutcome outcome = qtplatform::SendOutcome::Handed;
+    std::vector<qtplatform::SendDone> later; // answers held back, when `hold`
+    bool hold = false;
+
+    void into(qtplatform::ShareSheetServices& services)
+    {
+        services.email = [this](const QString& path, const QString& body, qtplatform::SendDone done) {
+            sent.push_back({ "email", path, body });
+            answer(std::move(done));
+        };
+        services.openWith = [this](const QString& path, qtplatform::SendDone done) {
+            sent.push_back({ "open-with", path, {} });
+            answer(std::move(done));
+        };
+    }
+    void answer(qtplatform::SendDone done)
+    {
+        if (hold)
+            later.push_back(std::move(done));
+        else
+            done(outcome, outcome == qtplatform::SendOutcome::Failed ? "no program" : "");
+    }
+};
+
+TEST_F(Sheet, openSendAndOpenWithHandOverTheOneFileTheShareSaved)
+{
+    Sends sends;
+    qtplatform::ShareSheetServices withSends = services();
+    sends.into(withSends);
+    ShareSheetActions sheet(CONTENT, withSends);
+    ASSERT_TRUE(sheet.canEmail() && sheet.canOpenWith());
+    const QString saved = sheet.save();
+    sheet.openInViewer();
+    sheet.sendByEmail();
+    EXPECT_EQ(sheet.status().toStdString(), "Handed the picture to your e-mail program.");
+    sheet.openWithChosen();
+    EXPECT_EQ(sheet.status().toStdString(), "Handed the picture to the program you chose.");
+    ASSERT_EQ(sends.sent.size(), 2u);
+    EXPECT_EQ(sends.sent[0].how, "email");
+    EXPECT_EQ(sends.sent[0].path, saved);
+    EXPECT_EQ(sends.sent[0].body.toStdString(), "Hey! Check this great app out.\nhttps://example.invalid/app") << "the message, then the link";
+    EXPECT_EQ(sends.sent[1].path, saved);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(saved));
+    EXPECT_EQ(QDir(home.path("Pictures")).entryList(QDir::Files).size(), 1) << "another copy was written";
+    EXPECT_TRUE(lines.traced("sheet.emailed " + saved.toStdString()));
+    EXPECT_TRUE(lines.traced("sheet.opened-with " + saved.toStdString()));
+
+    // Gone from the folder meanwhile: the next hand-over saves it again.
+    ASSERT_TRUE(QFile::remove(saved));
+    sheet.openWithChosen();
+    EXPECT_TRUE(QFile::exists(sends.sent.back().path));
+}
+
+TEST_F(Sheet, aSendNoProgramTookIsSaidACancelIsNotAndALateAnswerFindsNoSheet)
+{
+    Sends sends;
+    qtplatform::ShareSheetServices withSends = services();
+    sends.into(withSends);
+    auto sheet = std::make_unique<ShareSheetActions>(CONTENT, withSends);
+    sends.outcome = qtplatform::SendOutcome::Failed;
+    sheet->sendByEmail();
+    EXPECT_TRUE(sheet->failed());
+    EXPECT_TRUE(sheet->status().contains("no e-mail program took it")) << sheet->status().toStdString();
+    EXPECT_TRUE(sheet->status().contains(home.path("Pictures"))) << "the sheet says where the picture is";
+    EXPECT_TRUE(lines.traced("sheet.failed not-sent"));
+
+    sends.outcome = qtplatform::SendOutcome::Cancelled;
+    const QString before = sheet->status();
+    sheet->openWithChosen();
+    EXPECT_EQ(sheet->status(), before) << "a cancel in the other program changes nothing";
+
+    sends.hold = true;
+    sends.outcome = qtplatform::SendOutcome::Handed;
+    sheet->sendByEmail();
+    sheet.reset();
+    ASSERT_EQ(sends.later.size(), 1u);
+    sends.later[0](qtplatform::SendOutcome::Handed, {}); // after the sheet closed: nothing to tell
+    EXPECT_FALSE(lines.traced("sheet.emailed " + home.path("Pictures/scanbooth-20261224-013005.png").toStdString()));
+}
+
+TEST_F(Sheet, withoutThePortalsSendsTheirButtonsAreNotShown)
+{
+    auto plain = makeDialog();
+    EXPECT_EQ(plain->findChild<QPushButton*>("email"), nullptr);
+    EXPECT_EQ(plain->findChild<QPushButton*>("openWith"), nullptr);
+    Sends sends;
+    qtplatform::ShareSheetServices withSends = services();
+    sends.into(withSends);
+    ShareSheet offered(CONTENT, withSends, nullptr);
+    ASSERT_NE(offered.findChild<QPushButton*>("email"), nullptr);
+    ASSERT_NE(offered.findChild<QPushButton*>("openWith"), nullptr);
+    offered.findChild<QPushButton*>("openWith")->click();
+    ASSERT_EQ(sends.sent.size(), 1u);
+    EXPECT_EQ(sends.sent[0].how, "open-with");
 }
 
 TEST_F(Sheet, theDialogSitsOverALargerWindowAndShowsItsTitleOnce)
@@ -294,19 +401,28 @@ TEST(SheetShareService, aShareOpensTheSheetAndReturnsAtOnceAndANewShareReplacesI
 // its buttons are drawn, and listed for screen readers with every part named.
 class OverTheDisplay : public Sheet {
 protected:
-    std::unique_ptr<WindowSheet> makeWindowSheet(QSizeF size)
+    std::unique_ptr<WindowSheet> makeWindowSheet(QSizeF size, bool withSends = false)
     {
-        auto sheet = std::make_unique<WindowSheet>(CONTENT, services(), [this] { ++changes; });
+        qtplatform::ShareSheetServices made = services();
+        if (withSends)
+            sends.into(made);
+        auto sheet = std::make_unique<WindowSheet>(CONTENT, made, [this] { ++changes; });
         sheet->resize(size);
         return sheet;
     }
     int changes = 0;
+    Sends sends;
 };
 
 TEST_F(OverTheDisplay, everyPartLiesWholeOnTheDisplayApartFromTheOthersAtEverySize)
 {
+    for (const bool withSends : { false, true })
     for (const QSizeF size : { QSizeF(360, 640), QSizeF(450, 800), QSizeF(640, 360), QSizeF(360, 720), QSizeF(600, 1067) }) {
-        auto sheet = makeWindowSheet(size);
+        auto sheet = makeWindowSheet(size, withSends);
+        int buttons = 0;
+        for (const WindowSheet::Part& part : sheet->parts())
+            buttons += part.role == WindowSheet::PartRole::Button;
+        EXPECT_EQ(buttons, withSends ? 6 : 4);
         sheet->actions().save(); // with a status line too
         const std::vector<WindowSheet::Part> parts = sheet->parts();
         const QRectF display(QPointF(0, 0), size);
@@ -363,7 +479,16 @@ TEST_F(OverTheDisplay, aPressOnAButtonRunsItsActionAndSaysWhatItDid)
     viewerOpens = false;
     sheet->press(sheet->buttonRect("Open").center());
     EXPECT_TRUE(sheet->actions().status().contains("no viewer opened it")) << sheet->actions().status().toStdString();
-    EXPECT_TRUE(QFile::exists(home.path("Pictures/scanbooth-20261224-013005-2.png"))) << "the picture Open saved stays";
+    EXPECT_TRUE(QFile::exists(home.path("Pictures/scanbooth-20261224-013005.png"))) << "the picture Save wrote stays";
+    EXPECT_FALSE(QFile::exists(home.path("Pictures/scanbooth-20261224-013005-2.png"))) << "Open wrote another copy";
+
+    // The portal's sends, where offered, are buttons of their own.
+    auto offered = makeWindowSheet(QSizeF(360, 720), true);
+    offered->press(offered->buttonRect("Send by e-mail").center());
+    offered->press(offered->buttonRect("Open with…").center());
+    ASSERT_EQ(sends.sent.size(), 2u);
+    EXPECT_EQ(sends.sent[0].how, "email");
+    EXPECT_EQ(sends.sent[1].how, "open-with");
 
     sheet->press(sheet->buttonRect("Cancel").center());
     EXPECT_TRUE(sheet->closed());

@@ -1,5 +1,6 @@
 #include "platform/qt/picker/PortalFileChooser.h"
 
+#include "platform/qt/services/XdgPortal.h"
 #include "platform/qt/shell/WaylandShell.h"
 
 #include <QDBusArgument>
@@ -18,10 +19,9 @@ namespace qtplatform {
 
 namespace {
 
-constexpr const char* PORTAL = "org.freedesktop.portal.Desktop";
-constexpr const char* PORTAL_PATH = "/org/freedesktop/portal/desktop";
 constexpr const char* CHOOSER = "org.freedesktop.portal.FileChooser";
-constexpr const char* REQUEST = "org.freedesktop.portal.Request";
+constexpr const char* PORTAL = PORTAL_SERVICE;
+constexpr const char* REQUEST = PORTAL_REQUEST;
 // The portal can take a moment to start on demand; after this the request counts as not made.
 constexpr int CALL_TIMEOUT_MS = 25000;
 #define ANSWERED SLOT(answered(uint, QVariantMap))
@@ -87,15 +87,6 @@ void registerTypes()
     (void)registered;
 }
 
-// Where the portal puts the request for `token`: its path is made of our bus name and the token,
-// so the answer can be listened for before the call that could bring it.
-QString requestPath(const QDBusConnection& bus, const QString& token)
-{
-    QString sender = bus.baseService().mid(1);
-    sender.replace('.', '_');
-    return QString(PORTAL_PATH) + "/request/" + sender + "/" + token;
-}
-
 }
 
 QVariantMap PortalFileChooser::options(const QString& token, const QString& folder, const QList<ChooserFilter>& filters)
@@ -130,7 +121,7 @@ bool PortalFileChooser::open(QWindow* parent, const QString& title, const QStrin
     if (!bus.isConnected())
         return false;
     const QString token = "scanbooth" + QString::number(QRandomGenerator::global()->generate());
-    _expected = requestPath(bus, token);
+    _expected = portalRequestPath(bus, token);
     _request = _expected;
     _done = std::move(done);
     // Listened for before the call, which the answer may follow at once.

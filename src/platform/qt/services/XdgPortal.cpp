@@ -7,10 +7,11 @@
 
 namespace qtplatform {
 
-namespace {
-
-constexpr const char* PORTAL_SERVICE = "org.freedesktop.portal.Desktop";
-
+QString portalRequestPath(const QDBusConnection& bus, const QString& token)
+{
+    QString sender = bus.baseService().mid(1);
+    sender.replace('.', '_');
+    return QString(PORTAL_PATH) + "/request/" + sender + "/" + token;
 }
 
 bool sessionBusKnown()

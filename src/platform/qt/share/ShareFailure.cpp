@@ -29,6 +29,8 @@ const char* reasonWord(ShareFailure failure)
         return "no-clipboard";
     case ShareFailure::NoViewer:
         return "no-viewer";
+    case ShareFailure::NotSent:
+        return "not-sent";
     }
     return "unknown";
 }

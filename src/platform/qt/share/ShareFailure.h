@@ -27,6 +27,7 @@ enum class ShareFailure {
     NotSaved, // "not-saved": the sheet's Save could not write the picture
     NoClipboard, // "no-clipboard": Copy did not reach a clipboard
     NoViewer, // "no-viewer": Open saved the picture, but no program opened it
+    NotSent, // "not-sent": Send by e-mail or Open with saved the picture, but no program took it
 };
 
 const char* reasonWord(ShareFailure failure);

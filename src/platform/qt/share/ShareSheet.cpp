@@ -104,6 +104,11 @@ void ShareSheet::build()
     addButton(tr("&Save"), tr("Save the picture in your Pictures folder"), "save", [this] { _actions.save(); });
     addButton(tr("&Copy"), tr("Copy the picture and the link, to paste them elsewhere"), "copy", [this] { _actions.copy(); });
     addButton(tr("&Open"), tr("Save the picture and open it in your picture viewer"), "open", [this] { _actions.openInViewer(); });
+    // Only what the portal offers.
+    if (_actions.canEmail())
+        addButton(tr("Send by &e-mail"), tr("Write an e-mail with the picture attached and the message and the link in it"), "email", [this] { _actions.sendByEmail(); });
+    if (_actions.canOpenWith())
+        addButton(tr("Open &with…"), tr("Choose a program to send or edit the picture with, such as a chat"), "openWith", [this] { _actions.openWithChosen(); });
     addButton(tr("Cancel"), tr("Close the share sheet and go back to your result"), "cancel", [this] {
         _actions.cancel();
         reject();

@@ -3,7 +3,8 @@
 // The share sheet as a dialog of its own, where the app's window is larger than a phone's (on a
 // phone the sheet is part of the app's window: WindowSheet). The same actions (ShareSheetActions).
 //   Supports  the share's title once, as the dialog's own; its picture, named for screen readers;
-//             message and link; Save, Copy, Open and Cancel, each saying what it does, Return
+//             message and link; Save, Copy, Open, Send by e-mail and Open with (where the portal
+//             offers them) and Cancel, each saying what it does, Return
 //             pressing the focused one and Escape closing; what the last action did, shown and
 //             given the keyboard's focus so a screen reader speaks it; centred over the app's
 //             window; not blocking the event loop

@@ -58,7 +58,16 @@ QString ShareSheetActions::save()
     }
     say(saved.shown);
     _services.trace.line("sheet.saved " + QFile::encodeName(saved.path).toStdString());
+    _saved = saved.path;
     return saved.path;
+}
+
+QString ShareSheetActions::savedOrSave()
+{
+    // The person may have moved or deleted it meanwhile.
+    if (!_saved.isEmpty() && QFileInfo(_saved).isFile())
+        return _saved;
+    return save();
 }
 
 void ShareSheetActions::copy()
@@ -84,7 +93,7 @@ void ShareSheetActions::copy()
 
 void ShareSheetActions::openInViewer()
 {
-    const QString path = save();
+    const QString path = savedOrSave();
     if (path.isEmpty())
         return;
     QString why;
@@ -94,6 +103,49 @@ void ShareSheetActions::openInViewer()
         return;
     }
     _services.trace.line("sheet.opened " + path.toStdString());
+}
+
+void ShareSheetActions::sendByEmail()
+{
+    if (!_services.email)
+        return;
+    const QString path = savedOrSave();
+    if (path.isEmpty())
+        return;
+    std::weak_ptr<int> alive = _alive;
+    _services.email(path, sharedText(_content.message, _content.link), [this, alive, path](SendOutcome outcome, const QString& why) {
+        if (alive.lock())
+            handedOver(outcome, why, path, "sheet.emailed ", shown(QT_TRANSLATE_NOOP("ShareSheet", "Handed the picture to your e-mail program.")),
+                shown(QT_TRANSLATE_NOOP("ShareSheet", "Saved to %1, but no e-mail program took it.")).arg(path));
+    });
+}
+
+void ShareSheetActions::openWithChosen()
+{
+    if (!_services.openWith)
+        return;
+    const QString path = savedOrSave();
+    if (path.isEmpty())
+        return;
+    std::weak_ptr<int> alive = _alive;
+    _services.openWith(path, [this, alive, path](SendOutcome outcome, const QString& why) {
+        if (alive.lock())
+            handedOver(outcome, why, path, "sheet.opened-with ", shown(QT_TRANSLATE_NOOP("ShareSheet", "Handed the picture to the program you chose.")),
+                shown(QT_TRANSLATE_NOOP("ShareSheet", "Saved to %1, but no program took it.")).arg(path));
+    });
+}
+
+void ShareSheetActions::handedOver(SendOutcome outcome, const QString& why, const QString& path, const char* traced, const QString& handed, const QString& failed)
+{
+    // A cancel in the other program changes nothing: the sheet still says where the picture is.
+    if (outcome == SendOutcome::Cancelled)
+        return;
+    if (outcome == SendOutcome::Failed) {
+        fail(ShareFailure::NotSent, failed, "no program took " + path + ": " + why);
+        return;
+    }
+    say(handed);
+    _services.trace.line(traced + QFile::encodeName(path).toStdString());
 }
 
 void ShareSheetActions::cancel()

@@ -3,10 +3,13 @@
 #include "platform/display/drawing/Picture.h"
 #include "platform/display/drawing/PictureImage.h"
 #include "platform/qt/share/ShareFailure.h"
+#include "platform/qt/services/XdgPortal.h"
 #include "platform/qt/share/ShareSheet.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
+#include <QWindow>
 
 namespace qtplatform {
 
@@ -25,6 +28,26 @@ SheetShareService::~SheetShareService()
 void SheetShareService::prepare()
 {
     _trace.line("share.prepare");
+    // Asked once, long before a share: the sheet then offers at once what the portal can do.
+    if (_send || !QCoreApplication::instance() || !qtplatform::sessionBusKnown())
+        return;
+    _send = std::make_unique<qtplatform::PortalSend>();
+    _send->probe([this](qtplatform::SendOffers offers) {
+        _offers = offers;
+        _trace.line(std::string("share.offers") + (offers.email ? " email" : "") + (offers.openWith ? " open-with" : ""));
+    });
+}
+
+void SheetShareService::offerSends(qtplatform::ShareSheetServices& services)
+{
+    // The app's window is the active one: the share press came through it.
+    QPointer<QWidget> window = QApplication::activeWindow();
+    auto parent = [window] { return window ? window->windowHandle() : nullptr; };
+    qtplatform::PortalSend* send = _send.get();
+    if (send && _offers.email)
+        services.email = [send, parent](const QString& path, const QString& body, qtplatform::SendDone done) { send->composeEmail(parent(), path, body, std::move(done)); };
+    if (send && _offers.openWith)
+        services.openWith = [send, parent](const QString& path, qtplatform::SendDone done) { send->openWith(parent(), path, std::move(done)); };
 }
 
 qtplatform::ShareSheet* SheetShareService::sheet() const
@@ -49,6 +72,7 @@ void SheetShareService::share(std::string_view message, const display::Picture& 
         QString::fromUtf8(link.data(), qsizetype(link.size())), screenshot.empty() ? QImage() : display::imageOf(screenshot).copy(),
         _presenter.pictureName ? _presenter.pictureName() : QCoreApplication::translate("ShareSheet", "Picture of your result") };
     qtplatform::ShareSheetServices services { _log, _trace };
+    offerSends(services);
     delete _sheet.data();
     if (_presenter.present && _presenter.present(content, services)) {
         _trace.line("sheet.show");

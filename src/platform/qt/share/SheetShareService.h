@@ -5,18 +5,21 @@
 // presenter shows a WindowSheet over the display); over a larger window it is a dialog
 // (qtplatform::ShareSheet).
 //   Supports  one sheet at a time (a new share replaces an open sheet); the share's title, picture
-//             (named after the result it shows), message and link in the sheet; no sheet, one
+//             (named after the result it shows), message and link in the sheet; Send by e-mail and
+//             Open with where the portal offers them (asked once, at the first prepare); no sheet, one
 //             debug-log line and "share.failed no-window-system" where no widgets can be shown
 //   Not       telling the app anything (it never asks)
 
 #include "platform/DebugLog.h"
 #include "platform/ShareService.h"
 #include "platform/Trace.h"
+#include "platform/qt/share/PortalSend.h"
 #include "platform/qt/share/ShareSheetActions.h"
 
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace qtplatform {
@@ -40,13 +43,19 @@ public:
 
     // The open dialog, or null (also while the window shows the sheet).
     qtplatform::ShareSheet* sheet() const;
+    // What the portal offers of the sends, once it has answered (none before).
+    const qtplatform::SendOffers& sendOffers() const { return _offers; }
 
 private:
+    void offerSends(qtplatform::ShareSheetServices& services);
+
     std::string _language;
     platform::Trace& _trace;
     platform::DebugLog& _log;
     Presenter _presenter;
     QPointer<qtplatform::ShareSheet> _sheet;
+    std::unique_ptr<qtplatform::PortalSend> _send; // made at the first prepare where a bus is known
+    qtplatform::SendOffers _offers;
 };
 
 }

@@ -61,8 +61,15 @@ WindowSheet::WindowSheet(ShareSheetContent content, ShareSheetServices services,
         { buttonWord(QT_TRANSLATE_NOOP("ShareSheet", "&Save")), shown(QT_TRANSLATE_NOOP("ShareSheet", "Save the picture in your Pictures folder")), [this] { _actions.save(); }, {} },
         { buttonWord(QT_TRANSLATE_NOOP("ShareSheet", "&Copy")), shown(QT_TRANSLATE_NOOP("ShareSheet", "Copy the picture and the link, to paste them elsewhere")), [this] { _actions.copy(); }, {} },
         { buttonWord(QT_TRANSLATE_NOOP("ShareSheet", "&Open")), shown(QT_TRANSLATE_NOOP("ShareSheet", "Save the picture and open it in your picture viewer")), [this] { _actions.openInViewer(); }, {} },
-        { buttonWord(QT_TRANSLATE_NOOP("ShareSheet", "Cancel")), shown(QT_TRANSLATE_NOOP("ShareSheet", "Close the share sheet and go back to your result")), [this] { close(); }, {} },
     };
+    // Only what the portal offers.
+    if (_actions.canEmail())
+        _buttons.push_back({ buttonWord(QT_TRANSLATE_NOOP("ShareSheet", "Send by &e-mail")),
+            shown(QT_TRANSLATE_NOOP("ShareSheet", "Write an e-mail with the picture attached and the message and the link in it")), [this] { _actions.sendByEmail(); }, {} });
+    if (_actions.canOpenWith())
+        _buttons.push_back({ buttonWord(QT_TRANSLATE_NOOP("ShareSheet", "Open &with…")),
+            shown(QT_TRANSLATE_NOOP("ShareSheet", "Choose a program to send or edit the picture with, such as a chat")), [this] { _actions.openWithChosen(); }, {} });
+    _buttons.push_back({ buttonWord(QT_TRANSLATE_NOOP("ShareSheet", "Cancel")), shown(QT_TRANSLATE_NOOP("ShareSheet", "Close the share sheet and go back to your result")), [this] { close(); }, {} });
     _actions.setStatusChanged([this] {
         layout();
         _changed();

@@ -2,7 +2,7 @@
 
 // The share sheet as a part of the app's own window, for phones: a sheet drawn over the display
 // with the share's title, its picture, message and link, what the last action did, and the buttons
-// Save, Copy, Open and Cancel. While it shows it takes every press, as a phone's own sheet does, and
+// Save, Copy, Open, Send by e-mail and Open with (where the portal offers them) and Cancel. While it shows it takes every press, as a phone's own sheet does, and
 // it lists its parts (with their names, what the buttons do and where each lies) so the window
 // publishes them to screen readers and the keyboard like the display's own controls.
 //   Supports  any display size, upright or turned (laid out anew on every resize); drawing at the
