@@ -331,6 +331,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Spiky Hedgehog. Prickly on the outside, sweet on the inside.</source>
         <extracomment>scanBtn frame 13</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Du bist der stachelige Igel. Außen stachlig, innen zuckersüß.</translation>
     </message>
     <message>
@@ -371,16 +372,19 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
         <extracomment>scanBtn frame 21</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Du bist das freche Äffchen. Klassenclown mit genialem Plan.</translation>
     </message>
     <message>
         <source>You are the Jolly Pig. Lives for good food and even better company.</source>
         <extracomment>scanBtn frame 22</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Du bist das fröhliche Glücksschwein. Lebt für gutes Essen und beste Gesellschaft.</translation>
     </message>
     <message>
         <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
         <extracomment>scanBtn frame 23</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Du bist der treue Welpe. Bester Freund ab Werk, freut sich immer, dich zu sehen.</translation>
     </message>
     <message>
@@ -396,6 +400,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Du bist das gemütliche Kälbchen. Locker, freundlich und muuuh-ga entspannt.</translation>
     </message>
     <message>
@@ -500,86 +505,103 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sly Fox</source>
         <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Schlauer Fuchs</translation>
     </message>
     <message>
         <source>Curious Cat</source>
         <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Neugierige Katze</translation>
     </message>
     <message>
         <source>Bouncy Bunny</source>
         <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Hüpfender Hase</translation>
     </message>
     <message>
         <source>Wise Owl</source>
         <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Weise Eule</translation>
     </message>
     <message>
         <source>Cuddly Panda</source>
         <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Knuddeliger Panda</translation>
     </message>
     <message>
         <source>Dreamy Koala</source>
         <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Verträumter Koala</translation>
     </message>
     <message>
         <source>Cheeky Mouse</source>
         <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Freche Maus</translation>
     </message>
     <message>
         <source>Cool Penguin</source>
         <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Cooler Pinguin</translation>
     </message>
     <message>
         <source>Happy Frog</source>
         <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Fröhlicher Frosch</translation>
     </message>
     <message>
         <source>Spiky Hedgehog</source>
         <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Stacheliger Igel</translation>
     </message>
     <message>
         <source>Graceful Fawn</source>
         <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Anmutiges Reh</translation>
     </message>
     <message>
         <source>Sunny Chick</source>
         <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Sonniges Küken</translation>
     </message>
     <message>
         <source>Brave Lion</source>
         <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Tapferer Löwe</translation>
     </message>
     <message>
         <source>Big Bear</source>
         <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Großer Bär</translation>
     </message>
     <message>
         <source>Fierce Tiger</source>
         <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Wilder Tiger</translation>
     </message>
     <message>
         <source>Lone Wolf</source>
         <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Einsamer Wolf</translation>
     </message>
     <message>
         <source>Sneaky Raccoon</source>
         <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Listiger Waschbär</translation>
     </message>
     <message>
@@ -603,11 +625,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Mighty Dragon</source>
         <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Mächtiger Drache</translation>
     </message>
     <message>
         <source>Chill Sloth</source>
         <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Entspanntes Faultier</translation>
     </message>
     <message>
@@ -619,14 +643,17 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Grand Walrus</source>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Edles Walross</translation>
     </message>
     <message>
         <source>Your photo: %1</source>
+        <translatorcomment>New: the picture area&apos;s name once a picked photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>Dein Foto: %1</translation>
     </message>
     <message>
         <source>Your photo: %1 placed</source>
+        <translatorcomment>New: told once as the photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>Dein Foto: %1 ist eingesetzt</translation>
     </message>
 </context>
@@ -955,6 +982,7 @@ else is melting.</source>
         <source>SPIKY</source>
         <comment>svg/scanBtn-13.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>STACHELIGE</translation>
     </message>
     <message>
@@ -1142,6 +1170,7 @@ midnight snack heist.</source>
         <source>YOU ARE THE</source>
         <comment>svg/scanBtn-21.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>DU BIST DAS</translation>
     </message>
     <message>
@@ -1277,6 +1306,7 @@ always on time for fun.</source>
         <source>YOU ARE THE</source>
         <comment>svg/scanBtn-26.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>DU BIST DAS</translation>
     </message>
     <message>
@@ -1361,6 +1391,7 @@ an even bigger heart.</source>
         <source>adjective animal</source>
         <comment>the order of a result&apos;s title</comment>
         <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translatorcomment>New: adjective first, as in the English.</translatorcomment>
         <translation>adjective animal</translation>
     </message>
     <message>
@@ -1369,6 +1400,7 @@ knows everything,
 says just enough.</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Lange wach, weiß alles, sagt gerade genug.</translation>
     </message>
     <message>
@@ -1377,6 +1409,7 @@ adventure with
 a huge smile.</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Springt mit einem Riesengrinsen in jedes Abenteuer.</translation>
     </message>
     <message>
@@ -1384,6 +1417,7 @@ a huge smile.</source>
 always lands on her feet.</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Sanft, elegant und landet immer auf den Füßen.</translation>
     </message>
 </context>

@@ -307,6 +307,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cuddly Panda. Calm, kind and simply impossible not to hug.</source>
         <extracomment>scanBtn frame 8</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Eres el panda abrazable. Tranquilo, amable e imposible no abrazarlo.</translation>
     </message>
     <message>
@@ -317,11 +318,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
         <extracomment>scanBtn frame 10</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Eres el ratón travieso. Pequeño, atrevido y siempre el primero en llegar al queso.</translation>
     </message>
     <message>
         <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
         <extracomment>scanBtn frame 11</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Eres el pingüino genial. Sigue fresco mientras los demás se derriten.</translation>
     </message>
     <message>
@@ -332,6 +335,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Spiky Hedgehog. Prickly on the outside, sweet on the inside.</source>
         <extracomment>scanBtn frame 13</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Eres el erizo espinoso. Pincha por fuera, dulce por dentro.</translation>
     </message>
     <message>
@@ -352,6 +356,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
         <extracomment>scanBtn frame 17</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Eres el oso grandote. Fuerte, leal y muy en serio con la siesta.</translation>
     </message>
     <message>
@@ -367,11 +372,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
         <extracomment>scanBtn frame 20</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Eres el mapache sigiloso. Cerebro del gran robo de golosinas de medianoche.</translation>
     </message>
     <message>
         <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
         <extracomment>scanBtn frame 21</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Eres el mono bromista. Payaso de la clase con un plan genial.</translation>
     </message>
     <message>
@@ -382,6 +389,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
         <extracomment>scanBtn frame 23</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Eres el cachorro leal. El mejor amigo que existe, siempre feliz de verte.</translation>
     </message>
     <message>
@@ -397,6 +405,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Eres la vaquita tranquila. De trato fácil, pura simpatía y relax a más no poder. ¡Muuu!</translation>
     </message>
     <message>
@@ -499,21 +508,25 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sly Fox</source>
         <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Zorro astuto</translation>
     </message>
     <message>
         <source>Curious Cat</source>
         <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Gato curioso</translation>
     </message>
     <message>
         <source>Bouncy Bunny</source>
         <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Conejo saltarín</translation>
     </message>
     <message>
         <source>Wise Owl</source>
         <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Búho sabio</translation>
     </message>
     <message>
@@ -525,6 +538,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Dreamy Koala</source>
         <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Koala soñador</translation>
     </message>
     <message>
@@ -542,6 +556,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Happy Frog</source>
         <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Rana feliz</translation>
     </message>
     <message>
@@ -553,16 +568,19 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Graceful Fawn</source>
         <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Cervatillo grácil</translation>
     </message>
     <message>
         <source>Sunny Chick</source>
         <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Pollito radiante</translation>
     </message>
     <message>
         <source>Brave Lion</source>
         <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>León valiente</translation>
     </message>
     <message>
@@ -574,11 +592,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Fierce Tiger</source>
         <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Tigre feroz</translation>
     </message>
     <message>
         <source>Lone Wolf</source>
         <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Lobo solitario</translation>
     </message>
     <message>
@@ -596,6 +616,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Jolly Pig</source>
         <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Cerdito alegre</translation>
     </message>
     <message>
@@ -607,11 +628,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Mighty Dragon</source>
         <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Dragón poderoso</translation>
     </message>
     <message>
         <source>Chill Sloth</source>
         <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Perezoso zen</translation>
     </message>
     <message>
@@ -623,14 +646,17 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Grand Walrus</source>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Morsa majestuosa</translation>
     </message>
     <message>
         <source>Your photo: %1</source>
+        <translatorcomment>New: the picture area&apos;s name once a picked photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>Tu foto: %1</translation>
     </message>
     <message>
         <source>Your photo: %1 placed</source>
+        <translatorcomment>New: told once as the photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>Tu foto: %1, colocada</translation>
     </message>
 </context>
@@ -749,12 +775,14 @@ and try again.</source>
         <source>SLY</source>
         <comment>svg/scanBtn-04.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>ASTUTO</translation>
     </message>
     <message>
         <source>FOX</source>
         <comment>svg/scanBtn-04.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>ZORRO</translation>
     </message>
     <message>
@@ -774,12 +802,14 @@ gets you out of anything.</source>
         <source>CURIOUS</source>
         <comment>svg/scanBtn-05.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>CURIOSO</translation>
     </message>
     <message>
         <source>CAT</source>
         <comment>svg/scanBtn-05.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>GATO</translation>
     </message>
     <message>
@@ -799,12 +829,14 @@ and always the last word.</source>
         <source>BOUNCY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>SALTARÍN</translation>
     </message>
     <message>
         <source>BUNNY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>CONEJO</translation>
     </message>
     <message>
@@ -824,12 +856,14 @@ and even bigger snacks.</source>
         <source>WISE</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>SABIO</translation>
     </message>
     <message>
         <source>OWL</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>BÚHO</translation>
     </message>
     <message>
@@ -870,12 +904,14 @@ impossible not to hug.</source>
         <source>DREAMY</source>
         <comment>svg/scanBtn-09.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>SOÑADOR</translation>
     </message>
     <message>
         <source>KOALA</source>
         <comment>svg/scanBtn-09.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>KOALA</translation>
     </message>
     <message>
@@ -951,12 +987,14 @@ else is melting.</source>
         <source>HAPPY</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>FELIZ</translation>
     </message>
     <message>
         <source>FROG</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>RANA</translation>
     </message>
     <message>
@@ -997,12 +1035,14 @@ sweet on the inside.</source>
         <source>GRACEFUL</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>GRÁCIL</translation>
     </message>
     <message>
         <source>FAWN</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>CERVATILLO</translation>
     </message>
     <message>
@@ -1015,12 +1055,14 @@ sweet on the inside.</source>
         <source>SUNNY</source>
         <comment>svg/scanBtn-15.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>RADIANTE</translation>
     </message>
     <message>
         <source>CHICK</source>
         <comment>svg/scanBtn-15.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>POLLITO</translation>
     </message>
     <message>
@@ -1040,12 +1082,14 @@ just by walking in.</source>
         <source>BRAVE</source>
         <comment>svg/scanBtn-16.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>VALIENTE</translation>
     </message>
     <message>
         <source>LION</source>
         <comment>svg/scanBtn-16.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>LEÓN</translation>
     </message>
     <message>
@@ -1093,12 +1137,14 @@ seriously into naps.</source>
         <source>FIERCE</source>
         <comment>svg/scanBtn-18.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>FEROZ</translation>
     </message>
     <message>
         <source>TIGER</source>
         <comment>svg/scanBtn-18.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>TIGRE</translation>
     </message>
     <message>
@@ -1118,12 +1164,14 @@ full of surprises.</source>
         <source>LONE</source>
         <comment>svg/scanBtn-19.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>SOLITARIO</translation>
     </message>
     <message>
         <source>WOLF</source>
         <comment>svg/scanBtn-19.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>LOBO</translation>
     </message>
     <message>
@@ -1199,12 +1247,14 @@ genius plan.</source>
         <source>JOLLY</source>
         <comment>svg/scanBtn-22.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>ALEGRE</translation>
     </message>
     <message>
         <source>PIG</source>
         <comment>svg/scanBtn-22.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>CERDITO</translation>
     </message>
     <message>
@@ -1252,12 +1302,14 @@ tail always wagging.</source>
         <source>MIGHTY</source>
         <comment>svg/scanBtn-24.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>PODEROSO</translation>
     </message>
     <message>
         <source>DRAGON</source>
         <comment>svg/scanBtn-24.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>DRAGÓN</translation>
     </message>
     <message>
@@ -1277,12 +1329,14 @@ legendary snacks.</source>
         <source>CHILL</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>ZEN</translation>
     </message>
     <message>
         <source>SLOTH</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>PEREZOSO</translation>
     </message>
     <message>
@@ -1330,12 +1384,14 @@ udderly relaxed.</source>
         <source>GRAND</source>
         <comment>svg/scanBtn-27.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>MAJESTUOSA</translation>
     </message>
     <message>
         <source>WALRUS</source>
         <comment>svg/scanBtn-27.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>MORSA</translation>
     </message>
     <message>
@@ -1388,6 +1444,7 @@ knows everything,
 says just enough.</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Trasnochador, lo sabe todo y dice lo justo.</translation>
     </message>
     <message>
@@ -1396,6 +1453,7 @@ adventure with
 a huge smile.</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Salta a cada aventura con una sonrisa enorme.</translation>
     </message>
     <message>
@@ -1403,6 +1461,7 @@ a huge smile.</source>
 always lands on her feet.</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Dulce, elegante y siempre cae de pie.</translation>
     </message>
 </context>

@@ -325,6 +325,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
         <extracomment>scanBtn frame 10</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Tu es la souris espiègle. Petite, culottée et toujours la première au fromage.</translation>
     </message>
     <message>
@@ -335,6 +336,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Happy Frog. Leaps into every adventure with a huge smile.</source>
         <extracomment>scanBtn frame 12</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Tu es la rainette joyeuse. Saute dans chaque aventure avec un sourire géant.</translation>
     </message>
     <message>
@@ -360,6 +362,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
         <extracomment>scanBtn frame 17</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Tu es l’ours costaud. Fort, fidèle et champion toutes catégories de la sieste.</translation>
     </message>
     <message>
@@ -380,16 +383,19 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
         <extracomment>scanBtn frame 21</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Tu es le singe farceur. Clown de la classe, avec un plan de génie.</translation>
     </message>
     <message>
         <source>You are the Jolly Pig. Lives for good food and even better company.</source>
         <extracomment>scanBtn frame 22</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Tu es le porcelet jovial. Vit pour les bons petits plats et les bons copains.</translation>
     </message>
     <message>
         <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
         <extracomment>scanBtn frame 23</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Tu es le chiot fidèle. Meilleur ami certifié, toujours content de te voir.</translation>
     </message>
     <message>
@@ -405,6 +411,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Tu es le taureau peinard. Sympa, facile à vivre et vachement relax.</translation>
     </message>
     <message>
@@ -509,31 +516,37 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sly Fox</source>
         <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Renard rusé</translation>
     </message>
     <message>
         <source>Curious Cat</source>
         <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Chat curieux</translation>
     </message>
     <message>
         <source>Bouncy Bunny</source>
         <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Lapin bondissant</translation>
     </message>
     <message>
         <source>Wise Owl</source>
         <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Chouette sage</translation>
     </message>
     <message>
         <source>Cuddly Panda</source>
         <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Panda câlin</translation>
     </message>
     <message>
         <source>Dreamy Koala</source>
         <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Koala rêveur</translation>
     </message>
     <message>
@@ -545,6 +558,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cool Penguin</source>
         <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Pingouin cool</translation>
     </message>
     <message>
@@ -556,21 +570,25 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Spiky Hedgehog</source>
         <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Hérisson piquant</translation>
     </message>
     <message>
         <source>Graceful Fawn</source>
         <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Biche gracieuse</translation>
     </message>
     <message>
         <source>Sunny Chick</source>
         <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Poussin rayonnant</translation>
     </message>
     <message>
         <source>Brave Lion</source>
         <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Lion courageux</translation>
     </message>
     <message>
@@ -582,11 +600,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Fierce Tiger</source>
         <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Tigre féroce</translation>
     </message>
     <message>
         <source>Lone Wolf</source>
         <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Loup solitaire</translation>
     </message>
     <message>
@@ -616,11 +636,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Mighty Dragon</source>
         <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Dragon puissant</translation>
     </message>
     <message>
         <source>Chill Sloth</source>
         <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Paresseux zen</translation>
     </message>
     <message>
@@ -632,14 +654,17 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Grand Walrus</source>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Morse magnifique</translation>
     </message>
     <message>
         <source>Your photo: %1</source>
+        <translatorcomment>New: the picture area&apos;s name once a picked photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>Ta photo&#x202f;: %1</translation>
     </message>
     <message>
         <source>Your photo: %1 placed</source>
+        <translatorcomment>New: told once as the photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>Ta photo&#x202f;: %1, placée</translation>
     </message>
 </context>
@@ -758,12 +783,14 @@ and try again.</source>
         <source>SLY</source>
         <comment>svg/scanBtn-04.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>RUSÉ</translation>
     </message>
     <message>
         <source>FOX</source>
         <comment>svg/scanBtn-04.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>RENARD</translation>
     </message>
     <message>
@@ -783,12 +810,14 @@ gets you out of anything.</source>
         <source>CURIOUS</source>
         <comment>svg/scanBtn-05.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>CURIEUX</translation>
     </message>
     <message>
         <source>CAT</source>
         <comment>svg/scanBtn-05.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>CHAT</translation>
     </message>
     <message>
@@ -808,12 +837,14 @@ and always the last word.</source>
         <source>BOUNCY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>BONDISSANT</translation>
     </message>
     <message>
         <source>BUNNY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>LAPIN</translation>
     </message>
     <message>
@@ -833,12 +864,14 @@ and even bigger snacks.</source>
         <source>WISE</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>SAGE</translation>
     </message>
     <message>
         <source>OWL</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>CHOUETTE</translation>
     </message>
     <message>
@@ -851,12 +884,14 @@ and even bigger snacks.</source>
         <source>CUDDLY</source>
         <comment>svg/scanBtn-08.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>CÂLIN</translation>
     </message>
     <message>
         <source>PANDA</source>
         <comment>svg/scanBtn-08.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>PANDA</translation>
     </message>
     <message>
@@ -876,12 +911,14 @@ impossible not to hug.</source>
         <source>DREAMY</source>
         <comment>svg/scanBtn-09.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>RÊVEUR</translation>
     </message>
     <message>
         <source>KOALA</source>
         <comment>svg/scanBtn-09.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>KOALA</translation>
     </message>
     <message>
@@ -929,12 +966,14 @@ first to find the cheese.</source>
         <source>COOL</source>
         <comment>svg/scanBtn-11.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>COOL</translation>
     </message>
     <message>
         <source>PENGUIN</source>
         <comment>svg/scanBtn-11.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>PINGOUIN</translation>
     </message>
     <message>
@@ -974,12 +1013,14 @@ else is melting.</source>
         <source>SPIKY</source>
         <comment>svg/scanBtn-13.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>PIQUANT</translation>
     </message>
     <message>
         <source>HEDGEHOG</source>
         <comment>svg/scanBtn-13.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>HÉRISSON</translation>
     </message>
     <message>
@@ -999,12 +1040,14 @@ sweet on the inside.</source>
         <source>GRACEFUL</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>GRACIEUSE</translation>
     </message>
     <message>
         <source>FAWN</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>BICHE</translation>
     </message>
     <message>
@@ -1017,12 +1060,14 @@ sweet on the inside.</source>
         <source>SUNNY</source>
         <comment>svg/scanBtn-15.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>RAYONNANT</translation>
     </message>
     <message>
         <source>CHICK</source>
         <comment>svg/scanBtn-15.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>POUSSIN</translation>
     </message>
     <message>
@@ -1042,12 +1087,14 @@ just by walking in.</source>
         <source>BRAVE</source>
         <comment>svg/scanBtn-16.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>COURAGEUX</translation>
     </message>
     <message>
         <source>LION</source>
         <comment>svg/scanBtn-16.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>LION</translation>
     </message>
     <message>
@@ -1061,6 +1108,7 @@ share the spotlight.</source>
         <source>YOU ARE THE</source>
         <comment>svg/scanBtn-17.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>TU ES L’</translation>
     </message>
     <message>
@@ -1095,12 +1143,14 @@ seriously into naps.</source>
         <source>FIERCE</source>
         <comment>svg/scanBtn-18.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>FÉROCE</translation>
     </message>
     <message>
         <source>TIGER</source>
         <comment>svg/scanBtn-18.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>TIGRE</translation>
     </message>
     <message>
@@ -1120,12 +1170,14 @@ full of surprises.</source>
         <source>LONE</source>
         <comment>svg/scanBtn-19.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>SOLITAIRE</translation>
     </message>
     <message>
         <source>WOLF</source>
         <comment>svg/scanBtn-19.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>LOUP</translation>
     </message>
     <message>
@@ -1258,12 +1310,14 @@ tail always wagging.</source>
         <source>MIGHTY</source>
         <comment>svg/scanBtn-24.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>PUISSANT</translation>
     </message>
     <message>
         <source>DRAGON</source>
         <comment>svg/scanBtn-24.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>DRAGON</translation>
     </message>
     <message>
@@ -1283,12 +1337,14 @@ legendary snacks.</source>
         <source>CHILL</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>ZEN</translation>
     </message>
     <message>
         <source>SLOTH</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>PARESSEUX</translation>
     </message>
     <message>
@@ -1302,6 +1358,7 @@ always on time for fun.</source>
         <source>YOU ARE THE</source>
         <comment>svg/scanBtn-26.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>TU ES LE</translation>
     </message>
     <message>
@@ -1336,12 +1393,14 @@ udderly relaxed.</source>
         <source>GRAND</source>
         <comment>svg/scanBtn-27.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>MAGNIFIQUE</translation>
     </message>
     <message>
         <source>WALRUS</source>
         <comment>svg/scanBtn-27.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>MORSE</translation>
     </message>
     <message>
@@ -1396,6 +1455,7 @@ knows everything,
 says just enough.</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Couche-tard, sait tout, en dit juste assez.</translation>
     </message>
     <message>
@@ -1412,6 +1472,7 @@ a huge smile.</source>
 always lands on her feet.</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Douce, élégante, retombe toujours sur ses pattes.</translation>
     </message>
 </context>

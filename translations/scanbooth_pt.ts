@@ -351,6 +351,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
         <extracomment>scanBtn frame 17</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Você é o urso grandão. Forte, leal e muito sério quando o assunto é soneca.</translation>
     </message>
     <message>
@@ -371,6 +372,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cheeky Monkey. Class clown with a genius plan.</source>
         <extracomment>scanBtn frame 21</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Você é o mico sapeca. Palhaço da turma com um plano genial.</translation>
     </message>
     <message>
@@ -381,6 +383,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
         <extracomment>scanBtn frame 23</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Você é o cãozinho fiel. Melhor amigo de fábrica, sempre feliz em te ver.</translation>
     </message>
     <message>
@@ -391,11 +394,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Chill Sloth. Never in a hurry, yet always on time for fun.</source>
         <extracomment>scanBtn frame 25</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Você é o bicho-preguiça zen. Nunca tem pressa, mas nunca perde a diversão.</translation>
     </message>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Você é a vaquinha tranquila. Gente boa, sossego puro e relax até o último mu.</translation>
     </message>
     <message>
@@ -499,66 +504,79 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sly Fox</source>
         <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Raposa esperta</translation>
     </message>
     <message>
         <source>Curious Cat</source>
         <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Gato curioso</translation>
     </message>
     <message>
         <source>Bouncy Bunny</source>
         <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Coelho saltitante</translation>
     </message>
     <message>
         <source>Wise Owl</source>
         <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Coruja sábia</translation>
     </message>
     <message>
         <source>Cuddly Panda</source>
         <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Panda fofinho</translation>
     </message>
     <message>
         <source>Dreamy Koala</source>
         <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Coala sonhador</translation>
     </message>
     <message>
         <source>Cheeky Mouse</source>
         <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Ratinha atrevida</translation>
     </message>
     <message>
         <source>Cool Penguin</source>
         <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Pinguim descolado</translation>
     </message>
     <message>
         <source>Happy Frog</source>
         <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Rã feliz</translation>
     </message>
     <message>
         <source>Spiky Hedgehog</source>
         <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Ouriço espinhoso</translation>
     </message>
     <message>
         <source>Graceful Fawn</source>
         <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Corça graciosa</translation>
     </message>
     <message>
         <source>Sunny Chick</source>
         <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Pintinho radiante</translation>
     </message>
     <message>
         <source>Brave Lion</source>
         <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Leão corajoso</translation>
     </message>
     <message>
@@ -570,16 +588,19 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Fierce Tiger</source>
         <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Tigre feroz</translation>
     </message>
     <message>
         <source>Lone Wolf</source>
         <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Lobo solitário</translation>
     </message>
     <message>
         <source>Sneaky Raccoon</source>
         <extracomment>scanBtn frame 20, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Guaxinim sorrateiro</translation>
     </message>
     <message>
@@ -591,6 +612,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Jolly Pig</source>
         <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Porquinho alegre</translation>
     </message>
     <message>
@@ -602,6 +624,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Mighty Dragon</source>
         <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Dragão poderoso</translation>
     </message>
     <message>
@@ -619,14 +642,17 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Grand Walrus</source>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Morsa majestosa</translation>
     </message>
     <message>
         <source>Your photo: %1</source>
+        <translatorcomment>New: the picture area&apos;s name once a picked photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>Sua foto: %1</translation>
     </message>
     <message>
         <source>Your photo: %1 placed</source>
+        <translatorcomment>New: told once as the photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>Sua foto: %1, colocada</translation>
     </message>
 </context>
@@ -744,12 +770,14 @@ and try again.</source>
         <source>SLY</source>
         <comment>svg/scanBtn-04.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>ESPERTA</translation>
     </message>
     <message>
         <source>FOX</source>
         <comment>svg/scanBtn-04.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>RAPOSA</translation>
     </message>
     <message>
@@ -769,12 +797,14 @@ gets you out of anything.</source>
         <source>CURIOUS</source>
         <comment>svg/scanBtn-05.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>CURIOSO</translation>
     </message>
     <message>
         <source>CAT</source>
         <comment>svg/scanBtn-05.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>GATO</translation>
     </message>
     <message>
@@ -794,12 +824,14 @@ and always the last word.</source>
         <source>BOUNCY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>SALTITANTE</translation>
     </message>
     <message>
         <source>BUNNY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>COELHO</translation>
     </message>
     <message>
@@ -819,12 +851,14 @@ and even bigger snacks.</source>
         <source>WISE</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>SÁBIA</translation>
     </message>
     <message>
         <source>OWL</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>CORUJA</translation>
     </message>
     <message>
@@ -837,12 +871,14 @@ and even bigger snacks.</source>
         <source>CUDDLY</source>
         <comment>svg/scanBtn-08.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>FOFINHO</translation>
     </message>
     <message>
         <source>PANDA</source>
         <comment>svg/scanBtn-08.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>PANDA</translation>
     </message>
     <message>
@@ -862,12 +898,14 @@ impossible not to hug.</source>
         <source>DREAMY</source>
         <comment>svg/scanBtn-09.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>SONHADOR</translation>
     </message>
     <message>
         <source>KOALA</source>
         <comment>svg/scanBtn-09.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>COALA</translation>
     </message>
     <message>
@@ -887,12 +925,14 @@ heart in the right place.</source>
         <source>CHEEKY</source>
         <comment>svg/scanBtn-10.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>ATREVIDA</translation>
     </message>
     <message>
         <source>MOUSE</source>
         <comment>svg/scanBtn-10.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>RATINHA</translation>
     </message>
     <message>
@@ -912,12 +952,14 @@ first to find the cheese.</source>
         <source>COOL</source>
         <comment>svg/scanBtn-11.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>DESCOLADO</translation>
     </message>
     <message>
         <source>PENGUIN</source>
         <comment>svg/scanBtn-11.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>PINGUIM</translation>
     </message>
     <message>
@@ -937,12 +979,14 @@ else is melting.</source>
         <source>HAPPY</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>FELIZ</translation>
     </message>
     <message>
         <source>FROG</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>RÃ</translation>
     </message>
     <message>
@@ -955,12 +999,14 @@ else is melting.</source>
         <source>SPIKY</source>
         <comment>svg/scanBtn-13.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>ESPINHOSO</translation>
     </message>
     <message>
         <source>HEDGEHOG</source>
         <comment>svg/scanBtn-13.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>OURIÇO</translation>
     </message>
     <message>
@@ -980,12 +1026,14 @@ sweet on the inside.</source>
         <source>GRACEFUL</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>GRACIOSA</translation>
     </message>
     <message>
         <source>FAWN</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>CORÇA</translation>
     </message>
     <message>
@@ -998,12 +1046,14 @@ sweet on the inside.</source>
         <source>SUNNY</source>
         <comment>svg/scanBtn-15.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>RADIANTE</translation>
     </message>
     <message>
         <source>CHICK</source>
         <comment>svg/scanBtn-15.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>PINTINHO</translation>
     </message>
     <message>
@@ -1023,12 +1073,14 @@ just by walking in.</source>
         <source>BRAVE</source>
         <comment>svg/scanBtn-16.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>CORAJOSO</translation>
     </message>
     <message>
         <source>LION</source>
         <comment>svg/scanBtn-16.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>LEÃO</translation>
     </message>
     <message>
@@ -1076,12 +1128,14 @@ seriously into naps.</source>
         <source>FIERCE</source>
         <comment>svg/scanBtn-18.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>FEROZ</translation>
     </message>
     <message>
         <source>TIGER</source>
         <comment>svg/scanBtn-18.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>TIGRE</translation>
     </message>
     <message>
@@ -1101,12 +1155,14 @@ full of surprises.</source>
         <source>LONE</source>
         <comment>svg/scanBtn-19.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>SOLITÁRIO</translation>
     </message>
     <message>
         <source>WOLF</source>
         <comment>svg/scanBtn-19.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>LOBO</translation>
     </message>
     <message>
@@ -1126,12 +1182,14 @@ loyal to the pack.</source>
         <source>SNEAKY</source>
         <comment>svg/scanBtn-20.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>SORRATEIRO</translation>
     </message>
     <message>
         <source>RACCOON</source>
         <comment>svg/scanBtn-20.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>GUAXINIM</translation>
     </message>
     <message>
@@ -1179,12 +1237,14 @@ genius plan.</source>
         <source>JOLLY</source>
         <comment>svg/scanBtn-22.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>ALEGRE</translation>
     </message>
     <message>
         <source>PIG</source>
         <comment>svg/scanBtn-22.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>PORQUINHO</translation>
     </message>
     <message>
@@ -1232,12 +1292,14 @@ tail always wagging.</source>
         <source>MIGHTY</source>
         <comment>svg/scanBtn-24.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>PODEROSO</translation>
     </message>
     <message>
         <source>DRAGON</source>
         <comment>svg/scanBtn-24.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>DRAGÃO</translation>
     </message>
     <message>
@@ -1251,6 +1313,7 @@ legendary snacks.</source>
         <source>YOU ARE THE</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>VOCÊ É O</translation>
     </message>
     <message>
@@ -1314,12 +1377,14 @@ udderly relaxed.</source>
         <source>GRAND</source>
         <comment>svg/scanBtn-27.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>MAJESTOSA</translation>
     </message>
     <message>
         <source>WALRUS</source>
         <comment>svg/scanBtn-27.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>MORSA</translation>
     </message>
     <message>
@@ -1372,6 +1437,7 @@ knows everything,
 says just enough.</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Dorme tarde, sabe tudo e fala só o necessário.</translation>
     </message>
     <message>
@@ -1380,6 +1446,7 @@ adventure with
 a huge smile.</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Pula em toda aventura com um sorrisão.</translation>
     </message>
     <message>
@@ -1387,6 +1454,7 @@ a huge smile.</source>
 always lands on her feet.</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Gentil, elegante e sempre cai de pé.</translation>
     </message>
 </context>

@@ -313,16 +313,19 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Dreamy Koala. Head in the clouds, heart in the right place.</source>
         <extracomment>scanBtn frame 9</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ты — задумчивая коала. Голова в облаках, сердце на месте.</translation>
     </message>
     <message>
         <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
         <extracomment>scanBtn frame 10</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ты — озорная мышка. Маленькая, смелая и первой находит сыр.</translation>
     </message>
     <message>
         <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
         <extracomment>scanBtn frame 11</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ты — крутой пингвин. Сохраняет спокойствие, когда все вокруг тают.</translation>
     </message>
     <message>
@@ -368,6 +371,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
         <extracomment>scanBtn frame 20</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ты — ловкий енот. Мастер великого ночного налёта на холодильник.</translation>
     </message>
     <message>
@@ -378,11 +382,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Jolly Pig. Lives for good food and even better company.</source>
         <extracomment>scanBtn frame 22</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ты — весёлый хрюша. Живёт ради вкусной еды и ещё лучшей компании.</translation>
     </message>
     <message>
         <source>You are the Loyal Pup. Best friend material, tail always wagging.</source>
         <extracomment>scanBtn frame 23</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ты — верный щенок. Лучший друг с рождения, хвостик всегда виляет.</translation>
     </message>
     <message>
@@ -393,11 +399,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Chill Sloth. Never in a hurry, yet always on time for fun.</source>
         <extracomment>scanBtn frame 25</extracomment>
-        <translation>Ты — неспешный ленивец. Никогда не спешит, но на веселье успевает.</translation>
+        <translatorcomment>As the card now says.</translatorcomment>
+        <translation>Ты — неспешный ленивец. Никуда не торопится, но на веселье успевает.</translation>
     </message>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ты — спокойная бурёнка. Добродушная, лёгкая и совсем му-у-у-спокоенная.</translation>
     </message>
     <message>
@@ -501,26 +509,31 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sly Fox</source>
         <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Хитрая лиса</translation>
     </message>
     <message>
         <source>Curious Cat</source>
         <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Любопытная кошка</translation>
     </message>
     <message>
         <source>Bouncy Bunny</source>
         <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Прыгучий зайка</translation>
     </message>
     <message>
         <source>Wise Owl</source>
         <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Мудрая сова</translation>
     </message>
     <message>
         <source>Cuddly Panda</source>
         <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Плюшевая панда</translation>
     </message>
     <message>
@@ -538,46 +551,55 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cool Penguin</source>
         <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Крутой пингвин</translation>
     </message>
     <message>
         <source>Happy Frog</source>
         <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Весёлая лягушка</translation>
     </message>
     <message>
         <source>Spiky Hedgehog</source>
         <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Колючий ёжик</translation>
     </message>
     <message>
         <source>Graceful Fawn</source>
         <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Грациозная лань</translation>
     </message>
     <message>
         <source>Sunny Chick</source>
         <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Солнечный цыплёнок</translation>
     </message>
     <message>
         <source>Brave Lion</source>
         <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Храбрый лев</translation>
     </message>
     <message>
         <source>Big Bear</source>
         <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Большой медведь</translation>
     </message>
     <message>
         <source>Fierce Tiger</source>
         <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Свирепый тигр</translation>
     </message>
     <message>
         <source>Lone Wolf</source>
         <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Одинокий волк</translation>
     </message>
     <message>
@@ -589,6 +611,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cheeky Monkey</source>
         <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Озорная обезьянка</translation>
     </message>
     <message>
@@ -606,12 +629,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Mighty Dragon</source>
         <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Могучий дракон</translation>
     </message>
     <message>
         <source>Chill Sloth</source>
         <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
-        <translatorcomment>&apos;НЕВОЗМУТИМЫЙ&apos; does not fit its line at a readable size; &apos;неспешный&apos; (unhurried) does.</translatorcomment>
+        <translatorcomment>&apos;НЕВОЗМУТИМЫЙ&apos; does not fit its line at a readable size; &apos;неспешный&apos; (unhurried) does, and the body no longer repeats it.</translatorcomment>
         <translation>Неспешный ленивец</translation>
     </message>
     <message>
@@ -623,14 +647,17 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Grand Walrus</source>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Важный морж</translation>
     </message>
     <message>
         <source>Your photo: %1</source>
+        <translatorcomment>New: the picture area&apos;s name once a picked photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>Твоё фото: %1</translation>
     </message>
     <message>
         <source>Your photo: %1 placed</source>
+        <translatorcomment>New: told once as the photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>Твоё фото: %1 на месте</translation>
     </message>
 </context>
@@ -934,6 +961,7 @@ first to find the cheese.</source>
 else is melting.</source>
         <comment>svg/scanBtn-11.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Сохраняет спокойствие, когда все вокруг тают.</translation>
     </message>
     <message>
@@ -1266,14 +1294,14 @@ legendary snacks.</source>
         <source>CHILL</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line</extracomment>
-        <translatorcomment>&apos;НЕВОЗМУТИМЫЙ&apos; does not fit its line at a readable size; &apos;неспешный&apos; (unhurried) does.</translatorcomment>
+        <translatorcomment>&apos;НЕВОЗМУТИМЫЙ&apos; does not fit its line at a readable size; &apos;неспешный&apos; (unhurried) does, and the body no longer repeats it.</translatorcomment>
         <translation>НЕСПЕШНЫЙ</translation>
     </message>
     <message>
         <source>SLOTH</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>one line; the big word: the animal alone, two lines only where its name has two words</extracomment>
-        <translatorcomment>&apos;НЕВОЗМУТИМЫЙ&apos; does not fit its line at a readable size; &apos;неспешный&apos; (unhurried) does.</translatorcomment>
+        <translatorcomment>&apos;НЕВОЗМУТИМЫЙ&apos; does not fit its line at a readable size; &apos;неспешный&apos; (unhurried) does, and the body no longer repeats it.</translatorcomment>
         <translation>ЛЕНИВЕЦ</translation>
     </message>
     <message>
@@ -1281,8 +1309,8 @@ legendary snacks.</source>
 always on time for fun.</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
-        <translatorcomment>&apos;НЕВОЗМУТИМЫЙ&apos; does not fit its line at a readable size; &apos;неспешный&apos; (unhurried) does.</translatorcomment>
-        <translation>Никогда не спешит, но на веселье успевает.</translation>
+        <translatorcomment>&apos;НЕВОЗМУТИМЫЙ&apos; does not fit its line at a readable size; &apos;неспешный&apos; (unhurried) does, and the body no longer repeats it.</translatorcomment>
+        <translation>Никуда не торопится, но на веселье успевает.</translation>
     </message>
     <message>
         <source>YOU ARE THE</source>
@@ -1372,6 +1400,7 @@ an even bigger heart.</source>
         <source>adjective animal</source>
         <comment>the order of a result&apos;s title</comment>
         <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translatorcomment>New: adjective first, as in the English.</translatorcomment>
         <translation>adjective animal</translation>
     </message>
     <message>
@@ -1380,6 +1409,7 @@ knows everything,
 says just enough.</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Не спит допоздна, знает всё, говорит в меру.</translation>
     </message>
     <message>
@@ -1388,6 +1418,7 @@ adventure with
 a huge smile.</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Прыгает в любое приключение с улыбкой до ушей.</translation>
     </message>
     <message>
@@ -1395,6 +1426,7 @@ a huge smile.</source>
 always lands on her feet.</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Нежная, изящная и всегда приземляется на ноги.</translation>
     </message>
 </context>

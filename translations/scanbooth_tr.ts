@@ -316,6 +316,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cheeky Mouse. Small, bold and always first to find the cheese.</source>
         <extracomment>scanBtn frame 10</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ruh hayvanın: afacan fare. Minik, cesur ve peyniri hep ilk o bulur.</translation>
     </message>
     <message>
@@ -341,6 +342,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sunny Chick. Brightens up every room just by walking in.</source>
         <extracomment>scanBtn frame 15</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ruh hayvanın: güneş gibi civciv. Girdiği her odayı aydınlatır.</translation>
     </message>
     <message>
@@ -351,6 +353,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Big Bear. Strong, loyal and seriously into naps.</source>
         <extracomment>scanBtn frame 17</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ruh hayvanın: kocaman ayıcık. Güçlü, sadık ve öğle uykusunda profesyonel.</translation>
     </message>
     <message>
@@ -366,6 +369,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
         <extracomment>scanBtn frame 20</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ruh hayvanın: uyanık rakun. Büyük gece yarısı atıştırmalık soygununun beyni.</translation>
     </message>
     <message>
@@ -376,6 +380,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Jolly Pig. Lives for good food and even better company.</source>
         <extracomment>scanBtn frame 22</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ruh hayvanın: neşeli domuzcuk. İyi yemek ve daha iyi sohbet için yaşar.</translation>
     </message>
     <message>
@@ -391,11 +396,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Chill Sloth. Never in a hurry, yet always on time for fun.</source>
         <extracomment>scanBtn frame 25</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ruh hayvanın: rahat tembel hayvan. Hiç acele etmez ama eğlenceye hep yetişir.</translation>
     </message>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>Ruh hayvanın: sakin buzağı. Uysal, cana yakın ve möö-kemmel rahat.</translation>
     </message>
     <message>
@@ -497,31 +504,37 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Sly Fox</source>
         <extracomment>scanBtn frame 4, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Kurnaz tilki</translation>
     </message>
     <message>
         <source>Curious Cat</source>
         <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Meraklı kedi</translation>
     </message>
     <message>
         <source>Bouncy Bunny</source>
         <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Zıpzıp tavşan</translation>
     </message>
     <message>
         <source>Wise Owl</source>
         <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Bilge baykuş</translation>
     </message>
     <message>
         <source>Cuddly Panda</source>
         <extracomment>scanBtn frame 8, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Sevimli panda</translation>
     </message>
     <message>
         <source>Dreamy Koala</source>
         <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Hayalperest koala</translation>
     </message>
     <message>
@@ -533,21 +546,25 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cool Penguin</source>
         <extracomment>scanBtn frame 11, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Havalı penguen</translation>
     </message>
     <message>
         <source>Happy Frog</source>
         <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Neşeli kurbağa</translation>
     </message>
     <message>
         <source>Spiky Hedgehog</source>
         <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Dikenli kirpi</translation>
     </message>
     <message>
         <source>Graceful Fawn</source>
         <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Zarif ceylan</translation>
     </message>
     <message>
@@ -559,6 +576,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Brave Lion</source>
         <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Cesur aslan</translation>
     </message>
     <message>
@@ -570,11 +588,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Fierce Tiger</source>
         <extracomment>scanBtn frame 18, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Yırtıcı kaplan</translation>
     </message>
     <message>
         <source>Lone Wolf</source>
         <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Yalnız kurt</translation>
     </message>
     <message>
@@ -586,6 +606,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cheeky Monkey</source>
         <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Yaramaz maymun</translation>
     </message>
     <message>
@@ -597,11 +618,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Loyal Pup</source>
         <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Sadık köpekçik</translation>
     </message>
     <message>
         <source>Mighty Dragon</source>
         <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Kudretli ejderha</translation>
     </message>
     <message>
@@ -619,14 +642,17 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Grand Walrus</source>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>Görkemli mors</translation>
     </message>
     <message>
         <source>Your photo: %1</source>
+        <translatorcomment>New: the picture area&apos;s name once a picked photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>Fotoğrafın: %1</translation>
     </message>
     <message>
         <source>Your photo: %1 placed</source>
+        <translatorcomment>New: told once as the photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>Fotoğrafın: %1 yerleştirildi</translation>
     </message>
 </context>
@@ -1368,6 +1394,7 @@ an even bigger heart.</source>
         <source>adjective animal</source>
         <comment>the order of a result&apos;s title</comment>
         <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translatorcomment>New: adjective first, as in the English.</translatorcomment>
         <translation>adjective animal</translation>
     </message>
     <message>
@@ -1376,6 +1403,7 @@ knows everything,
 says just enough.</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Geç yatar, her şeyi bilir, tam kararında konuşur.</translation>
     </message>
     <message>
@@ -1384,6 +1412,7 @@ adventure with
 a huge smile.</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Her maceraya kocaman bir gülümsemeyle atlar.</translation>
     </message>
     <message>
@@ -1391,6 +1420,7 @@ a huge smile.</source>
 always lands on her feet.</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>Nazik, şık ve her zaman dört ayak üstüne düşer.</translation>
     </message>
 </context>

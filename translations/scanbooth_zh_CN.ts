@@ -284,6 +284,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sly Fox. Quick wits and a grin that gets you out of anything.</source>
         <extracomment>scanBtn frame 4</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是机灵的狐狸。脑子转得快，一个坏笑就能脱身。</translation>
     </message>
     <message>
@@ -294,6 +295,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Bouncy Bunny. Full of energy, big ideas and even bigger snacks.</source>
         <extracomment>scanBtn frame 6</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是蹦蹦跳跳的兔子。活力满满，点子很大，零食更大。</translation>
     </message>
     <message>
@@ -304,6 +306,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cuddly Panda. Calm, kind and simply impossible not to hug.</source>
         <extracomment>scanBtn frame 8</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是爱抱抱的熊猫。安静、温柔，让人忍不住想抱。</translation>
     </message>
     <message>
@@ -319,6 +322,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
         <extracomment>scanBtn frame 11</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是酷酷的企鹅。大家都热得快化了，你依旧冷静。</translation>
     </message>
     <message>
@@ -354,6 +358,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
         <extracomment>scanBtn frame 18</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是威风的老虎。全身条纹，毫无畏惧，满是惊喜。</translation>
     </message>
     <message>
@@ -364,6 +369,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
         <extracomment>scanBtn frame 20</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是神出鬼没的浣熊。午夜零食大劫案的幕后主脑。</translation>
     </message>
     <message>
@@ -374,6 +380,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Jolly Pig. Lives for good food and even better company.</source>
         <extracomment>scanBtn frame 22</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是开心的小猪。为美食而活，有好朋友更开心。</translation>
     </message>
     <message>
@@ -394,11 +401,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是悠哉的奶牛。随和、友善，悠闲自在又放松。</translation>
     </message>
     <message>
         <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
         <extracomment>scanBtn frame 27</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是气派的海象。一把帅气胡子，还有更大的一颗心。</translation>
     </message>
     <message>
@@ -501,16 +510,19 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Curious Cat</source>
         <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>好奇的猫咪</translation>
     </message>
     <message>
         <source>Bouncy Bunny</source>
         <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>蹦蹦跳跳的兔子</translation>
     </message>
     <message>
         <source>Wise Owl</source>
         <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>睿智的猫头鹰</translation>
     </message>
     <message>
@@ -522,11 +534,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Dreamy Koala</source>
         <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>爱做梦的考拉</translation>
     </message>
     <message>
         <source>Cheeky Mouse</source>
         <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>调皮的小老鼠</translation>
     </message>
     <message>
@@ -538,31 +552,37 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Happy Frog</source>
         <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>快乐的青蛙</translation>
     </message>
     <message>
         <source>Spiky Hedgehog</source>
         <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>带刺的刺猬</translation>
     </message>
     <message>
         <source>Graceful Fawn</source>
         <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>优雅的小鹿</translation>
     </message>
     <message>
         <source>Sunny Chick</source>
         <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>阳光小鸡</translation>
     </message>
     <message>
         <source>Brave Lion</source>
         <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>勇敢的狮子</translation>
     </message>
     <message>
         <source>Big Bear</source>
         <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>大块头熊</translation>
     </message>
     <message>
@@ -574,6 +594,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Lone Wolf</source>
         <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>独行的狼</translation>
     </message>
     <message>
@@ -585,26 +606,31 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cheeky Monkey</source>
         <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>调皮的猴子</translation>
     </message>
     <message>
         <source>Jolly Pig</source>
         <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>开心的小猪</translation>
     </message>
     <message>
         <source>Loyal Pup</source>
         <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>忠诚的小狗</translation>
     </message>
     <message>
         <source>Mighty Dragon</source>
         <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>威猛的龙</translation>
     </message>
     <message>
         <source>Chill Sloth</source>
         <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>淡定的树懒</translation>
     </message>
     <message>
@@ -616,14 +642,17 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Grand Walrus</source>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>气派的海象</translation>
     </message>
     <message>
         <source>Your photo: %1</source>
+        <translatorcomment>New: the picture area&apos;s name once a picked photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>你的照片：%1</translation>
     </message>
     <message>
         <source>Your photo: %1 placed</source>
+        <translatorcomment>New: told once as the photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>你的照片：%1 已放好</translation>
     </message>
 </context>
@@ -779,6 +808,7 @@ gets you out of anything.</source>
 and always the last word.</source>
         <comment>svg/scanBtn-05.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>九条命，​零后悔，​最后​一句​总是​你说。</translation>
     </message>
     <message>
@@ -791,6 +821,7 @@ and always the last word.</source>
         <source>BOUNCY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>蹦蹦跳跳的</translation>
     </message>
     <message>
@@ -804,6 +835,7 @@ and always the last word.</source>
 and even bigger snacks.</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>活力​满满，​点子​很大，​零食​更大。</translation>
     </message>
     <message>
@@ -875,6 +907,7 @@ impossible not to hug.</source>
 heart in the right place.</source>
         <comment>svg/scanBtn-09.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>脑袋​在云端，​心​在对的​地方。</translation>
     </message>
     <message>
@@ -900,6 +933,7 @@ heart in the right place.</source>
 first to find the cheese.</source>
         <comment>svg/scanBtn-10.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>个子小，​胆子大，​总是​第一个​找到​奶酪。</translation>
     </message>
     <message>
@@ -971,6 +1005,7 @@ else is melting.</source>
 sweet on the inside.</source>
         <comment>svg/scanBtn-13.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>外面​扎手，​里面​甜蜜。</translation>
     </message>
     <message>
@@ -1014,6 +1049,7 @@ sweet on the inside.</source>
 just by walking in.</source>
         <comment>svg/scanBtn-15.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>一走​进来，​整个​屋子​都亮了。</translation>
     </message>
     <message>
@@ -1039,6 +1075,7 @@ just by walking in.</source>
 share the spotlight.</source>
         <comment>svg/scanBtn-16.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>天生的​领袖，​也乐意​分享​聚光灯。</translation>
     </message>
     <message>
@@ -1064,6 +1101,7 @@ share the spotlight.</source>
 seriously into naps.</source>
         <comment>svg/scanBtn-17.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>强壮、​忠诚，​对午睡​非常​认真。</translation>
     </message>
     <message>
@@ -1117,6 +1155,7 @@ full of surprises.</source>
 loyal to the pack.</source>
         <comment>svg/scanBtn-19.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>酷、​神秘，​对狼群​忠心​耿耿。</translation>
     </message>
     <message>
@@ -1170,6 +1209,7 @@ midnight snack heist.</source>
 genius plan.</source>
         <comment>svg/scanBtn-21.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>班级​开心果，​手握​天才​计划。</translation>
     </message>
     <message>
@@ -1195,6 +1235,7 @@ genius plan.</source>
 even better company.</source>
         <comment>svg/scanBtn-22.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>为美食​而活，​有好朋友​更开心。</translation>
     </message>
     <message>
@@ -1220,6 +1261,7 @@ even better company.</source>
 tail always wagging.</source>
         <comment>svg/scanBtn-23.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>天生​好朋友，​尾巴​摇个​不停。</translation>
     </message>
     <message>
@@ -1245,6 +1287,7 @@ tail always wagging.</source>
 legendary snacks.</source>
         <comment>svg/scanBtn-24.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>心很暖，​脾气​火爆，​零食​传奇。</translation>
     </message>
     <message>
@@ -1270,6 +1313,7 @@ legendary snacks.</source>
 always on time for fun.</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>从不​着急，​玩的​时候​却从不​迟到。</translation>
     </message>
     <message>
@@ -1323,6 +1367,7 @@ udderly relaxed.</source>
 an even bigger heart.</source>
         <comment>svg/scanBtn-27.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>一把​帅气​胡子，​还有​更大的​一颗心。</translation>
     </message>
     <message>
@@ -1359,6 +1404,7 @@ an even bigger heart.</source>
         <source>adjective animal</source>
         <comment>the order of a result&apos;s title</comment>
         <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translatorcomment>New: adjective first, as in the English.</translatorcomment>
         <translation>adjective animal</translation>
     </message>
     <message>
@@ -1367,6 +1413,7 @@ knows everything,
 says just enough.</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>熬夜​达人，​无所不知，​话却​刚刚好。</translation>
     </message>
     <message>
@@ -1375,6 +1422,7 @@ adventure with
 a huge smile.</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>带着​大大的​笑容​跳进​每一场​冒险。</translation>
     </message>
     <message>
@@ -1382,6 +1430,7 @@ a huge smile.</source>
 always lands on her feet.</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>温柔、​优雅，​总能​稳稳​落地。</translation>
     </message>
 </context>

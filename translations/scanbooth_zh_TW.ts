@@ -284,6 +284,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sly Fox. Quick wits and a grin that gets you out of anything.</source>
         <extracomment>scanBtn frame 4</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是機靈的狐狸。腦筋動得快，一個壞笑就能脫身。</translation>
     </message>
     <message>
@@ -294,6 +295,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Bouncy Bunny. Full of energy, big ideas and even bigger snacks.</source>
         <extracomment>scanBtn frame 6</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是蹦蹦跳跳的兔子。活力滿滿，點子很大，零食更大。</translation>
     </message>
     <message>
@@ -304,6 +306,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cuddly Panda. Calm, kind and simply impossible not to hug.</source>
         <extracomment>scanBtn frame 8</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是愛抱抱的熊貓。安靜、溫柔，讓人忍不住想抱。</translation>
     </message>
     <message>
@@ -319,6 +322,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Cool Penguin. Stays chill while everyone else is melting.</source>
         <extracomment>scanBtn frame 11</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是酷酷的企鵝。大家都熱得快融化了，你依舊冷靜。</translation>
     </message>
     <message>
@@ -354,6 +358,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Fierce Tiger. All stripes, no fear and full of surprises.</source>
         <extracomment>scanBtn frame 18</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是威風的老虎。全身條紋，毫無畏懼，滿是驚喜。</translation>
     </message>
     <message>
@@ -364,6 +369,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Sneaky Raccoon. Master of the great midnight snack heist.</source>
         <extracomment>scanBtn frame 20</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是神出鬼沒的浣熊。午夜零食大劫案的幕後主謀。</translation>
     </message>
     <message>
@@ -394,11 +400,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>You are the Mellow Cow. Easygoing, friendly and udderly relaxed.</source>
         <extracomment>scanBtn frame 26</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是悠哉的乳牛。隨和、友善，悠閒自在又放鬆。</translation>
     </message>
     <message>
         <source>You are the Grand Walrus. A fancy moustache and an even bigger heart.</source>
         <extracomment>scanBtn frame 27</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>你是氣派的海象。一把帥氣鬍子，還有更大的一顆心。</translation>
     </message>
     <message>
@@ -501,16 +509,19 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Curious Cat</source>
         <extracomment>scanBtn frame 5, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>好奇的貓咪</translation>
     </message>
     <message>
         <source>Bouncy Bunny</source>
         <extracomment>scanBtn frame 6, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>蹦蹦跳跳的兔子</translation>
     </message>
     <message>
         <source>Wise Owl</source>
         <extracomment>scanBtn frame 7, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>睿智的貓頭鷹</translation>
     </message>
     <message>
@@ -522,11 +533,13 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Dreamy Koala</source>
         <extracomment>scanBtn frame 9, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>愛做夢的無尾熊</translation>
     </message>
     <message>
         <source>Cheeky Mouse</source>
         <extracomment>scanBtn frame 10, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>調皮的小老鼠</translation>
     </message>
     <message>
@@ -538,31 +551,37 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Happy Frog</source>
         <extracomment>scanBtn frame 12, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>快樂的青蛙</translation>
     </message>
     <message>
         <source>Spiky Hedgehog</source>
         <extracomment>scanBtn frame 13, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>帶刺的刺蝟</translation>
     </message>
     <message>
         <source>Graceful Fawn</source>
         <extracomment>scanBtn frame 14, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>優雅的小鹿</translation>
     </message>
     <message>
         <source>Sunny Chick</source>
         <extracomment>scanBtn frame 15, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>陽光小雞</translation>
     </message>
     <message>
         <source>Brave Lion</source>
         <extracomment>scanBtn frame 16, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>勇敢的獅子</translation>
     </message>
     <message>
         <source>Big Bear</source>
         <extracomment>scanBtn frame 17, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>大塊頭熊</translation>
     </message>
     <message>
@@ -574,6 +593,7 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Lone Wolf</source>
         <extracomment>scanBtn frame 19, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>獨行的狼</translation>
     </message>
     <message>
@@ -585,26 +605,31 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Cheeky Monkey</source>
         <extracomment>scanBtn frame 21, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>調皮的猴子</translation>
     </message>
     <message>
         <source>Jolly Pig</source>
         <extracomment>scanBtn frame 22, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>開心的小豬</translation>
     </message>
     <message>
         <source>Loyal Pup</source>
         <extracomment>scanBtn frame 23, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>忠誠的小狗</translation>
     </message>
     <message>
         <source>Mighty Dragon</source>
         <extracomment>scanBtn frame 24, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>威猛的龍</translation>
     </message>
     <message>
         <source>Chill Sloth</source>
         <extracomment>scanBtn frame 25, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>淡定的樹懶</translation>
     </message>
     <message>
@@ -616,14 +641,17 @@ scanBtn frame 1</extracomment>
     <message>
         <source>Grand Walrus</source>
         <extracomment>scanBtn frame 27, the creature alone: the shared picture is named after it</extracomment>
+        <translatorcomment>New: the creature alone, as the card names it; the shared picture is named after it.</translatorcomment>
         <translation>氣派的海象</translation>
     </message>
     <message>
         <source>Your photo: %1</source>
+        <translatorcomment>New: the picture area&apos;s name once a picked photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>你的照片：%1</translation>
     </message>
     <message>
         <source>Your photo: %1 placed</source>
+        <translatorcomment>New: told once as the photo is placed; %1 is the file&apos;s name.</translatorcomment>
         <translation>你的照片：%1 已放好</translation>
     </message>
 </context>
@@ -779,6 +807,7 @@ gets you out of anything.</source>
 and always the last word.</source>
         <comment>svg/scanBtn-05.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>九條命，​零後悔，​最後​一句​總是​你說。</translation>
     </message>
     <message>
@@ -791,6 +820,7 @@ and always the last word.</source>
         <source>BOUNCY</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>one line</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>蹦蹦跳跳的</translation>
     </message>
     <message>
@@ -804,6 +834,7 @@ and always the last word.</source>
 and even bigger snacks.</source>
         <comment>svg/scanBtn-06.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>活力​滿滿，​點子​很大，​零食​更大。</translation>
     </message>
     <message>
@@ -875,6 +906,7 @@ impossible not to hug.</source>
 heart in the right place.</source>
         <comment>svg/scanBtn-09.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>腦袋​在雲端，​心​在對的​地方。</translation>
     </message>
     <message>
@@ -900,6 +932,7 @@ heart in the right place.</source>
 first to find the cheese.</source>
         <comment>svg/scanBtn-10.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>個子小，​膽子大，​總是​第一個​找到​起司。</translation>
     </message>
     <message>
@@ -971,6 +1004,7 @@ else is melting.</source>
 sweet on the inside.</source>
         <comment>svg/scanBtn-13.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>外面​扎手，​裡面​甜蜜。</translation>
     </message>
     <message>
@@ -1014,6 +1048,7 @@ sweet on the inside.</source>
 just by walking in.</source>
         <comment>svg/scanBtn-15.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>一走​進來，​整個​屋子​都亮了。</translation>
     </message>
     <message>
@@ -1039,6 +1074,7 @@ just by walking in.</source>
 share the spotlight.</source>
         <comment>svg/scanBtn-16.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>天生的​領袖，​也樂意​分享​聚光燈。</translation>
     </message>
     <message>
@@ -1064,6 +1100,7 @@ share the spotlight.</source>
 seriously into naps.</source>
         <comment>svg/scanBtn-17.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>強壯、​忠誠，​對午睡​非常​認真。</translation>
     </message>
     <message>
@@ -1117,6 +1154,7 @@ full of surprises.</source>
 loyal to the pack.</source>
         <comment>svg/scanBtn-19.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>酷、​神秘，​對狼群​忠心​耿耿。</translation>
     </message>
     <message>
@@ -1170,6 +1208,7 @@ midnight snack heist.</source>
 genius plan.</source>
         <comment>svg/scanBtn-21.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>班上的​開心果，​手握​天才​計畫。</translation>
     </message>
     <message>
@@ -1195,6 +1234,7 @@ genius plan.</source>
 even better company.</source>
         <comment>svg/scanBtn-22.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>為美食​而活，​有好朋友​更開心。</translation>
     </message>
     <message>
@@ -1220,6 +1260,7 @@ even better company.</source>
 tail always wagging.</source>
         <comment>svg/scanBtn-23.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>天生​好朋友，​尾巴​搖個​不停。</translation>
     </message>
     <message>
@@ -1245,6 +1286,7 @@ tail always wagging.</source>
 legendary snacks.</source>
         <comment>svg/scanBtn-24.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>心很暖，​脾氣​火爆，​零食​傳奇。</translation>
     </message>
     <message>
@@ -1270,6 +1312,7 @@ legendary snacks.</source>
 always on time for fun.</source>
         <comment>svg/scanBtn-25.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>從不​著急，​玩的​時候​卻從不​遲到。</translation>
     </message>
     <message>
@@ -1323,6 +1366,7 @@ udderly relaxed.</source>
 an even bigger heart.</source>
         <comment>svg/scanBtn-27.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>As the card now says.</translatorcomment>
         <translation>一把​帥氣​鬍子，​還有​更大的​一顆心。</translation>
     </message>
     <message>
@@ -1359,6 +1403,7 @@ an even bigger heart.</source>
         <source>adjective animal</source>
         <comment>the order of a result&apos;s title</comment>
         <extracomment>The order of a result&apos;s title (YOU ARE THE / CURIOUS / CAT) in your language: translate as &quot;animal adjective&quot; where the adjective follows its noun (le chat curieux); the animal is the big word either way.</extracomment>
+        <translatorcomment>New: adjective first, as in the English.</translatorcomment>
         <translation>adjective animal</translation>
     </message>
     <message>
@@ -1367,6 +1412,7 @@ knows everything,
 says just enough.</source>
         <comment>svg/scanBtn-07.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>熬夜​達人，​無所不知，​話卻​剛剛好。</translation>
     </message>
     <message>
@@ -1375,6 +1421,7 @@ adventure with
 a huge smile.</source>
         <comment>svg/scanBtn-12.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>帶著​大大的​笑容​跳進​每一場​冒險。</translation>
     </message>
     <message>
@@ -1382,6 +1429,7 @@ a huge smile.</source>
 always lands on her feet.</source>
         <comment>svg/scanBtn-14.svg</comment>
         <extracomment>up to 3 lines, broken where the words allow</extracomment>
+        <translatorcomment>The English is broken into three lines now; the words are as before.</translatorcomment>
         <translation>溫柔、​優雅，​總能​穩穩​落地。</translation>
     </message>
 </context>
