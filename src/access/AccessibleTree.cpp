@@ -1,3 +1,9 @@
+// The accessible tree, in the order of its sections (each opens with a [SECTION] line):
+//   Nodes    facts of the app, a node's identity, finding nodes
+//   Names    what each kind of element is called and says
+//   Reader   the walk of the display in reading order
+//   Reading  the whole tree read
+
 #include "access/AccessibleTree.h"
 
 #include "app/Main.h"
@@ -14,6 +20,8 @@
 #include <algorithm>
 
 namespace host {
+
+// [SECTION] Nodes
 
 AccessibleFacts accessibleFactsOf(const app::Main& main)
 {
@@ -55,6 +63,8 @@ std::vector<int> AccessibleTree::childrenOf(int parent) const
     }
     return children;
 }
+
+// [SECTION] Names
 
 namespace {
 
@@ -171,6 +181,8 @@ display::Rect moved(display::Rect r, const display::Point& by)
     r.y += by.y;
     return r;
 }
+
+// [SECTION] Reader
 
 class Reader {
 public:
@@ -338,6 +350,8 @@ void groupUnderHeading(AccessibleTree& tree, const display::Rect& display)
 }
 
 }
+
+// [SECTION] Reading
 
 AccessibleTree readAccessibleTree(const display::Clip& mainClip, const scene::Artwork& artwork,
     const std::optional<std::string>& interstitial, const display::Rect& display, const AccessibleFacts& facts)

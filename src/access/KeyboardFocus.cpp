@@ -121,6 +121,19 @@ int KeyboardFocus::passedOn(const AccessibleTree& old, int oldFocused, const Acc
     return -1;
 }
 
+int KeyboardFocus::focusAfterCard(const AccessibleTree& tree)
+{
+    // What came while the card showed (the result of a scan it covered) is read first.
+    int focused = arrivedStatus(_treeBeforeCard, tree);
+    if (focused < 0)
+        focused = _beforeCard ? tree.find(*_beforeCard) : -1;
+    if (focused < 0 || !isControl(tree.nodes[focused]))
+        focused = firstScreenControl(tree);
+    _beforeCard.reset();
+    _treeBeforeCard = {};
+    return focused;
+}
+
 bool KeyboardFocus::follow(const AccessibleTree& tree)
 {
     const AccessibleTree old = std::move(_tree);
@@ -134,14 +147,7 @@ bool KeyboardFocus::follow(const AccessibleTree& tree)
         _treeBeforeCard = old;
         _focused = controls(tree).empty() ? -1 : controls(tree).front();
     } else if (!tree.interstitial && old.interstitial) {
-        // What came while the card showed (the result of a scan it covered) is read first.
-        _focused = arrivedStatus(_treeBeforeCard, tree);
-        if (_focused < 0)
-            _focused = _beforeCard ? tree.find(*_beforeCard) : -1;
-        if (_focused < 0 || !isControl(tree.nodes[_focused]))
-            _focused = firstScreenControl(tree);
-        _beforeCard.reset();
-        _treeBeforeCard = {};
+        _focused = focusAfterCard(tree);
     } else if (!_read || tree.screen != old.screen) {
         _focused = firstScreenControl(tree);
         _waitingForScreen = false;

@@ -62,6 +62,8 @@ private:
     // What Tab walks over now: an open dialog's answers, else every focusable node.
     std::vector<int> cycle() const;
     int firstScreenControl(const AccessibleTree& tree) const;
+    // Where the focus goes once the advertisement's card has closed over `tree`.
+    int focusAfterCard(const AccessibleTree& tree);
     int arrivedStatus(const AccessibleTree& old, const AccessibleTree& tree) const;
     // The first control of a dialog that `tree` shows and `old` did not, or -1.
     int openedDialogControl(const AccessibleTree& old, const AccessibleTree& tree) const;

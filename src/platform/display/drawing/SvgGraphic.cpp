@@ -1,3 +1,8 @@
+// SvgGraphic, in the order of its sections (each opens with a [SECTION] line):
+//   Checks      the document's size and root, the content's hash
+//   Rasters     made on the drawing threads, kept, found again
+//   SvgGraphic  parsing, bounds, preparing and drawing
+
 #include "platform/display/drawing/SvgGraphic.h"
 
 #include "platform/display/drawing/DevicePixels.h"
@@ -18,6 +23,8 @@
 #include <utility>
 
 namespace display {
+
+// [SECTION] Checks
 
 namespace {
 
@@ -108,6 +115,8 @@ struct ContentHash {
 };
 
 }
+
+// [SECTION] Rasters
 
 // Two rasters are kept: the picture area is drawn at the screen's scale in every frame and at its
 // own scale into every still, and one raster alone would be made again for each in turn.
@@ -244,6 +253,8 @@ const QImage& SvgGraphic::Impl::rasterAt(double scaleX, double scaleY) const
     }
     return rasters[0].image;
 }
+
+// [SECTION] SvgGraphic
 
 platform::Result<std::shared_ptr<SvgGraphic>> SvgGraphic::fromData(std::string_view svg, Point offset, std::vector<TextRun> texts,
     std::string_view over)

@@ -1,3 +1,11 @@
+// Element, in the order of its sections (each opens with a [SECTION] line):
+//   Handlers   press handlers' identity
+//   Tree       children added, removed, found, raised; the stage it is on
+//   Placement  shown, position, scale, rotation, transforms, bounds, graphic
+//   Presses    handlers and the hit test
+//   Drawing    what covers what, pixels kept and given up, painting
+//   Notices    damage and structure changes told to the stage
+
 #include "platform/display/tree/Element.h"
 
 #include <cstring>
@@ -10,6 +18,8 @@
 #include <utility>
 
 namespace display {
+
+// [SECTION] Handlers
 
 bool HandlerKey::operator==(const HandlerKey& other) const
 {
@@ -53,6 +63,8 @@ Rect Element::shownRect(const Rect& local) const
     const Stage* s = stage();
     return s ? s->shown(*this, placed) : placed;
 }
+
+// [SECTION] Tree
 
 Element::Element(std::string name)
     : _name(std::move(name))
@@ -188,6 +200,8 @@ void Element::notifyAddedToStage()
         _children[i]->notifyAddedToStage();
 }
 
+// [SECTION] Placement
+
 void Element::setVisible(bool visible)
 {
     if (_visible == visible)
@@ -259,6 +273,8 @@ void Element::setClipsToGraphic(bool clips)
     changed();
 }
 
+// [SECTION] Presses
+
 void Element::addPressHandler(const HandlerKey& key, std::function<void(const Press&)> handler)
 {
     if (hasPressHandler(key))
@@ -310,6 +326,8 @@ Element* Element::hitTest(Point point)
         return this;
     return nullptr;
 }
+
+// [SECTION] Drawing
 
 std::optional<Rect> Element::coverRect(const Element& child, bool forGood)
 {
@@ -421,6 +439,8 @@ void Element::paintContent(QPainter& painter) const
         painter.restore();
     }
 }
+
+// [SECTION] Notices
 
 void Element::graphicChanged()
 {

@@ -1,3 +1,8 @@
+// VideoElement, in the order of its sections (each opens with a [SECTION] line):
+//   Frames        upright turns, formats and spans of a frame
+//   VideoGraphic  drawing a frame, prepared or turned
+//   VideoElement  placement, turn and the frames set
+
 #include "platform/display/video/VideoElement.h"
 
 #include "platform/display/tree/Stage.h"
@@ -17,6 +22,8 @@ struct VideoElement::Turned {
     bool current = false; // whether the image holds the current frame
     QImage image; // a buffer of its own, reused from frame to frame
 };
+
+// [SECTION] Frames
 
 namespace {
 
@@ -96,6 +103,8 @@ double spanOf(const QTransform& t)
 constexpr double FULL_SIZE_SPAN = 1.1;
 
 }
+
+// [SECTION] VideoGraphic
 
 class VideoElement::VideoGraphic final : public Graphic {
 public:
@@ -183,6 +192,8 @@ private:
 
     VideoElement& _owner;
 };
+
+// [SECTION] VideoElement
 
 VideoElement::VideoElement(int width, int height, std::string name)
     : Element(std::move(name))
