@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the catalogues against the sources: what lupdate finds in src/ and in the artwork's
 words (words.py) is exactly what each catalogue holds, every message has a finished translation,
-and a translation keeps its message's placeholders (%1, %2).
+a translation keeps its message's placeholders (%1, %2), and its language's typography (the
+ellipsis character; in French a narrow no-break space before ? ! : ;).
 
     check.py LUPDATE ROOT      ROOT is the repository; exits 1 on any problem
 
@@ -26,6 +27,17 @@ def messages(path):
             key = (name, message.findtext("source"), message.findtext("comment"))
             out[key] = message.find("translation")
     return out
+
+
+def typography(language, text):
+    """What a language's own typography forbids in `text`: three full stops for an ellipsis anywhere,
+    and in French a plain or no space before ? ! : ; (French sets a narrow no-break space)."""
+    faults = []
+    if "..." in text:
+        faults.append("writes '...' for the ellipsis '\u2026'")
+    if language == "fr" and re.search(r"(^|[^\u202f])[?!:;]", re.sub(r"https?://\S+|%\d", "", text)):
+        faults.append("wants a narrow no-break space (U+202F) before ? ! : ;")
+    return faults
 
 
 def described(key):
@@ -62,6 +74,9 @@ def main(argv):
                 continue
             if sorted(re.findall(r"%\d", key[1])) != sorted(re.findall(r"%\d", translation.text)):
                 problems.append("%s: %s loses or adds a placeholder" % (language, described(key)))
+            # The desktop entry's keywords are a list apart by semicolons, not a sentence.
+            text = translation.text.replace(";", "") if key[0] == "desktop" else translation.text
+            problems += ["%s: %s %s" % (language, described(key), fault) for fault in typography(language, text)]
     for problem in problems:
         print(problem)
     if problems:

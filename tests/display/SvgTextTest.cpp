@@ -1,15 +1,20 @@
 #include "platform/display/tree/Element.h"
 #include "platform/display/tree/Render.h"
 #include "platform/display/drawing/SvgGraphic.h"
+#include "platform/display/drawing/SvgLayers.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace display;
 
@@ -139,6 +144,80 @@ TEST(SvgText, aFrameWithoutWordsIsTheRenderersOwn)
 {
     const Drawn drawn = draw({}, "", 0.703125, {}, R"svg(  <circle cx="40" cy="40" r="30" fill="#FF7AB8" opacity="0.5"/>)svg");
     EXPECT_TRUE(drawn.ours == drawn.renderers);
+}
+
+
+// Words too wide for their room take as few of the lines it holds as fit, at their own size:
+// between words where the language has spaces, the lines about even; Chinese only at the
+// zero-width spaces between its words, each line filled as far as the room goes, and never with
+// closing punctuation at a line's start. Words with lines of their own keep them.
+TEST(SvgText, wordsTooWideForTheirRoomBreakOnlyWhereTheirWordsEnd)
+{
+    registerFonts();
+    struct Case {
+        const char* what;
+        const char* words;
+        double room;
+        int maxLines;
+        int lines; // how many the layout makes
+    };
+    const Case cases[] = {
+        { "spaces, two lines of three held", "Nine lives, zero regrets and always the last word", 300, 3, 2 },
+        { "fits: one line", "Nine lives", 300, 3, 1 },
+        { "lines of its own", "Nine lives,\nzero regrets", 300, 3, 2 },
+        { "Chinese at its marks", "\u4e5d\u6761\u547d\uff0c\u200b\u96f6\u540e\u6094\uff0c\u200b\u6700\u540e\u200b\u4e00\u53e5\u200b\u603b\u662f\u200b\u4f60\u8bf4\u3002", 200, 3, 2 },
+        { "no break before closing punctuation", "\u4f60\u597d\u4f60\u597d\u200b\u4f60\u597d\u200b\uff0c\u4e16\u754c\u200b\u4e16\u754c", 150, 3, 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextRun run;
+        run.words = c.words;
+        run.size = 20;
+        run.lineStep = 27;
+        run.family = "DejaVu Sans";
+        run.room = c.room;
+        run.maxLines = c.maxLines;
+        const SvgLayers::Layout laid = SvgLayers::layout(run);
+        EXPECT_EQ(laid.lines.size(), c.lines);
+        EXPECT_EQ(laid.size, 20) << "drawn at its own size";
+        QFont font;
+        font.setFamilies({ "DejaVu Sans", "Noto Sans CJK SC", "Droid Sans Fallback" });
+        font.setPixelSize(20);
+        const QFontMetricsF metrics(font);
+        const QString words = QString::fromUtf8(c.words);
+        const bool marked = words.contains(QChar(0x200B));
+        // Where each of the marked words ends in the words as drawn.
+        std::vector<qsizetype> ends;
+        for (qsizetype at = 0, drawn = 0; at <= words.size(); ++at) {
+            const bool closing = at + 1 < words.size() && (words[at + 1] == u'\uff0c' || words[at + 1] == u'\u3002');
+            if (at == words.size() || (words[at] == QChar(0x200B) && !closing))
+                ends.push_back(drawn);
+            else if (words[at] != QChar(0x200B))
+                ++drawn;
+        }
+        QString rest = QString(words).remove(QChar(0x200B)).replace(u'\n', u' ');
+        const QString all = rest;
+        qsizetype start = 0;
+        for (qsizetype k = 0; k < laid.lines.size(); ++k) {
+            const QString& line = laid.lines[k];
+            EXPECT_LE(metrics.horizontalAdvance(line), c.room + 0.5) << line.toStdString();
+            EXPECT_FALSE(line.startsWith(u'\uff0c') || line.startsWith(u'\u3002')) << "a line starts with closing punctuation";
+            EXPECT_FALSE(line.contains(QChar(0x200B))) << "the marks draw nothing";
+            while (start < all.size() && all[start] == u' ')
+                ++start;
+            ASSERT_EQ(all.mid(start, line.size()), line) << "the lines are the words in order";
+            const qsizetype end = start + line.size();
+            if (marked) {
+                EXPECT_NE(std::find(ends.begin(), ends.end(), end), ends.end()) << line.toStdString() << " ends inside a word";
+                const auto next = std::upper_bound(ends.begin(), ends.end(), end);
+                if (k + 1 < laid.lines.size() && next != ends.end())
+                    EXPECT_GT(metrics.horizontalAdvance(all.mid(start, *next - start)), c.room) << "the next word would have fitted on " << line.toStdString();
+            }
+            start = end;
+        }
+        rest = all.mid(start);
+        EXPECT_TRUE(rest.trimmed().isEmpty()) << "nothing is left out: " << rest.toStdString();
+    }
 }
 
 }
