@@ -668,7 +668,8 @@ scanBtn frame 1</extracomment>
         <source>Just for fun. No photo leaves your phone.</source>
         <comment>svg/background1.svg</comment>
         <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>纯属娱乐，照片不会离开你的手机。</translation>
+        <translatorcomment>Lines break between words only (zero-width spaces), never inside one.</translatorcomment>
+        <translation>纯属​娱乐，​照片​不会​离开​你的​手机。</translation>
     </message>
     <message>
         <source>Enjoying scanbooth?</source>
@@ -743,7 +744,8 @@ helps more creatures get found.</source>
 and try again.</source>
         <comment>svg/scanBtn-02.svg</comment>
         <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>在光线好的地方对着镜头，再试一次。</translation>
+        <translatorcomment>Lines break between words only (zero-width spaces), never inside one.</translatorcomment>
+        <translation>在光线​好的​地方​对着​镜头，​再试​一次。</translation>
     </message>
     <message>
         <source>SCANNING</source>

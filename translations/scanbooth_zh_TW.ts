@@ -667,7 +667,8 @@ scanBtn frame 1</extracomment>
         <source>Just for fun. No photo leaves your phone.</source>
         <comment>svg/background1.svg</comment>
         <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>純屬好玩，照片不會離開你的手機。</translation>
+        <translatorcomment>Lines break between words only (zero-width spaces), never inside one.</translatorcomment>
+        <translation>純屬​好玩，​照片​不會​離開​你的​手機。</translation>
     </message>
     <message>
         <source>Enjoying scanbooth?</source>
@@ -742,7 +743,8 @@ helps more creatures get found.</source>
 and try again.</source>
         <comment>svg/scanBtn-02.svg</comment>
         <extracomment>up to 2 lines, broken where the words allow</extracomment>
-        <translation>在光線好的地方對著鏡頭，再試一次。</translation>
+        <translatorcomment>Lines break between words only (zero-width spaces), never inside one.</translatorcomment>
+        <translation>在光線​好的​地方​對著​鏡頭，​再試​一次。</translation>
     </message>
     <message>
         <source>SCANNING</source>
