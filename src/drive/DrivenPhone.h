@@ -25,6 +25,7 @@ struct Artwork;
 }
 namespace qtplatform {
 class WindowGallery;
+class WindowSheet;
 }
 namespace sim {
 class ScriptedCameraRoll;
@@ -55,8 +56,9 @@ public:
     virtual const display::Stage& stage() const = 0;
     virtual const scene::Artwork& artwork() const = 0;
     virtual const std::optional<std::string>& interstitialTag() const = 0;
-    // The picker's gallery over the display, or null.
+    // The picker's gallery and the share sheet over the display, or null.
     virtual const qtplatform::WindowGallery* gallery() const = 0;
+    virtual const qtplatform::WindowSheet* sheet() const = 0;
     virtual const audio::MixerSoundSystem& sounds() const = 0;
     virtual std::optional<int64_t> virtualNow() const = 0;
     // The whole display as the window shows it, in the screen's pixels.

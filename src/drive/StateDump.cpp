@@ -9,6 +9,7 @@
 #include "platform/display/tree/Stage.h"
 #include "platform/display/video/VideoElement.h"
 #include "platform/qt/picker/WindowGallery.h"
+#include "platform/qt/share/WindowSheet.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
 
@@ -80,12 +81,26 @@ QJsonArray pictureAreaJson(const app::Main& main)
     return area;
 }
 
+QJsonObject partJson(const QString& name, const QRectF& r)
+{
+    return { { "name", name }, { "x", r.x() }, { "y", r.y() }, { "w", r.width() }, { "h", r.height() } };
+}
+
+QJsonObject sheetJson(const qtplatform::WindowSheet& sheet)
+{
+    QJsonArray buttons;
+    for (const qtplatform::WindowSheet::Part& part : sheet.parts()) {
+        if (part.role == qtplatform::WindowSheet::PartRole::Button)
+            buttons.append(partJson(part.name, part.rect));
+    }
+    return { { "buttons", buttons }, { "status", sheet.actions().status() } };
+}
+
 QJsonObject galleryJson(const qtplatform::WindowGallery& gallery)
 {
     QJsonArray pictures, buttons;
     for (const qtplatform::WindowGallery::Part& part : gallery.parts()) {
-        const QJsonObject shown { { "name", part.name }, { "x", part.rect.x() }, { "y", part.rect.y() }, { "w", part.rect.width() },
-            { "h", part.rect.height() } };
+        const QJsonObject shown = partJson(part.name, part.rect);
         if (part.role == qtplatform::WindowGallery::PartRole::Thumbnail)
             pictures.append(shown);
         else if (part.role == qtplatform::WindowGallery::PartRole::Button)
@@ -120,12 +135,14 @@ std::string stateDump(const DumpSources& s)
         root["time"] = qint64(*s.time);
     if (s.gallery)
         root["gallery"] = galleryJson(*s.gallery);
+    if (s.sheet)
+        root["sheet"] = sheetJson(*s.sheet);
     return QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString();
 }
 
 std::string stateDump(DrivenPhone& host)
 {
-    return stateDump({ host.main(), host.stage(), host.artwork(), host.sounds(), host.interstitialTag(), host.virtualNow(), host.gallery() });
+    return stateDump({ host.main(), host.stage(), host.artwork(), host.sounds(), host.interstitialTag(), host.virtualNow(), host.gallery(), host.sheet() });
 }
 
 }

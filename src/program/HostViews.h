@@ -58,6 +58,7 @@ public:
     const scene::Artwork& artwork() const override { return _host.artwork(); }
     const std::optional<std::string>& interstitialTag() const override { return _host.interstitialTag(); }
     const qtplatform::WindowGallery* gallery() const override { return _host.gallery(); }
+    const qtplatform::WindowSheet* sheet() const override { return _host.sheet(); }
     const audio::MixerSoundSystem& sounds() const override { return _host.sounds(); }
     std::optional<int64_t> virtualNow() const override { return _host.virtualNow(); }
     QImage renderDisplay() const override { return _host.renderDisplay(); }

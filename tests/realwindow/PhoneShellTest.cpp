@@ -13,6 +13,7 @@
 #include "ChildProcess.h"
 #include "PhocServer.h"
 #include "PixelDifference.h"
+#include "PrivateBus.h"
 #include "PulseServer.h"
 #include "ScriptedApp.h"
 #include "Skipping.h"
@@ -20,13 +21,14 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -37,6 +39,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -71,9 +75,11 @@ protected:
 
     // Its Wayland requests are logged on its standard error, read by fullScreenRequests(). Its
     // pictures folder is the test's own.
-    void startApp(const QStringList& more = {})
+    void startApp(const QStringList& more = {}, const QString& bus = {})
     {
         QProcessEnvironment environment = _phoc.clientEnvironment();
+        if (!bus.isEmpty())
+            environment.insert("DBUS_SESSION_BUS_ADDRESS", bus);
         environment.insert("WAYLAND_DEBUG", "1");
         environment.insert("XDG_PICTURES_DIR", _pictures.path());
         _app.start(environment,
@@ -348,6 +354,74 @@ TEST_F(PhoneShell, theGalleryPlacesAPictureByKeys)
     while (columns < shown.size() && shown[columns].toObject()["y"] == shown[0].toObject()["y"])
         ++columns;
     EXPECT_EQ(placedWidth(), 100 + 10 * (11 - 1 - columns)) << "another picture than the one the keys reached";
+}
+
+// The share sheet's two sends on the phone's shell, against a portal of the test's own on a
+// private bus: each button is there because the portal has its interface, and each hands the
+// portal the one picture the share saved.
+TEST_F(PhoneShell, theSheetSendsThePictureByEmailAndOpensItWithAChosenProgram)
+{
+    const QString python = testsupport::pythonWithDbus();
+    if (python.isEmpty())
+        SKIP_WHERE_MISSING() << "python3-dbus or python3-gi is not installed";
+    testsupport::PrivateBus bus;
+    if (const QString why = bus.start(); !why.isEmpty())
+        SKIP_WHERE_MISSING() << why.toStdString();
+    QTemporaryDir scratch;
+    const QString record = scratch.filePath("asked.jsonl");
+    QProcess portal;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    portal.setProcessEnvironment(environment);
+    portal.start(python, { FAKE_SEND_PORTAL, record, "0" });
+    ASSERT_TRUE(portal.waitForReadyRead(WAIT_MS)) << portal.readAllStandardError().toStdString();
+    const std::unique_ptr<QProcess, std::function<void(QProcess*)>> stop(&portal, [](QProcess* p) {
+        p->kill();
+        p->waitForFinished();
+    });
+
+    startApp({}, bus.address());
+    ASSERT_TRUE(waitFor([&] { return maximized(); }));
+    press("maleBtn");
+    press("makeBtn");
+    press("scanBtn");
+    _app.write("wait 21000\n");
+    ASSERT_TRUE(waitFor([&] { return _state["elements"].toObject()["shareBtn"].toObject()["shown"].toBool(); })) << "no result";
+    press("shareBtn");
+    ASSERT_TRUE(waitFor([&] { return _state.contains("sheet"); })) << "no sheet in the window";
+    auto buttonCentre = [&](const QString& name) -> std::optional<QPointF> {
+        for (const QJsonValue& value : _state["sheet"].toObject()["buttons"].toArray()) {
+            const QJsonObject b = value.toObject();
+            if (b["name"].toString() == name)
+                return QPointF(b["x"].toDouble() + b["w"].toDouble() / 2, b["y"].toDouble() + b["h"].toDouble() / 2);
+        }
+        return std::nullopt;
+    };
+    const std::optional<QPointF> email = buttonCentre("Send by e-mail");
+    const std::optional<QPointF> openWith = buttonCentre("Open with…");
+    ASSERT_TRUE(email && openWith) << "the portal's sends are not offered";
+    tapDisplay(*email);
+    ASSERT_TRUE(waitFor([&] { return _state["sheet"].toObject()["status"].toString().startsWith("Handed"); }))
+        << _state["sheet"].toObject()["status"].toString().toStdString();
+    tapDisplay(*openWith);
+    ASSERT_TRUE(waitFor([&] { return _state["sheet"].toObject()["status"].toString() == "Handed the picture to the program you chose."; }))
+        << _state["sheet"].toObject()["status"].toString().toStdString();
+
+    QFile asked(record);
+    ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = asked.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    const QJsonObject mail = QJsonDocument::fromJson(lines[0]).object();
+    const QJsonObject open = QJsonDocument::fromJson(lines[1]).object();
+    EXPECT_EQ(mail["method"].toString().toStdString(), "ComposeEmail");
+    EXPECT_TRUE(mail["body"].toString().startsWith("Hey! Check this great app out.")) << mail["body"].toString().toStdString();
+    EXPECT_EQ(open["method"].toString().toStdString(), "OpenFile");
+    EXPECT_TRUE(open["ask"].toBool());
+    const QString sent = mail["files"].toArray()[0].toObject()["path"].toString();
+    EXPECT_TRUE(sent.startsWith(_pictures.path())) << sent.toStdString() << " is not in the pictures folder";
+    EXPECT_TRUE(mail["files"].toArray()[0].toObject()["png"].toBool());
+    EXPECT_EQ(open["files"].toArray()[0].toObject()["path"].toString(), sent) << "Open with wrote another copy";
+    EXPECT_EQ(QDir(_pictures.path()).entryList({ "scanbooth-*" }, QDir::Files).size(), 1);
 }
 
 TEST_F(PhoneShell, turnedOnItsSideAndBackShowsEveryControl)

@@ -27,24 +27,12 @@ constexpr int START_TIMEOUT_MS = 15000;
 constexpr int SETTLE_MS = 300;
 constexpr int ANSWER_DEADLINE_MS = 15000;
 
-// A Python that can speak D-Bus with a GLib main loop, as the fake portal does.
-QString pythonWithDbus()
-{
-    for (const QString& candidate : { QString("/usr/bin/python3"), QStandardPaths::findExecutable("python3") }) {
-        if (candidate.isEmpty())
-            continue;
-        ChildResult probe = runChild(candidate, { "-c", "import dbus, dbus.mainloop.glib; from gi.repository import GLib" }, QProcessEnvironment::systemEnvironment(), START_TIMEOUT_MS);
-        if (probe.exitCode == 0)
-            return candidate;
-    }
-    return {};
-}
 
 class PortalPicker : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString python = pythonWithDbus();
+        const QString python = testsupport::pythonWithDbus();
         if (python.isEmpty())
             SKIP_WHERE_MISSING() << "python3-dbus or python3-gi is not installed";
         if (const QString why = _x.start("720x1280"); !why.isEmpty())

@@ -27,20 +27,6 @@ using qtplatform::SendOutcome;
 
 constexpr int START_TIMEOUT_MS = 15000;
 
-// A Python that speaks D-Bus with a GLib main loop, as the fake portal does: the system's own,
-// which the distribution's python3-dbus and python3-gi are installed for.
-QString pythonWithDbus()
-{
-    for (const QString& candidate : { QString("/usr/bin/python3"), QStandardPaths::findExecutable("python3") }) {
-        if (candidate.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(candidate, { "-c", "import dbus, dbus.mainloop.glib; from gi.repository import GLib" });
-        if (probe.waitForFinished(START_TIMEOUT_MS) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return candidate;
-    }
-    return {};
-}
 
 class PortalSendTest : public testing::Test {
 protected:
@@ -61,7 +47,7 @@ protected:
 
     void SetUp() override
     {
-        _python = pythonWithDbus();
+        _python = testsupport::pythonWithDbus();
         if (_python.isEmpty())
             SKIP_WHERE_MISSING() << "python3-dbus or python3-gi is not installed";
         if (!_busFailure.isEmpty())

@@ -74,4 +74,17 @@ void PrivateBus::stop()
     }
 }
 
+QString pythonWithDbus()
+{
+    for (const QString& candidate : { QString("/usr/bin/python3"), QStandardPaths::findExecutable("python3") }) {
+        if (candidate.isEmpty())
+            continue;
+        QProcess probe;
+        probe.start(candidate, { "-c", "import dbus, dbus.mainloop.glib; from gi.repository import GLib" });
+        if (probe.waitForFinished(START_TIMEOUT_MS) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return candidate;
+    }
+    return {};
+}
+
 }

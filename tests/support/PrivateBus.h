@@ -35,6 +35,10 @@ private:
     QString _address;
 };
 
+// A Python that speaks D-Bus with a GLib main loop, as the tests' fake portals on such a bus do:
+// the system's own, which the distribution's python3-dbus and python3-gi are for; empty without.
+QString pythonWithDbus();
+
 // The configuration such a bus reads: a session bus on `listen`, open to its user, with no
 // service folders.
 QString privateBusConfiguration(const QString& listen);

@@ -54,6 +54,7 @@ public:
     double textSize() const { return _textSize; }
 
     ShareSheetActions& actions() { return _actions; }
+    const ShareSheetActions& actions() const { return _actions; }
     // Where a named button lies, for tests; an empty rectangle for another name.
     QRectF buttonRect(const QString& name) const;
 
