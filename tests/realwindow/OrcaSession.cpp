@@ -111,11 +111,28 @@ QString OrcaSession::start(const QProcessEnvironment& bus, const QString& folder
         return "cannot write Orca's settings";
     customizations.close();
 
-    _orca.setProcessEnvironment(_env);
+    // Orca asks pgrep for every process named orca of its user on the machine: it refuses to start
+    // beside one and, when ended, kills them all. The test's Orca is its session's only one, so
+    // its pgrep finds none, and it runs under its interpreter's name, which others' do not find.
+    QDir(folder).mkpath("bin");
+    QFile pgrep(folder + "/bin/pgrep");
+    if (!pgrep.open(QIODevice::WriteOnly) || pgrep.write("#!/bin/sh\nexit 1\n") < 0)
+        return "cannot write Orca's pgrep";
+    pgrep.close();
+    pgrep.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile script(orca);
+    QString interpreter;
+    if (script.open(QIODevice::ReadOnly))
+        interpreter = QString::fromLocal8Bit(script.readLine()).trimmed();
+    if (!interpreter.startsWith("#!"))
+        return "Orca is not a script: " + orca;
+    QProcessEnvironment orcaEnv = _env;
+    orcaEnv.insert("PATH", folder + "/bin:" + _env.value("PATH"));
+    _orca.setProcessEnvironment(orcaEnv);
     _orca.setProcessChannelMode(QProcess::MergedChannels);
     _orca.setStandardOutputFile(folder + "/orca.out");
     _log.setFileName(folder + "/orca.log");
-    _orca.start(orca, { "--user-prefs", folder + "/prefs", "--debug-file", _log.fileName() });
+    _orca.start(interpreter.mid(2).trimmed(), { orca, "--user-prefs", folder + "/prefs", "--debug-file", _log.fileName() });
     waited.restart();
     while (waited.elapsed() < ORCA_START_TIMEOUT_MS && _orca.state() != QProcess::NotRunning) {
         poll();

@@ -36,5 +36,5 @@ inline int exitCodeOf(int allTestsResult)
 #define SKIP_WHERE_MISSING()                                                                                                   \
     return ::testing::internal::AssertHelper(::testsupport::underCI() ? ::testing::TestPartResult::kFatalFailure             \
                                                                       : ::testing::TestPartResult::kSkip,                    \
-               __FILE__, __LINE__, ::testsupport::underCI() ? "missing under CI, where make deps installs it: " : "") \
+               __FILE__, __LINE__, ::testsupport::underCI() ? "cannot run here, which fails under CI: " : "") \
         = ::testing::Message()
