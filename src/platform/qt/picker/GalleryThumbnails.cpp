@@ -23,9 +23,10 @@ ThumbnailDecode boundedThumbnailDecode()
 {
     return [](const std::string& path, int side, const std::atomic<bool>* cancelled) -> platform::Result<QImage> {
         // The decoder bounds the longer side; twice the thumbnail's leaves the shorter side of a
-        // 2:1 panorama as wide as the square cut from it.
+        // 2:1 panorama as wide as the square cut from it. Never a whole decode: a JPEG's own
+        // thumbnail where it is large enough, else its DCT scaling; PNG and WebP shrunk as read.
         const pictures::PictureDecoder decoder(2 * side);
-        pictures::DecodedPicture decoded = decoder.decodeFile(path, cancelled);
+        pictures::DecodedPicture decoded = decoder.thumbnailOfFile(path, cancelled);
         if (!decoded)
             return platform::Failure { decoded.error() };
         return decoded->image;

@@ -4,13 +4,13 @@
 //   Supports  square thumbnails of a given side in pixels, cut from the middle of the picture;
 //             decodes asked in the order given (the ones on view first), those no longer asked for
 //             dropped before they start; two decodes at a time on threads of their own; each
-//             within the picture decoder's budget, at most a bounded size (JPEG through libjpeg's
-//             DCT scaling, PNG shrunk row by row: never a full-size decode); a bounded number kept,
+//             the picture decoder's thumbnail within its budget (a JPEG's own EXIF thumbnail when
+//             large enough, else its DCT scaling; PNG and WebP shrunk as read: never a full-size
+//             decode); a bounded number kept,
 //             those furthest from the ones asked for let go first; a failure kept as one, so a
 //             broken file is not decoded again and again; everything still running called off
 //             when the set goes
-//   Not       EXIF thumbnails (the decoder's own choice, behind ThumbnailDecode), or decoding again
-//             for a side that grew
+//   Not       decoding again for a side that grew
 
 #include "platform/Result.h"
 
@@ -33,7 +33,7 @@ namespace qtplatform {
 // turns true when the thumbnail is no longer wanted.
 using ThumbnailDecode = std::function<platform::Result<QImage>(const std::string& path, int side, const std::atomic<bool>* cancelled)>;
 
-// The picture decoder (PictureDecoder.h) bounded to a little over the thumbnail's side.
+// The picture decoder's thumbnail (PictureDecoder.h), bounded to twice the thumbnail's side.
 ThumbnailDecode boundedThumbnailDecode();
 
 // The square of `side` pixels cut from the middle of `picture`, scaled smoothly.
