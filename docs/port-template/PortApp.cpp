@@ -6,13 +6,10 @@
 
 namespace port {
 
-platform::Result<std::unique_ptr<PortApp>> PortApp::start()
+platform::Result<std::unique_ptr<PortApp>> PortApp::start(std::unique_ptr<platform::Timers> timers)
 {
-    scene::ArtworkLoad load = scene::loadArtwork(scene::builtInArtworkFiles());
-    if (!load)
-        return platform::Failure { load.error() };
-    std::unique_ptr<PortApp> app(new PortApp());
-    app->_artwork = std::move(*load);
+    std::unique_ptr<PortApp> app(new PortApp(std::move(timers)));
+    TRY_ASSIGN(app->_artwork, scene::loadArtwork(scene::builtInArtworkFiles()));
     app->_builder = std::make_unique<scene::SceneBuilder>(*app->_artwork);
     share::registerAppClasses(*app->_builder, app->_backends.appClassServices());
     app->_stage = std::make_unique<display::Stage>(app->_artwork->stageWidth, app->_artwork->stageHeight);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The app on a port's backends: the built-in artwork, the scene made from it, and Main on a display
-// of the artwork's stage. A port's window draws `stage()` (display::drawInto, or its own painter
-// through display::render) and sends each press to `stage().press()` in stage units.
+// of the artwork's stage. A port's window (PortWindow.h) draws `stage()` and sends each press to
+// `stage().press()` in stage units.
 
 #include "PortBackends.h"
 #include "platform/Result.h"
@@ -21,8 +21,9 @@ namespace port {
 
 class PortApp {
 public:
-    // The app started on the backends, or one line saying why the artwork would not load.
-    static platform::Result<std::unique_ptr<PortApp>> start();
+    // The app started on the backends, or one line saying why the artwork would not load; `timers`
+    // replaces the null timers (a test's virtual clock).
+    static platform::Result<std::unique_ptr<PortApp>> start(std::unique_ptr<platform::Timers> timers = nullptr);
     ~PortApp();
 
     PortBackends& backends() { return _backends; }
@@ -30,7 +31,10 @@ public:
     app::Main& main() { return *_main; }
 
 private:
-    PortApp() = default;
+    explicit PortApp(std::unique_ptr<platform::Timers> timers)
+        : _backends(std::move(timers))
+    {
+    }
 
     PortBackends _backends;
     std::unique_ptr<scene::Artwork> _artwork;

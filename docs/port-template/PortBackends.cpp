@@ -2,17 +2,16 @@
 
 namespace port {
 
-PortBackends::PortBackends()
+PortBackends::PortBackends(std::unique_ptr<platform::Timers> timers)
     // PORT: the platform's timers on the app's thread (a Handler on Android, a dispatch source or
     // CFRunLoopTimer on iOS), with the clock they count in.
-    : _timers(std::make_unique<platform::NullTimers>())
+    : _timers(timers ? std::move(timers) : std::make_unique<platform::NullTimers>())
     // PORT: any uniform source; a seeded one replays a run.
     , _random(std::make_unique<platform::NullRandom>())
     // PORT: the mixer of platform/audio (MixerSoundSystem) pulled by the platform's audio output.
     , _sounds(std::make_unique<platform::NoSoundSystem>())
-    // PORT: a FedLifecycle fed from the platform's foreground notices (onPause / onResume,
-    // UIApplication's will-resign-active / did-become-active).
-    , _lifecycle(std::make_unique<platform::NoLifecycle>())
+    // Fed by the window (PortWindow) from the platform's foreground notices.
+    , _lifecycle(std::make_unique<platform::FedLifecycle>())
     // PORT: the system's language code ("en", "zh-TW") and manufacturer text.
     , _device(std::make_unique<platform::FixedDeviceInfo>())
     // PORT: the platform's log (logcat, os_log).

@@ -18,7 +18,8 @@
 //   share       platform/ShareService.h   the system's share sheet
 //
 // With nothing but these nulls the app runs: both screens, their presses, the rate prompt; no
-// timer fires, so a scan waits at its first step. PortApp.h puts the app on them.
+// timer fires, so a scan waits at its first step until a port's timers (or a test's clock) run.
+// PortApp.h puts the app on them; PortWindow.h shows it.
 
 #include "app/Main.h"
 #include "platform/AdService.h"
@@ -41,19 +42,20 @@ namespace port {
 
 class PortBackends {
 public:
-    PortBackends();
+    // `timers` replaces the null timers (null: keep them).
+    explicit PortBackends(std::unique_ptr<platform::Timers> timers = nullptr);
 
     app::MainServices mainServices();
     share::AppClassServices appClassServices();
 
-    // A port's window feeds the lifecycle (its own backend, where the null has no notices to give).
-    platform::Lifecycle& lifecycle() { return *_lifecycle; }
+    // A port's window feeds the lifecycle.
+    platform::FedLifecycle& lifecycle() { return *_lifecycle; }
 
 private:
     std::unique_ptr<platform::Timers> _timers;
     std::unique_ptr<platform::Random> _random;
     std::unique_ptr<platform::SoundSystem> _sounds;
-    std::unique_ptr<platform::Lifecycle> _lifecycle;
+    std::unique_ptr<platform::FedLifecycle> _lifecycle;
     std::unique_ptr<platform::DeviceInfo> _device;
     std::unique_ptr<platform::DebugLog> _log;
     std::unique_ptr<platform::Browser> _browser;

@@ -2,21 +2,26 @@
 // the null backends a port starts from.
 
 #include "PortApp.h"
+#include "PortWindow.h"
 
 #include "platform/display/tree/Clip.h"
 #include "platform/display/tree/ElementPath.h"
 #include "platform/display/tree/Stage.h"
+#include "platform/sim/VirtualClock.h"
 #include "scene/Catalogue.h"
 
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 namespace {
 
 class PortTemplate : public testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { startOn(nullptr); }
+    void startOn(std::unique_ptr<platform::Timers> timers)
     {
-        auto started = port::PortApp::start();
+        auto started = port::PortApp::start(std::move(timers));
         ASSERT_TRUE(started) << started.error();
         app = std::move(*started);
     }
@@ -72,6 +77,38 @@ TEST_F(PortTemplate, theRatePromptOpensAndClosesEitherWay)
         EXPECT_FALSE(shown("feedback.feedbackMenu")) << answer;
     }
     EXPECT_EQ(app->main().currentFrame(), scene::GENDER_SCREEN);
+}
+
+// A port's timers are all a scan needs to reach its result: the tour on the template's nulls fails
+// unless the scan shows one.
+TEST_F(PortTemplate, aScanOnThePortsTimersEndsOnAResult)
+{
+    auto clock = std::make_unique<sim::VirtualClock>();
+    sim::VirtualClock& time = *clock;
+    app.reset();
+    startOn(std::move(clock));
+    press("femaleBtn");
+    time.advance(400);
+    press("makeBtn");
+    ASSERT_TRUE(shown("scanBtn"));
+    press("scanBtn");
+    time.advance(20000);
+    EXPECT_EQ(app->main().currentFrame(), scene::PHOTO_SCREEN);
+    EXPECT_TRUE(shown("shareBtn")) << "the scan showed no result";
+    EXPECT_TRUE(shown("newBtn"));
+}
+
+// The window template shows the display and sends a press where the finger is.
+TEST_F(PortTemplate, theWindowTakesAPressToTheDisplay)
+{
+    port::PortWindow window(*app);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    display::Element* male = element("maleBtn");
+    ASSERT_TRUE(male);
+    const display::Rect r = male->transformTo(nullptr).mapRect(male->contentBounds());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(int(r.x + r.w / 2), int(r.y + r.h / 2)));
+    EXPECT_EQ(app->main().currentFrame(), scene::PHOTO_SCREEN);
 }
 
 }
