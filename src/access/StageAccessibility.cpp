@@ -378,7 +378,6 @@ StageAccessibility::StageAccessibility(QWidget& window, AccessedStage& stage)
     _refresh.setSingleShot(true);
     _refresh.setInterval(0);
     connect(&_refresh, &QTimer::timeout, this, &StageAccessibility::refresh);
-    refresh();
 }
 
 StageAccessibility::~StageAccessibility()
@@ -589,7 +588,7 @@ void StageAccessibility::revealFocused()
     // The gallery scrolls a thumbnail the focus came to into view; read again at once, so the ring
     // and the screen reader find it where it now is.
     const AccessibleNode* focused = _focus.focused();
-    if (!focused || !tree().gridColumns > 0 || focused->part <= 0)
+    if (!focused || tree().gridColumns <= 0 || focused->part <= 0)
         return;
     const display::Rect before = focused->rect;
     const display::Rect now = _stage.revealInGallery(focused->part - 1);

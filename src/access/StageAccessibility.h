@@ -42,7 +42,8 @@ namespace host {
 class StageAccessibility final : public QObject {
 public:
     // For `window`, which shows `stage`. Make it before the window is shown: Qt keeps the first
-    // interface it is asked for.
+    // interface it is asked for. The display is first read when a refresh is asked for; until then
+    // the window holds nothing.
     StageAccessibility(QWidget& window, AccessedStage& stage);
     ~StageAccessibility() override;
 

@@ -48,8 +48,12 @@ StageWindow::StageWindow(host::Host& host)
             refitSoon();
     });
     // Damage is drawn; only a change of the tree is read again by the accessibility layer, so a
-    // live video's frames cost it nothing.
-    host.stage().setStructureCallback([this] { _accessibility->scheduleRefresh(); });
+    // live video's frames cost it nothing. The first frame waits for nothing the tree holds: the
+    // layer first reads the display once that frame is drawn.
+    host.stage().setStructureCallback([this] {
+        if (_drawn)
+            _accessibility->scheduleRefresh();
+    });
     host.stage().setDirtyCallback([this](const display::Rect* area) {
         if (!area) {
             // A new screen of the app is drawn whole: the window takes the plan's state again.
@@ -275,6 +279,8 @@ void StageWindow::paintEvent(QPaintEvent*)
     _host.trace().line("frame");
     if (_firstFrame)
         std::exchange(_firstFrame, nullptr)();
+    if (!std::exchange(_drawn, true))
+        _accessibility->scheduleRefresh();
     // After the frame reached the surface, which happens once this paint returns.
     if (_launch && (_launchAsked || !_launch->empty()))
         QTimer::singleShot(0, this, [this, token = *_launch] { answerLaunch(token); });

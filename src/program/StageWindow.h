@@ -87,6 +87,7 @@ private:
     bool _launchAsked = false; // a launch to answer came before the first frame
     AccessedHost _accessed; // what the accessibility layer reads of the host
     std::unique_ptr<host::StageAccessibility> _accessibility;
+    bool _drawn = false; // the first frame was drawn, and the accessibility layer follows the display
     bool _watchingExposure = false;
     bool _fullScreenAsked = false; // --fullscreen, then F11
     bool _placed = false; // sized once; after that the size is the person's or the shell's

@@ -10,6 +10,7 @@
 #include "scene/Catalogue.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
 #include <QFile>
@@ -229,6 +230,24 @@ TEST_F(Accessibility, theWindowIsNamedAfterTheAppAndHoldsTheGenderScreensControl
         EXPECT_FALSE(find(text, screen)->state().focusable) << text << ": Tab stops at what can be pressed, and at the status";
     }
     EXPECT_EQ(male->actionInterface()->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+}
+
+// The first frame waits for nothing the tree holds: the window is drawn before the display is
+// read, and the tree is whole as soon as it is.
+TEST_F(Accessibility, theTreeIsReadOnceTheFirstFrameIsDrawn)
+{
+    _window.reset();
+    _window = std::make_unique<program::StageWindow>(*_host);
+    int readsAtFirstFrame = -1;
+    _window->setFirstFrameCallback([&] { readsAtFirstFrame = layer().reads(); });
+    EXPECT_EQ(layer().reads(), 0);
+    _window->show();
+    for (int turn = 0; turn < 1000 && layer().reads() == 0; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(readsAtFirstFrame, 0);
+    EXPECT_EQ(layer().reads(), 1);
+    ASSERT_NE(find("Male"), nullptr);
+    EXPECT_EQ(find("Male")->text(QAccessible::Description), "Choose male and go on to the photo");
 }
 
 TEST_F(Accessibility, aNodesRectangleIsItsElementOnTheScreen)
