@@ -188,6 +188,34 @@ namespace {
         EXPECT_EQ(arrivals, after);
     }
 
+    TEST(GalleryThumbnails, thoseScrolledFarAwayAreLetGoWithinTheirBytesAndComeBackWhenAskedAgain)
+    {
+        CountingDecode counting;
+        std::vector<std::string> paths;
+        for (int i = 0; i < 200; ++i)
+            paths.push_back("p" + std::to_string(i));
+        qtplatform::GalleryThumbnails thumbnails(paths, counting.decode(), {});
+        constexpr int SIDE = 400; // 640 KB a thumbnail
+        for (int first = 0; first < 200; first += 20) {
+            std::vector<int> screen;
+            for (int i = first; i < first + 20; ++i)
+                screen.push_back(i);
+            thumbnails.want(screen, SIDE);
+            thumbnails.settle();
+            for (int i : screen)
+                ASSERT_NE(thumbnails.image(i), nullptr) << "thumbnail " << i << " asked for is not there";
+        }
+        qsizetype kept = 0;
+        for (int i = 0; i < 200; ++i)
+            kept += thumbnails.image(i) ? thumbnails.image(i)->sizeInBytes() : 0;
+        EXPECT_LE(kept, qtplatform::GalleryThumbnails::KEPT_BYTES);
+        EXPECT_EQ(thumbnails.image(0), nullptr) << "the first screen, furthest away, is still held";
+        thumbnails.want({ 0 }, SIDE);
+        thumbnails.settle();
+        EXPECT_NE(thumbnails.image(0), nullptr);
+        EXPECT_EQ(counting.count("p0"), 2) << "let go, it is decoded again when it comes back";
+    }
+
     // A gallery of `count` pictures named p0.jpg ... over a 360x640 display, decoded by `decode`.
     struct GalleryRig {
         explicit GalleryRig(int count, qtplatform::ThumbnailDecode decode = CountingDecode().decode(), QSizeF size = QSizeF(360, 640))

@@ -102,9 +102,10 @@ void GalleryThumbnails::startNext()
 void GalleryThumbnails::finished(int index, platform::Result<QImage> result)
 {
     _running.erase(index);
-    if (result && !result->isNull())
+    if (result && !result->isNull()) {
+        _bytes += result->sizeInBytes();
         _images[index] = std::move(*result);
-    else
+    } else
         _failed[index] = true;
     trim();
     startNext();
@@ -114,7 +115,8 @@ void GalleryThumbnails::finished(int index, platform::Result<QImage> result)
 
 void GalleryThumbnails::trim()
 {
-    if (int(_images.size()) <= KEPT || _wanted.empty())
+    auto over = [this] { return int(_images.size()) > KEPT || _bytes > KEPT_BYTES; };
+    if (!over() || _wanted.empty())
         return;
     // Let go of the thumbnails furthest from the ones now wanted: those are scrolled furthest away.
     const int middle = _wanted.front();
@@ -123,10 +125,12 @@ void GalleryThumbnails::trim()
         held.push_back(index);
     std::sort(held.begin(), held.end(), [middle](int a, int b) { return std::abs(a - middle) > std::abs(b - middle); });
     for (int index : held) {
-        if (int(_images.size()) <= KEPT)
+        if (!over())
             break;
-        if (std::find(_wanted.begin(), _wanted.end(), index) == _wanted.end())
+        if (std::find(_wanted.begin(), _wanted.end(), index) == _wanted.end()) {
+            _bytes -= _images[index].sizeInBytes();
             _images.erase(index);
+        }
     }
 }
 

@@ -6,7 +6,7 @@
 //             dropped before they start; two decodes at a time on threads of their own; each
 //             the picture decoder's thumbnail within its budget (a JPEG's own EXIF thumbnail when
 //             large enough, else its DCT scaling; PNG and WebP shrunk as read: never a full-size
-//             decode); a bounded number kept,
+//             decode); a bounded number and size kept,
 //             those furthest from the ones asked for let go first; a failure kept as one, so a
 //             broken file is not decoded again and again; everything still running called off
 //             when the set goes
@@ -41,8 +41,10 @@ QImage squareThumbnail(const QImage& picture, int side);
 
 class GalleryThumbnails {
 public:
-    // At most this many thumbnails are kept: a few screens of them.
+    // At most this many thumbnails are kept, and this many bytes of them: a few screens' worth,
+    // which at a phone's scale of 3 is about 80 thumbnails.
     static constexpr int KEPT = 120;
+    static constexpr qsizetype KEPT_BYTES = qsizetype(32) << 20;
 
     // `arrived` runs on the app's thread whenever a thumbnail (or its failure) is in.
     GalleryThumbnails(std::vector<std::string> paths, ThumbnailDecode decode, std::function<void()> arrived);
@@ -77,6 +79,7 @@ private:
     std::vector<int> _wanted;
     std::map<int, int> _running; // index -> side
     std::map<int, QImage> _images;
+    qsizetype _bytes = 0; // of the images kept
     std::map<int, bool> _failed;
     int _side = 0;
     int _started = 0;
