@@ -23,6 +23,12 @@ int main()
         table.print();
         return 0;
     }
+    // BENCH_ONLY=start-up: only the launches against the bare windows.
+    if (const char* only = std::getenv("BENCH_ONLY"); only && std::string(only) == "start-up") {
+        measureStartUp(table);
+        table.print();
+        return 0;
+    }
     // BENCH_ONLY=first-frame: only the first frame from the press and the covered camera.
     if (const char* only = std::getenv("BENCH_ONLY"); only && std::string(only) == "first-frame") {
         measureFirstFrame(table);
