@@ -1,6 +1,6 @@
 // The gallery over the display.
 //   [layout]    sizes from the display's shorter side, the grid between the title and the buttons
-//   [drawing]   the panel, the title, the thumbnails clipped to the grid, the buttons
+//   [drawing]   the panel, the title, the thumbnails clipped to the grid, where the grid is, the buttons
 //   [input]     presses, drags, the wheel, revealing a thumbnail, closing
 //   [parts]     what the accessibility layer reads
 #include "platform/qt/picker/WindowGallery.h"
@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -103,8 +104,8 @@ void WindowGallery::layout()
 void WindowGallery::setScroll(double scroll)
 {
     const int rows = (int(_listing.pictures.size()) + _columns - 1) / _columns;
-    const double content = rows > 0 ? rows * (_cell + _gap) - _gap : 0;
-    _scroll = std::clamp(scroll, 0.0, std::max(0.0, content - _grid.height()));
+    _content = rows > 0 ? rows * (_cell + _gap) - _gap : 0;
+    _scroll = std::clamp(scroll, 0.0, std::max(0.0, _content - _grid.height()));
     askForThumbnails();
 }
 
@@ -164,6 +165,7 @@ void WindowGallery::draw(QPainter& painter) const
             drawThumbnail(painter, i);
     }
     painter.restore();
+    drawScrollBar(painter);
 
     drawPanelButtons(painter, _buttons, _textSize);
     painter.restore();
@@ -183,6 +185,20 @@ void WindowGallery::drawThumbnail(QPainter& painter, int picture) const
         painter.setFont(textFont(MIN_TEXT_SIZE * 0.85));
         painter.drawText(rect.adjusted(4, 4, -4, -4), Qt::TextWrapAnywhere | Qt::AlignCenter, _listing.pictures[size_t(picture)].name);
     }
+}
+
+void WindowGallery::drawScrollBar(QPainter& painter) const
+{
+    // Where the grid is in its pictures, in the margin at its right, while there are more than it
+    // holds.
+    if (_content <= _grid.height() || _grid.height() <= 0)
+        return;
+    const double length = std::max(24.0, _grid.height() * _grid.height() / _content);
+    const double top = _grid.top() + (_grid.height() - length) * _scroll / (_content - _grid.height());
+    const double width = std::max(2.0, (_size.width() - _grid.right()) / 4);
+    QPainterPath bar;
+    bar.addRoundedRect(QRectF(_grid.right() + width, top, width, length), width / 2, width / 2);
+    painter.fillPath(bar, QUIET_TEXT);
 }
 
 QString WindowGallery::emptyWords() const

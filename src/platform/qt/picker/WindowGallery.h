@@ -8,10 +8,11 @@
 //   Supports  any display size, upright or turned (laid out anew on every resize); drawing at the
 //             window's device pixels, the thumbnails decoded at them off the app's thread
 //             (GalleryThumbnails); scrolling by a finger's drag, by the wheel, and by moving the
-//             focus to a thumbnail out of view (reveal); a tap picks (a press that did not drag,
+//             focus to a thumbnail out of view (reveal), a bar at the grid's side showing where; a tap picks (a press that did not drag,
 //             on its release); an empty or missing pictures folder said in words
-//   Not       choosing several pictures, or folders other than the pictures folder and its
-//             camera folder ("Other files..." hands over to the system's chooser)
+//   Not       choosing several pictures, a fling that scrolls on after the finger lifts, or
+//             folders other than the pictures folder and its camera folder ("Other files..."
+//             hands over to the system's chooser)
 
 #include "platform/qt/picker/GalleryPictures.h"
 #include "platform/qt/picker/GalleryThumbnails.h"
@@ -90,6 +91,7 @@ private:
     void finish(std::function<void()> then);
     QString emptyWords() const;
     void drawThumbnail(QPainter& painter, int picture) const;
+    void drawScrollBar(QPainter& painter) const;
 
     GalleryListing _listing;
     GalleryThumbnails _thumbnails;
@@ -104,6 +106,7 @@ private:
     int _columns = 3;
     double _cell = 0, _gap = 4;
     double _scroll = 0;
+    double _content = 0; // the height of all the rows of thumbnails
     std::optional<QPointF> _down; // where the press now held began
     double _scrollAtDown = 0;
     bool _dragging = false;
