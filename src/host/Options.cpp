@@ -200,51 +200,44 @@ void chooseRunModeBackends(HostOptions& o)
 
 }
 
-ParsedOptions parseOptions(const std::vector<std::string>& arguments)
+platform::Result<ParsedOptions> parseOptions(const std::vector<std::string>& arguments)
 {
     ParsedOptions parsed;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         const Option* option = findOption(name);
-        if (!option) {
-            parsed.error = "unknown option '" + name + "' (see --help)";
-            return parsed;
-        }
+        if (!option)
+            return platform::Failure { "unknown option '" + name + "' (see --help)" };
         if (option->answers != OptionsAction::Run) {
             parsed.action = option->answers;
             return parsed;
         }
         std::string value;
         if (!option->value.empty()) {
-            if (i + 1 >= arguments.size()) {
-                parsed.error = name + " needs a value";
-                return parsed;
-            }
+            if (i + 1 >= arguments.size())
+                return platform::Failure { name + " needs a value" };
             value = arguments[++i];
         }
-        if (Applied applied = option->apply(parsed.options, value); !applied) {
-            parsed.error = applied.error();
-            return parsed;
-        }
+        TRY(option->apply(parsed.options, value));
     }
     chooseRunModeBackends(parsed.options);
     return parsed;
 }
 
-std::string refusedOutputs(const HostOptions& options)
+platform::Result<> refusedOutputs(const HostOptions& options)
 {
     for (auto [name, path] : { std::pair { "--log", &options.logPath }, std::pair { "--trace", &options.tracePath } }) {
         if (path->empty())
             continue;
         if (std::string refused = files::refusal(*path); !refused.empty())
-            return std::string(name) + ": " + refused;
+            return platform::Failure { std::string(name) + ": " + refused };
     }
     if (!options.shareFolder.empty()) {
         struct stat info {};
         if (::stat(options.shareFolder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
-            return "--share-dir: '" + options.shareFolder + "' is not a folder";
+            return platform::Failure { "--share-dir: '" + options.shareFolder + "' is not a folder" };
     }
-    return {};
+    return platform::Done {};
 }
 
 std::string helpText(std::string_view scriptCommands)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,21 +60,21 @@ enum class OptionsAction { Run, PrintHelp, PrintVersion };
 
 struct ParsedOptions {
     HostOptions options;
-    std::string error; // non-empty: a one-line message for standard error
     OptionsAction action = OptionsAction::Run;
 };
 
-// Parses the host's arguments (see hostArguments); prints nothing. A script or the tour also chooses the scripted
+// Parses the host's arguments (see hostArguments), or says in one line what is wrong with them;
+// prints nothing. A script or the tour also chooses the scripted
 // picker, the recording browser and traced shares, unless --picker, --browser or --share say otherwise, so no
 // dialog or outside program interrupts them; the tour
 // runs on virtual time with seed 7 and, unless cameras are given, two simulated ones.
-ParsedOptions parseOptions(const std::vector<std::string>& arguments);
+platform::Result<ParsedOptions> parseOptions(const std::vector<std::string>& arguments);
 
-// Why a file the options name cannot be written as it is now, in one line, or empty: a --log or
+// Why a file the options name cannot be written as it is now, in one line: a --log or
 // --trace that is a symbolic link, a folder, a block device or a socket (FileWriter.h), a
 // --share-dir that is there but no folder. Looks at the file system; the program checks this
 // before it starts and the writes look again.
-std::string refusedOutputs(const HostOptions& options);
+platform::Result<> refusedOutputs(const HostOptions& options);
 
 // The text --help and --version print: the options from their table, then `scriptCommands` (the
 // script runner's own listing).

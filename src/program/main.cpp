@@ -40,15 +40,15 @@ void endOnItsOwn(int status)
 
 // What the options alone answer: the exit status after --help, --version or a bad option; none
 // when the program runs.
-std::optional<int> answerOptions(const host::ParsedOptions& parsed)
+std::optional<int> answerOptions(const platform::Result<host::ParsedOptions>& parsed)
 {
-    if (parsed.action != host::OptionsAction::Run) {
-        std::cout << (parsed.action == host::OptionsAction::PrintHelp ? host::helpText(host::scriptHelp()) : host::versionText());
+    if (parsed && parsed->action != host::OptionsAction::Run) {
+        std::cout << (parsed->action == host::OptionsAction::PrintHelp ? host::helpText(host::scriptHelp()) : host::versionText());
         return 0;
     }
-    std::string error = parsed.error.empty() ? host::refusedOutputs(parsed.options) : parsed.error;
-    if (!error.empty()) {
-        std::cerr << "scanbooth: " << platform::printableText(error) << std::endl;
+    const platform::Result<> usable = parsed ? host::refusedOutputs(parsed->options) : parsed.failure();
+    if (!usable) {
+        std::cerr << "scanbooth: " << platform::printableText(usable.error()) << std::endl;
         return 2;
     }
     return std::nullopt;
@@ -154,7 +154,7 @@ int main(int argc, char** argv)
     const auto launched = Clock::now();
     // The options come first: --help, --version and a bad option need no display, and making the
     // application aborts where none can be opened.
-    const host::ParsedOptions parsed = host::parseOptions(host::hostArguments(argc, argv));
+    const platform::Result<host::ParsedOptions> parsed = host::parseOptions(host::hostArguments(argc, argv));
     if (auto answered = answerOptions(parsed))
         return *answered;
     // Linux phones choose files through the desktop portal; the theme is chosen as the app starts.
@@ -167,7 +167,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("scanbooth");
     qtplatform::announceDesktopIdentity(application, config::APP_ID);
     qtplatform::LaunchToken::forgetLaunchEnvironment();
-    const host::HostOptions& options = parsed.options;
+    const host::HostOptions& options = parsed->options;
 
     // A second launch raises the copy that runs and ends here, before any start-up work.
     std::unique_ptr<qtplatform::ApplicationBus> bus;

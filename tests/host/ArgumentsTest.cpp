@@ -32,11 +32,11 @@ TEST(HostArguments, leaveQtItsOwnOptionsWithTheirValues)
 TEST(HostArguments, aCameraTheHostCannotSimulateIsAnOptionError)
 {
     for (const char* bad : { "side:640x480", "back:0x480", "back", "front:640x480x2" })
-        EXPECT_NE(host::parseOptions({ "--camera", bad }).error.find("--camera"), std::string::npos) << bad;
+        EXPECT_NE(host::parseOptions({ "--camera", bad }).error().find("--camera"), std::string::npos) << bad;
     // "none" is a device without cameras, so beside a camera it contradicts it.
-    EXPECT_NE(host::parseOptions({ "--camera", "broken", "--camera", "none" }).error.find("--camera none"), std::string::npos);
-    EXPECT_TRUE(host::parseOptions({ "--camera", "none" }).error.empty());
-    EXPECT_TRUE(host::parseOptions({ "--camera", "broken", "--camera", "back:640x480" }).error.empty());
+    EXPECT_NE(host::parseOptions({ "--camera", "broken", "--camera", "none" }).error().find("--camera none"), std::string::npos);
+    EXPECT_TRUE(host::parseOptions({ "--camera", "none" }).error().empty());
+    EXPECT_TRUE(host::parseOptions({ "--camera", "broken", "--camera", "back:640x480" }).error().empty());
 }
 
 }

@@ -93,24 +93,24 @@ TEST(ElementPath, walksNamesJoinedByDotsAndRefusesEmptySteps)
 
 TEST(RunModes, aScriptOrTheTourChooseTheScriptedPickerAndTheRecordingBrowser)
 {
-    const host::HostOptions interactive = host::parseOptions({}).options;
+    const host::HostOptions interactive = host::parseOptions({})->options;
     EXPECT_EQ(interactive.picker, host::PickerBackend::FileDialog);
     EXPECT_EQ(interactive.browser, host::BrowserBackend::System);
     EXPECT_EQ(interactive.cameraBackend, host::CameraBackend::Machine);
     EXPECT_FALSE(interactive.virtualTime);
 
-    const host::HostOptions script = host::parseOptions({ "--script", "-" }).options;
+    const host::HostOptions script = host::parseOptions({ "--script", "-" })->options;
     EXPECT_EQ(script.picker, host::PickerBackend::Scripted);
     EXPECT_EQ(script.browser, host::BrowserBackend::Recording);
     EXPECT_FALSE(script.virtualTime);
 
-    const host::HostOptions tour = host::parseOptions({ "--demo", "out" }).options;
+    const host::HostOptions tour = host::parseOptions({ "--demo", "out" })->options;
     EXPECT_EQ(tour.picker, host::PickerBackend::Scripted);
     EXPECT_TRUE(tour.virtualTime);
     EXPECT_EQ(tour.seed, 7u);
     EXPECT_EQ(tour.cameras, (std::vector<std::string> { "back:640x480", "front:640x480" }));
 
-    const host::HostOptions own = host::parseOptions({ "--demo", "out", "--seed", "3", "--camera", "none" }).options;
+    const host::HostOptions own = host::parseOptions({ "--demo", "out", "--seed", "3", "--camera", "none" })->options;
     EXPECT_EQ(own.seed, 3u);
     EXPECT_EQ(own.cameraBackend, host::CameraBackend::Simulated);
     EXPECT_TRUE(own.cameras.empty());
@@ -133,13 +133,13 @@ TEST(RunModes, sharesOpenTheSheetExceptInAScriptOrTheTourAndWhatTheOptionsNameSt
         { { "--share", "trace", "--picker", "scripted" }, host::ShareBackend::Traced, host::PickerBackend::Scripted },
     };
     for (const Case& c : cases) {
-        const host::ParsedOptions parsed = host::parseOptions(c.arguments);
-        EXPECT_TRUE(parsed.error.empty()) << parsed.error;
-        EXPECT_EQ(parsed.options.share, c.share) << c.arguments.size();
-        EXPECT_EQ(parsed.options.picker, c.picker) << c.arguments.size();
+        const auto parsed = host::parseOptions(c.arguments);
+        EXPECT_TRUE(parsed.error().empty()) << parsed.error();
+        EXPECT_EQ(parsed->options.share, c.share) << c.arguments.size();
+        EXPECT_EQ(parsed->options.picker, c.picker) << c.arguments.size();
     }
     for (std::vector<std::string> bad : std::vector<std::vector<std::string>> { { "--share", "mail" }, { "--share" }, { "--picker", "portal" } })
-        EXPECT_FALSE(host::parseOptions(bad).error.empty()) << bad[0];
+        EXPECT_FALSE(host::parseOptions(bad).error().empty()) << bad[0];
 }
 
 host::HostOptions simulatedPhone()
@@ -233,15 +233,15 @@ namespace {
 TEST(OptionTable, helpAndVersionAreAnsweredNotPrintedAndTheHelpListsEveryOption)
 {
     testing::internal::CaptureStdout();
-    const host::ParsedOptions help = host::parseOptions({ "--seed", "3", "--help", "--what" });
-    const host::ParsedOptions shortHelp = host::parseOptions({ "-h" });
-    const host::ParsedOptions version = host::parseOptions({ "--version" });
+    const auto help = host::parseOptions({ "--seed", "3", "--help", "--what" });
+    const auto shortHelp = host::parseOptions({ "-h" });
+    const auto version = host::parseOptions({ "--version" });
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(help.action, host::OptionsAction::PrintHelp);
-    EXPECT_TRUE(help.error.empty()); // nothing after --help is read
-    EXPECT_EQ(shortHelp.action, host::OptionsAction::PrintHelp);
-    EXPECT_EQ(version.action, host::OptionsAction::PrintVersion);
-    EXPECT_EQ(host::parseOptions({ "--seed", "3" }).action, host::OptionsAction::Run);
+    EXPECT_EQ(help->action, host::OptionsAction::PrintHelp);
+    EXPECT_TRUE(help.error().empty()); // nothing after --help is read
+    EXPECT_EQ(shortHelp->action, host::OptionsAction::PrintHelp);
+    EXPECT_EQ(version->action, host::OptionsAction::PrintVersion);
+    EXPECT_EQ(host::parseOptions({ "--seed", "3" })->action, host::OptionsAction::Run);
 
     const std::string text = host::helpText(host::scriptHelp());
     for (const char* entry : { "  --size WxH            the display's size", "  --exit-after-first-frame\n                        print",
@@ -249,7 +249,7 @@ TEST(OptionTable, helpAndVersionAreAnsweredNotPrintedAndTheHelpListsEveryOption)
              "  pick FILE, pick-async FILE, pick-cancel, pick-error\n                        answer", "  quit                  stop here\n" })
         EXPECT_NE(text.find(entry), std::string::npos) << entry;
     EXPECT_EQ(text.find("  -h"), std::string::npos);
-    EXPECT_EQ(host::parseOptions({ "--log" }).error, "--log needs a value");
+    EXPECT_EQ(host::parseOptions({ "--log" }).error(), "--log needs a value");
 }
 
 TEST(ScriptTable, eachCommandChecksWhatItIsGivenWithOneLineThatSaysWhy)

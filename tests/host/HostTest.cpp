@@ -24,8 +24,8 @@ TEST(HostOptions, readWhatTheyAreGivenAndRefuseTheRest)
 {
     auto parsed = host::parseOptions({ "--size", "360x640", "--virtual-time", "--seed", "9", "--lang", "fr", "--camera", "back:640x480",
         "--camera", "broken", "--ads", "sim:250", "--share-dir", "/tmp/s", "--manufacturer", "Android Linux" });
-    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-    const host::HostOptions& o = parsed.options;
+    ASSERT_TRUE(parsed.error().empty()) << parsed.error();
+    const host::HostOptions& o = parsed->options;
     EXPECT_EQ(o.width, 360);
     EXPECT_EQ(o.height, 640);
     EXPECT_TRUE(o.virtualTime);
@@ -37,13 +37,13 @@ TEST(HostOptions, readWhatTheyAreGivenAndRefuseTheRest)
     EXPECT_EQ(*o.manufacturer, "Android Linux");
 
     auto none = host::parseOptions({ "--camera", "none" });
-    EXPECT_EQ(none.options.cameraBackend, host::CameraBackend::Simulated);
-    EXPECT_TRUE(none.options.cameras.empty());
+    EXPECT_EQ(none->options.cameraBackend, host::CameraBackend::Simulated);
+    EXPECT_TRUE(none->options.cameras.empty());
 
     for (std::vector<std::string> bad : std::vector<std::vector<std::string>> {
              { "--size", "100" }, { "--size", "0x5" }, { "--size", "99999x10" }, { "--seed", "-1" }, { "--seed" },
              { "--ads", "sim:-3" }, { "--ads", "live" }, { "--what" } }) {
-        EXPECT_FALSE(host::parseOptions(bad).error.empty()) << bad[0];
+        EXPECT_FALSE(host::parseOptions(bad).error().empty()) << bad[0];
     }
 }
 
