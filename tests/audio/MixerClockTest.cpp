@@ -9,9 +9,9 @@ namespace {
 
     using namespace std::chrono_literals;
 
-    std::shared_ptr<const Clip> silentClip(int64_t frames)
+    std::shared_ptr<const SoundClip> silentClip(int64_t frames)
     {
-        auto clip = std::make_shared<Clip>();
+        auto clip = std::make_shared<SoundClip>();
         clip->channels = 1;
         clip->samples.assign(size_t(frames), 0.0f);
         return clip;

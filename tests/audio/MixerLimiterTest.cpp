@@ -15,9 +15,9 @@ namespace {
     constexpr int RATE = 44100;
     constexpr float CEILING = MixerLimiter::CEILING;
 
-    std::shared_ptr<const Clip> sineClip(int frames, double hz, float amplitude, int channels = 1)
+    std::shared_ptr<const SoundClip> sineClip(int frames, double hz, float amplitude, int channels = 1)
     {
-        auto clip = std::make_shared<Clip>();
+        auto clip = std::make_shared<SoundClip>();
         clip->channels = channels;
         for (int i = 0; i < frames; ++i) {
             const float value = amplitude * float(std::sin(2 * std::numbers::pi * hz * i / RATE));
@@ -27,9 +27,9 @@ namespace {
         return clip;
     }
 
-    std::shared_ptr<const Clip> constantClip(int frames, float value)
+    std::shared_ptr<const SoundClip> constantClip(int frames, float value)
     {
-        auto clip = std::make_shared<Clip>();
+        auto clip = std::make_shared<SoundClip>();
         clip->channels = 1;
         clip->samples.assign(size_t(frames), value);
         return clip;
@@ -132,7 +132,7 @@ namespace {
 
         // A voice that starts inside a block is seen coming.
         Mixer seen(RATE, 1);
-        auto clip = std::make_shared<Clip>();
+        auto clip = std::make_shared<SoundClip>();
         clip->channels = 1;
         clip->samples.assign(size_t(loudAt), 0.5f);
         clip->samples.resize(size_t(RATE), 2.0f);
@@ -156,7 +156,7 @@ namespace {
     TEST(MixerLimiter, ReleasesSlowlyAndThenPassesTheSignalUnchanged)
     {
         Mixer mixer(RATE, 1);
-        auto clip = std::make_shared<Clip>();
+        auto clip = std::make_shared<SoundClip>();
         clip->channels = 1;
         clip->samples.assign(size_t(RATE / 10), 1.8f); // 100 ms loud
         clip->samples.resize(size_t(3 * RATE), 0.5f); // then quiet for the rest of 3 s

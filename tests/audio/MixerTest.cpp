@@ -18,18 +18,18 @@ namespace {
     float rampValue(int i, float scale = 1.0f / 64) { return float(i + 1) * scale; }
 
     // A mono clip whose every frame is different, so the output tells which frame was played.
-    std::shared_ptr<const Clip> rampClip(int frames, float scale = 1.0f / 64)
+    std::shared_ptr<const SoundClip> rampClip(int frames, float scale = 1.0f / 64)
     {
-        auto clip = std::make_shared<Clip>();
+        auto clip = std::make_shared<SoundClip>();
         clip->channels = 1;
         for (int i = 0; i < frames; ++i)
             clip->samples.push_back(rampValue(i, scale));
         return clip;
     }
 
-    std::shared_ptr<const Clip> constantClip(int frames, float value, int channels = 1)
+    std::shared_ptr<const SoundClip> constantClip(int frames, float value, int channels = 1)
     {
-        auto clip = std::make_shared<Clip>();
+        auto clip = std::make_shared<SoundClip>();
         clip->channels = channels;
         clip->samples.assign(size_t(frames * channels), value);
         return clip;
@@ -276,7 +276,7 @@ namespace {
     TEST(Mixer, StereoOutputInterleavesBothSides)
     {
         Mixer mixer(RATE, 2);
-        auto clip = std::make_shared<Clip>();
+        auto clip = std::make_shared<SoundClip>();
         clip->channels = 2;
         clip->samples = { 0.1f, -0.1f, 0.2f, -0.2f };
         mixer.play(clip, "Snd", 1, 1);
@@ -289,7 +289,7 @@ namespace {
     {
         Mixer mono(RATE, 2), copied(RATE, 2);
         mono.play(rampClip(5), "Mono", 1, 2);
-        auto stereo = std::make_shared<Clip>();
+        auto stereo = std::make_shared<SoundClip>();
         stereo->channels = 2;
         for (int i = 0; i < 5; ++i)
             stereo->samples.insert(stereo->samples.end(), { rampValue(i), rampValue(i) });
@@ -327,7 +327,7 @@ namespace {
         wav.sampleRate = 22050;
         wav.channels = 1;
         wav.samples.assign(100, 0.5f);
-        const std::shared_ptr<const Clip> clip = mixer.makeClip(wav);
+        const std::shared_ptr<const SoundClip> clip = mixer.makeClip(wav);
         EXPECT_EQ(clip->channels, 2);
         EXPECT_EQ(clip->frames(), 200);
     }

@@ -27,7 +27,7 @@ namespace {
 TEST(VirtualTime, movesTheMixerInStepWithTheTimers)
 {
     audio::Mixer mixer;
-    auto clip = std::make_shared<audio::Clip>();
+    auto clip = std::make_shared<audio::SoundClip>();
     clip->channels = mixer.channels();
     clip->samples.assign(size_t(mixer.framesForMs(250) * mixer.channels()), 0.1f);
     int settled = 0;

@@ -67,12 +67,12 @@ int64_t Mixer::framesForMs(double ms) const
     return int64_t(std::llround(std::clamp(frames, -MAX_FRAMES, MAX_FRAMES)));
 }
 
-std::shared_ptr<const Clip> Mixer::makeClip(const Wav& wav) const
+std::shared_ptr<const SoundClip> Mixer::makeClip(const Wav& wav) const
 {
-    return std::make_shared<const Clip>(Clip::fromWav(wav, _sampleRate, _channels));
+    return std::make_shared<const SoundClip>(SoundClip::fromWav(wav, _sampleRate, _channels));
 }
 
-Mixer::VoiceId Mixer::play(std::shared_ptr<const Clip> clip, std::string name, double startMs, int loops)
+Mixer::VoiceId Mixer::play(std::shared_ptr<const SoundClip> clip, std::string name, double startMs, int loops)
 {
     // A mono clip goes to every side alike. A clip made for another channel count would be read
     // out of step, so it plays as silence.
@@ -143,7 +143,7 @@ double Mixer::volume() const
 
 // Moves one voice on by up to `frames`, adding its samples into `out` when there is one. Without
 // output, whole passes are skipped by arithmetic, so advancing hours of virtual time stays cheap.
-void Mixer::step(const Clip& clip, Cursor& cursor, int64_t frames, float* out) const
+void Mixer::step(const SoundClip& clip, Cursor& cursor, int64_t frames, float* out) const
 {
     const int64_t length = clip.frames();
     // Moving on needs only the length; the samples of a clip still being prepared are waited for.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/Clip.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/audio/MixerLimiter.h"
 
 #include <cstdint>
@@ -46,14 +46,14 @@ public:
     int64_t framesForMs(double ms) const;
 
     // A clip of the decoded file at this mixer's rate and channel count, to share between voices.
-    std::shared_ptr<const Clip> makeClip(const Wav& wav) const;
+    std::shared_ptr<const SoundClip> makeClip(const Wav& wav) const;
 
     // Starts a voice. The whole clip is played `loops` times in all (a count below 1 plays it
     // once): the first pass starts startMs into the clip, later passes from its beginning. A
     // start at or past the end makes the first pass empty. A mono clip plays on every side alike
     // (half the memory of its stereo copy). A null or empty clip, or one made for another channel
     // count, finishes at once. The name is only for voices().
-    VoiceId play(std::shared_ptr<const Clip> clip, std::string name, double startMs, int loops);
+    VoiceId play(std::shared_ptr<const SoundClip> clip, std::string name, double startMs, int loops);
     // Ends a voice at once. Returns whether it was still in progress; an unknown or finished
     // voice is left alone.
     bool stop(VoiceId id);
@@ -83,11 +83,11 @@ private:
 
     struct Playing {
         Voice voice;
-        std::shared_ptr<const Clip> clip;
+        std::shared_ptr<const SoundClip> clip;
         Cursor cursor;
     };
 
-    void step(const Clip& clip, Cursor& cursor, int64_t frames, float* out) const;
+    void step(const SoundClip& clip, Cursor& cursor, int64_t frames, float* out) const;
     void dropFinished();
     void mix(float* out, int64_t frames);
 

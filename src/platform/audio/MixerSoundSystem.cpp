@@ -60,7 +60,7 @@ namespace {
     class MixerSound final : public platform::Sound {
     public:
         // A null clip makes a sound that cannot play: every play gives an empty channel.
-        MixerSound(std::weak_ptr<Core> core, std::string name, std::shared_ptr<const Clip> clip)
+        MixerSound(std::weak_ptr<Core> core, std::string name, std::shared_ptr<const SoundClip> clip)
             : _core(std::move(core))
             , _name(std::move(name))
             , _clip(std::move(clip))
@@ -82,7 +82,7 @@ namespace {
     private:
         std::weak_ptr<Core> _core;
         std::string _name;
-        std::shared_ptr<const Clip> _clip;
+        std::shared_ptr<const SoundClip> _clip;
     };
 
 }
@@ -137,22 +137,22 @@ platform::Result<> MixerSoundSystem::prepare(const std::string& name, std::strin
     const int channels = header->channels == 1 ? 1 : _core->mixer.channels();
     if (header->sampleRate == rate && header->channels == channels) {
         // The usual case: the file's own samples are played where they lie, nothing to prepare.
-        _clips[name] = std::make_shared<const Clip>(Clip::inPlace(std::move(owned), lasting, *header));
+        _clips[name] = std::make_shared<const SoundClip>(SoundClip::inPlace(std::move(owned), lasting, *header));
         return platform::Done {};
     }
-    auto clip = std::make_shared<Clip>();
+    auto clip = std::make_shared<SoundClip>();
     clip->channels = channels;
-    clip->preparedFrames = Clip::convertedFrames(header->frames, header->sampleRate, rate);
+    clip->preparedFrames = SoundClip::convertedFrames(header->frames, header->sampleRate, rate);
     // The task owns the bytes it was given (lasting ones it only reads), lets them go once decoded,
     // and writes only the samples, which nobody reads before it is done.
-    Clip* target = clip.get();
+    SoundClip* target = clip.get();
     clip->samplesReady = std::async(std::launch::async, [target, owned = std::move(owned), lasting, rate, channels]() mutable {
         const std::string bytes = std::move(owned);
         WavResult decoded = parseWav(lasting.data() ? lasting : std::string_view(bytes));
         if (decoded.ok() && decoded->sampleRate == rate && decoded->channels == channels)
             target->samples = std::move(decoded->samples);
         else if (decoded.ok())
-            target->samples = Clip::fromWav(*decoded, rate, channels).samples;
+            target->samples = SoundClip::fromWav(*decoded, rate, channels).samples;
         target->samples.resize(size_t(target->preparedFrames * channels));
     }).share();
     _clips[name] = std::move(clip);
@@ -164,7 +164,7 @@ std::vector<MixerSoundSystem::AssetError> MixerSoundSystem::errors() const { ret
 std::unique_ptr<platform::Sound> MixerSoundSystem::makeSound(std::string_view asset)
 {
     const auto found = _clips.find(asset);
-    std::shared_ptr<const Clip> clip = found == _clips.end() ? nullptr : found->second;
+    std::shared_ptr<const SoundClip> clip = found == _clips.end() ? nullptr : found->second;
     return std::make_unique<MixerSound>(_core, std::string(asset), std::move(clip));
 }
 

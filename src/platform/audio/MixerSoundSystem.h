@@ -55,7 +55,7 @@ public:
     bool registerAsset(const std::string& name, std::span<const std::byte> wav);
     bool registerAsset(const std::string& name, std::string_view wav);
     // The same, but only the header is read now. A file at the mixer's rate, mono or of the mixer's
-    // channel count, keeps its bytes and plays its 16-bit samples where they lie (Clip::inPlace);
+    // channel count, keeps its bytes and plays its 16-bit samples where they lie (SoundClip::inPlace);
     // any other is converted on a thread of its own, and the first render that needs its samples
     // waits for them. Voices may start and time may pass meanwhile, exactly as with a decoded asset.
     // Answers why the bytes are not a WAV file this system can play (kept for errors() too).
@@ -80,7 +80,7 @@ private:
     platform::Result<> prepare(const std::string& name, std::string owned, std::string_view lasting);
 
     std::shared_ptr<Core> _core;
-    std::map<std::string, std::shared_ptr<const Clip>, std::less<>> _clips;
+    std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> _clips;
     std::vector<AssetError> _errors;
 };
 

@@ -313,7 +313,7 @@ namespace {
     }
 
     // A frame kept as it came, for a still drawn larger than the prepared frame.
-    struct KeptFrame {
+    struct RawFrame {
         std::vector<uint8_t> bytes;
         FrameLayout layout;
         int turn = 0;
@@ -356,7 +356,7 @@ namespace {
         // Shown smaller than the camera's own size, the frame is also kept as it came, for a still
         // that wants every pixel the camera gave.
         if (!picture.empty() && int64_t(picture.width) * picture.height < int64_t(width) * height) {
-            auto kept = std::make_shared<KeptFrame>();
+            auto kept = std::make_shared<RawFrame>();
             kept->bytes.assign(map.data, map.data + map.size);
             kept->layout = layout;
             kept->turn = turn;

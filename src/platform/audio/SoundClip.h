@@ -14,7 +14,7 @@ struct WavHeader;
 
 // Samples ready to mix: at the mixer's rate and channel count, so rendering is a plain sum.
 // Voices share one clip and never change it.
-struct Clip {
+struct SoundClip {
     int channels = 0;
     // Interleaved, -1..1. For a clip still being prepared, read them only after waitForSamples().
     std::vector<float> samples;
@@ -50,11 +50,11 @@ struct Clip {
     // Converts a decoded file to the given rate and channel count. Rates are matched by linear
     // interpolation, which is plenty for short interface sounds; an equal rate copies the samples
     // exactly. Mono is copied to both sides of a stereo output, and stereo is averaged to mono.
-    static Clip fromWav(const Wav& wav, int sampleRate, int channels);
+    static SoundClip fromWav(const Wav& wav, int sampleRate, int channels);
     // A clip of a file's own samples, which are at the rate and channel count wanted: `header` is
     // what readWavHeader() found in the file, which is `lasting` where that is given (and outlives
     // the clip) and `file` otherwise.
-    static Clip inPlace(std::string file, std::string_view lasting, const WavHeader& header);
+    static SoundClip inPlace(std::string file, std::string_view lasting, const WavHeader& header);
     const std::byte* fileSamples() const
     {
         return reinterpret_cast<const std::byte*>(lastingFile.data() ? lastingFile.data() : file.data()) + fileSamplesAt;

@@ -1,4 +1,4 @@
-#include "platform/audio/Clip.h"
+#include "platform/audio/SoundClip.h"
 
 #include "platform/audio/Wav.h"
 
@@ -30,16 +30,16 @@ namespace {
 
 }
 
-int64_t Clip::convertedFrames(int64_t frames, int fromRate, int toRate)
+int64_t SoundClip::convertedFrames(int64_t frames, int fromRate, int toRate)
 {
     if (frames <= 0 || fromRate <= 0 || toRate <= 0)
         return 0;
     return fromRate == toRate ? frames : int64_t(std::llround(double(frames) * toRate / fromRate));
 }
 
-Clip Clip::inPlace(std::string file, std::string_view lasting, const WavHeader& header)
+SoundClip SoundClip::inPlace(std::string file, std::string_view lasting, const WavHeader& header)
 {
-    Clip clip;
+    SoundClip clip;
     clip.channels = header.channels;
     clip.file = std::move(file);
     clip.lastingFile = lasting;
@@ -48,9 +48,9 @@ Clip Clip::inPlace(std::string file, std::string_view lasting, const WavHeader& 
     return clip;
 }
 
-Clip Clip::fromWav(const Wav& wav, int sampleRate, int channels)
+SoundClip SoundClip::fromWav(const Wav& wav, int sampleRate, int channels)
 {
-    Clip clip;
+    SoundClip clip;
     clip.channels = channels;
     const int64_t inFrames = wav.frames();
     if (inFrames == 0 || sampleRate <= 0 || channels <= 0 || wav.sampleRate <= 0)

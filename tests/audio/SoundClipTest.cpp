@@ -1,4 +1,4 @@
-#include "platform/audio/Clip.h"
+#include "platform/audio/SoundClip.h"
 
 #include "platform/audio/Wav.h"
 
@@ -16,29 +16,29 @@ namespace {
         return wav;
     }
 
-    TEST(Clip, AnEqualRateCopiesTheSamplesExactly)
+    TEST(SoundClip, AnEqualRateCopiesTheSamplesExactly)
     {
         const std::vector<float> samples { 0.1f, -0.7f, 0.3f, 0.9f };
-        const Clip clip = Clip::fromWav(makeWav(44100, 2, samples), 44100, 2);
+        const SoundClip clip = SoundClip::fromWav(makeWav(44100, 2, samples), 44100, 2);
         EXPECT_EQ(clip.channels, 2);
         EXPECT_EQ(clip.samples, samples);
     }
 
-    TEST(Clip, MonoIsCopiedToBothSides)
+    TEST(SoundClip, MonoIsCopiedToBothSides)
     {
-        const Clip clip = Clip::fromWav(makeWav(8000, 1, { 0.25f, -0.5f }), 8000, 2);
+        const SoundClip clip = SoundClip::fromWav(makeWav(8000, 1, { 0.25f, -0.5f }), 8000, 2);
         EXPECT_EQ(clip.samples, (std::vector<float> { 0.25f, 0.25f, -0.5f, -0.5f }));
     }
 
-    TEST(Clip, StereoIsAveragedToMono)
+    TEST(SoundClip, StereoIsAveragedToMono)
     {
-        const Clip clip = Clip::fromWav(makeWav(8000, 2, { 0.25f, 0.75f, -0.5f, 0.0f }), 8000, 1);
+        const SoundClip clip = SoundClip::fromWav(makeWav(8000, 2, { 0.25f, 0.75f, -0.5f, 0.0f }), 8000, 1);
         EXPECT_EQ(clip.samples, (std::vector<float> { 0.5f, -0.25f }));
     }
 
-    TEST(Clip, DoublingTheRateInterpolatesBetweenFrames)
+    TEST(SoundClip, DoublingTheRateInterpolatesBetweenFrames)
     {
-        const Clip clip = Clip::fromWav(makeWav(22050, 1, { 0.0f, 0.5f, 1.0f }), 44100, 1);
+        const SoundClip clip = SoundClip::fromWav(makeWav(22050, 1, { 0.0f, 0.5f, 1.0f }), 44100, 1);
         EXPECT_EQ(clip.samples, (std::vector<float> { 0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f }));
     }
 
@@ -54,7 +54,7 @@ namespace {
     TEST_P(ClipLength, KeepsTheDuration)
     {
         const LengthCase c = GetParam();
-        const Clip clip = Clip::fromWav(makeWav(c.fromRate, 1, std::vector<float>(size_t(c.fromFrames), 0.5f)), c.toRate, 2);
+        const SoundClip clip = SoundClip::fromWav(makeWav(c.fromRate, 1, std::vector<float>(size_t(c.fromFrames), 0.5f)), c.toRate, 2);
         EXPECT_EQ(clip.frames(), c.toFrames);
         for (float sample : clip.samples)
             EXPECT_EQ(sample, 0.5f);
