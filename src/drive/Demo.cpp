@@ -6,6 +6,7 @@
 
 #include "drive/Demo.h"
 
+#include "drive/ContactSheet.h"
 #include "drive/DemoPictureArea.h"
 #include "drive/FocusSheet.h"
 #include "drive/ScriptRunner.h"
@@ -79,24 +80,14 @@ struct Cell {
 
 QImage contactSheet(const std::vector<Cell>& cells, int columns, int cellWidth, int cellHeight)
 {
-    const int label = 28;
-    const int rows = (int(cells.size()) + columns - 1) / columns;
-    QImage sheet(columns * cellWidth, rows * (cellHeight + label), QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(30, 30, 36));
-    QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(14);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
+    ContactSheet sheet(cells.size(), columns, cellWidth, cellHeight);
     for (size_t i = 0; i < cells.size(); ++i) {
-        int x = int(i % columns) * cellWidth;
-        int y = int(i / columns) * (cellHeight + label);
-        QImage scaled = cells[i].picture.scaled(cellWidth - 8, cellHeight - 8, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage(x + (cellWidth - scaled.width()) / 2, y + 4 + (cellHeight - 8 - scaled.height()) / 2, scaled);
-        painter.drawText(QRect(x, y + cellHeight, cellWidth, label), Qt::AlignCenter, QString::fromStdString(cells[i].title));
+        const QRect area = sheet.pictureArea(i);
+        QImage scaled = cells[i].picture.scaled(area.width(), area.height(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        sheet.painter().drawImage(area.x() - 4 + (cellWidth - scaled.width()) / 2, area.y() + (area.height() - scaled.height()) / 2, scaled);
+        sheet.label(i, QString::fromStdString(cells[i].title));
     }
-    return sheet;
+    return sheet.finish();
 }
 
 // Draws frame `frame` of `symbol` and, on top, its children as the artwork places them.

@@ -1,5 +1,7 @@
 #include "drive/DemoPictureArea.h"
 
+#include "drive/ContactSheet.h"
+
 #include "drive/PictureAreaCases.h"
 #include "platform/PrintableText.h"
 #include "platform/qt/services/EncodedPicture.h"
@@ -35,29 +37,18 @@ int writePictureAreaSheet(const QString& out)
         std::cerr << "demo: cannot make a temporary folder" << std::endl;
         return 1;
     }
-    const int cell = 300, label = 28, columns = 3;
     const std::span<const PictureAreaCase> cases = pictureAreaCases();
-    const int rows = (int(cases.size()) + columns - 1) / columns;
-    QImage sheet(columns * cell, rows * (cell + label), QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(30, 30, 36));
-    QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(14);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
+    ContactSheet sheet(cases.size(), 3, 300, 300);
     for (size_t i = 0; i < cases.size(); ++i) {
         const platform::Result<QImage> shot = shootPictureArea(QCoreApplication::applicationFilePath(), cases[i], folder.path());
         if (!shot) {
             std::cerr << "demo: picture area: " << shot.error() << std::endl;
             return 1;
         }
-        const int x = int(i % columns) * cell, y = int(i / columns) * (cell + label);
-        painter.drawImage(QRect(x + 4, y + 4, cell - 8, cell - 8), areaOf(*shot));
-        painter.drawText(QRect(x, y + cell, cell, label), Qt::AlignCenter, cases[i].title);
+        sheet.painter().drawImage(sheet.pictureArea(i), areaOf(*shot));
+        sheet.label(i, cases[i].title);
     }
-    painter.end();
-    if (auto written = qtplatform::writePicture(QFile::encodeName(out + "/picture-area-sheet.png").toStdString(), sheet); !written) {
+    if (auto written = qtplatform::writePicture(QFile::encodeName(out + "/picture-area-sheet.png").toStdString(), sheet.finish()); !written) {
         std::cerr << "demo: " << platform::printableText(written.error()) << std::endl;
         return 1;
     }
