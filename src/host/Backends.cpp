@@ -135,7 +135,7 @@ void Backends::makeDevices(const HostOptions& options)
         _simAds = simAds.get();
         _baseAds = std::move(simAds);
     } else {
-        _baseAds = std::make_unique<platform::NoAdService>();
+        _baseAds = std::make_unique<platform::NullAdService>();
     }
     _ads = std::make_unique<tracing::TracingAdService>(*_baseAds, *_trace);
     if (options.share == ShareBackend::Sheet) {

@@ -16,7 +16,7 @@ public:
 };
 
 // A device without the ad service: nothing happens and nothing is ever available.
-class NoAdService final : public AdService {
+class NullAdService final : public AdService {
 public:
     void start(std::string_view, int) override { }
     void fetch(std::string_view) override { }

@@ -23,7 +23,7 @@ public:
 };
 
 // A device without a picker: browsing opens nothing, so no notice ever comes.
-class NoCameraRoll final : public CameraRoll {
+class NullCameraRoll final : public CameraRoll {
 public:
     void subscribeSelected(const void*, std::function<void(const PickedFile&)>) override { }
     void subscribeError(const void*, std::function<void()>) override { }

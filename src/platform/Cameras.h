@@ -49,7 +49,7 @@ public:
 };
 
 // A device without cameras.
-class NoCameras final : public Cameras {
+class NullCameras final : public Cameras {
 public:
     int list() override { return 0; }
     Camera* cameraAt(int) override { return nullptr; }

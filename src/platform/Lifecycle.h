@@ -50,7 +50,7 @@ private:
 };
 
 // A device whose app never leaves the foreground: no notice ever comes.
-class NoLifecycle final : public Lifecycle {
+class NullLifecycle final : public Lifecycle {
 public:
     void subscribeDeactivate(std::function<void()>) override { }
     void subscribeActivate(std::function<void()>) override { }

@@ -28,7 +28,7 @@ public:
 };
 
 // A device without a share sheet.
-class NoShareService final : public ShareService {
+class NullShareService final : public ShareService {
 public:
     void prepare() override { }
     void share(std::string_view, const display::Picture&, std::string_view, const ShareOptions&) override { }

@@ -55,7 +55,7 @@ public:
 };
 
 // A device without sound: every sound plays into an empty channel; the volume is kept, unheard.
-class NoSoundSystem final : public SoundSystem {
+class NullSoundSystem final : public SoundSystem {
 public:
     std::unique_ptr<Sound> makeSound(std::string_view) override { return std::make_unique<Silent>(); }
     void setVolume(double volume) override { _volume = volume; }

@@ -230,7 +230,7 @@ TEST(CameraFaults, aCameraThatResumesFeedsTheLiveVideoAgain)
 struct FailingDevices {
     SilentShare share;
     FailingAds ads;
-    platform::NoAdService noAds;
+    platform::NullAdService noAds;
     UnopenableBrowser browser;
     Speechless audio;
 };

@@ -51,7 +51,7 @@ public:
 };
 
 // A device that cannot load pictures: each load shows nothing, measures 0 by 0 and sends no notice.
-class NoPictureLoader final : public PictureLoader {
+class NullPictureLoader final : public PictureLoader {
 public:
     std::unique_ptr<PictureLoad> makePictureLoad() override { return std::make_unique<Blank>(); }
 
