@@ -12,7 +12,7 @@
 #include "drive/ScriptRunner.h"
 #include "drive/DrivenPhone.h"
 #include "BuildConfig.h"
-#include "host/Languages.h"
+#include "host/options/Languages.h"
 #include "platform/PrintableText.h"
 #include "platform/display/drawing/Graphic.h"
 #include "platform/display/tree/Stage.h"

@@ -1,9 +1,9 @@
 #include "drive/ScriptRunner.h"
 
 #include "drive/StateDump.h"
-#include "host/HelpText.h"
+#include "host/options/HelpText.h"
 #include "drive/DrivenPhone.h"
-#include "host/ScriptSource.h"
+#include "host/options/ScriptSource.h"
 #include "platform/PrintableText.h"
 #include "platform/display/tree/Element.h"
 #include "platform/files/FileWriter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Main.h"
-#include "host/Options.h"
+#include "host/options/Options.h"
 #include "platform/Result.h"
 #include "platform/Trace.h"
 #include "share/AppClasses.h"

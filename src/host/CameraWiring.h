@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Options.h"
+#include "host/options/Options.h"
 #include "platform/CameraRoll.h"
 #include "platform/display/pictures/PictureLoad.h"
 #include "platform/Cameras.h"

@@ -2,23 +2,21 @@
 
 #include "app/Main.h"
 #include "host/Backends.h"
-#include "host/Foreground.h"
-#include "host/Languages.h"
 #include "host/DisplayCovers.h"
+#include "host/Foreground.h"
 #include "host/GalleryOverDisplay.h"
 #include "host/PaintedDisplay.h"
 #include "host/PressRouting.h"
 #include "host/SheetOverDisplay.h"
 #include "host/StageLayout.h"
 #include "host/VirtualTime.h"
+#include "host/options/Languages.h"
 #include "platform/audio/MixerSoundSystem.h"
 #include "platform/display/tree/ElementPath.h"
 #include "platform/display/tree/Stage.h"
-#include "platform/files/CacheFolder.h"
 #include "platform/qt/services/RasterCache.h"
 #include "platform/sim/Interstitial.h"
 #include "platform/sim/SimAdService.h"
-#include "platform/qt/share/WindowSheet.h"
 #include "scene/Artwork.h"
 #include "scene/Catalogue.h"
 #include "scene/FirstFrame.h"
@@ -217,18 +215,15 @@ display::Element* Host::elementAtPath(const std::string& path) const { return di
 
 bool Host::pressPath(const std::string& path)
 {
-    display::Element* element = elementAtPath(path);
-    if (!element)
-        return false;
-    // Where it is drawn, which on a tall display's bands is not where it is placed.
-    display::Rect r = element->shownRect(element->contentBounds());
-    tap(r.x + r.w / 2, r.y + r.h / 2);
-    return true;
+    const std::optional<display::Point> centre = _layout->shownCentreOf(path);
+    if (centre)
+        tap(centre->x, centre->y);
+    return centre.has_value();
 }
 
 void Host::pressAtStage(double stageX, double stageY)
 {
-    display::Point p = _stage->shown(_main->transform().map({ stageX, stageY }));
+    const display::Point p = _layout->shownAt(stageX, stageY);
     tap(p.x, p.y);
 }
 

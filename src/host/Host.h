@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/FontSetUp.h"
-#include "host/Options.h"
+#include "host/options/Options.h"
 #include "host/RasterWriter.h"
 #include "platform/Result.h"
 #include "platform/display/drawing/Geometry.h"

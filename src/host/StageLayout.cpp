@@ -26,6 +26,17 @@ void StageLayout::place()
     _main.setPosition(fit.stage.x, fit.stage.y);
 }
 
+std::optional<display::Point> StageLayout::shownCentreOf(const std::string& path) const
+{
+    const display::Element* element = display::elementAtPath(_main, path);
+    if (!element)
+        return std::nullopt;
+    const display::Rect r = element->shownRect(element->contentBounds());
+    return display::Point { r.x + r.w / 2, r.y + r.h / 2 };
+}
+
+display::Point StageLayout::shownAt(double stageX, double stageY) const { return _stage.shown(_main.transform().map({ stageX, stageY })); }
+
 void StageLayout::fit()
 {
     _stage.setBackdrop(_artwork.backdrop);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/display/drawing/Geometry.h"
+
+#include <optional>
+#include <string>
+
 namespace app {
 class Main;
 }
@@ -25,6 +30,12 @@ public:
     void place();
     // Gives the stage the backdrop and the fit of each screen; once the clip is on the stage.
     void fit();
+
+    // Where the centre of the element at `path` is shown on the display, which on a tall display's
+    // bands is not where it is placed; none without such an element.
+    std::optional<display::Point> shownCentreOf(const std::string& path) const;
+    // Where a point of the stage is shown on the display.
+    display::Point shownAt(double stageX, double stageY) const;
 
 private:
     display::Stage& _stage;

@@ -1,6 +1,6 @@
 #include "BuiltInArtwork.h"
 
-#include "host/Languages.h"
+#include "host/options/Languages.h"
 #include "platform/display/drawing/SvgLayers.h"
 
 #include <QDir>

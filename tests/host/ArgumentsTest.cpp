@@ -1,5 +1,5 @@
-#include "host/Options.h"
-#include "host/QtArguments.h"
+#include "host/options/Options.h"
+#include "host/options/QtArguments.h"
 
 #include <gtest/gtest.h>
 

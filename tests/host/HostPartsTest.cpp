@@ -6,7 +6,7 @@
 #include "drive/StateDump.h"
 #include "host/Backends.h"
 #include "host/Host.h"
-#include "host/Options.h"
+#include "host/options/Options.h"
 #include "host/VirtualTime.h"
 #include "platform/audio/Mixer.h"
 #include "platform/display/tree/Element.h"

@@ -1,4 +1,4 @@
-#include "host/Options.h"
+#include "host/options/Options.h"
 #include "platform/qt/services/QtServices.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "host/HelpText.h"
+#include "host/options/HelpText.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/ScriptSource.h"
+#include "host/options/ScriptSource.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "host/QtArguments.h"
+#include "host/options/QtArguments.h"
 
 #include <algorithm>
 #include <array>

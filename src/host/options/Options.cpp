@@ -1,8 +1,8 @@
-#include "host/Options.h"
+#include "host/options/Options.h"
 
 #include "BuildConfig.h"
-#include "host/HelpText.h"
-#include "host/ScriptSource.h"
+#include "host/options/HelpText.h"
+#include "host/options/ScriptSource.h"
 #include "platform/Result.h"
 #include "platform/files/FileWriter.h"
 #include "platform/Size.h"

@@ -1,4 +1,4 @@
-#include "host/Languages.h"
+#include "host/options/Languages.h"
 
 #include <QCoreApplication>
 #include <QLocale>
