@@ -13,6 +13,22 @@
 
 using namespace bench;
 
+namespace {
+
+// The real camera against the bare pipeline, its starts and switches, first frames and a covered
+// camera: the rows BENCH_ONLY=camera runs alone.
+void measureCameraRuns(BenchTable& table)
+{
+    measureAgainstBarePipeline(table, "450x800", 1);
+    measureAgainstBarePipeline(table, "1080x1920", 1);
+    measureAgainstBarePipeline(table, "720x1440", 2);
+    measureCameraStarts(table);
+    measureFirstFrame(table);
+    measureCoveredCamera(table);
+}
+
+}
+
 int main()
 {
     std::filesystem::create_directories(OUT);
@@ -38,12 +54,7 @@ int main()
     }
     // BENCH_ONLY=camera: only the real camera's starts, switches, first frames and bare-pipeline rows.
     if (const char* only = std::getenv("BENCH_ONLY"); only && std::string(only) == "camera") {
-        measureAgainstBarePipeline(table, "450x800", 1);
-        measureAgainstBarePipeline(table, "1080x1920", 1);
-        measureAgainstBarePipeline(table, "720x1440", 2);
-        measureCameraStarts(table);
-        measureFirstFrame(table);
-        measureCoveredCamera(table);
+        measureCameraRuns(table);
         table.print();
         return 0;
     }
@@ -81,12 +92,7 @@ int main()
     measureRealCamera(table, "1080x1920", 10, pipeline);
     measurePipeWireCamera(table, "450x800", 5);
     measurePipeWireCamera(table, "1080x1920", 10);
-    measureAgainstBarePipeline(table, "450x800", 1);
-    measureAgainstBarePipeline(table, "1080x1920", 1);
-    measureAgainstBarePipeline(table, "720x1440", 2);
-    measureCameraStarts(table);
-    measureFirstFrame(table);
-    measureCoveredCamera(table);
+    measureCameraRuns(table);
     table.merge(scanTable);
 
     table.print();
