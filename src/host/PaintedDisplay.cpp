@@ -7,7 +7,9 @@
 #include "platform/sim/Interstitial.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 
 namespace host {
 
@@ -19,9 +21,28 @@ PaintedDisplay::PaintedDisplay(display::Stage& stage, const sim::Interstitial* i
 {
 }
 
+namespace {
+
+// What the painter is to draw, in display units: the window's damage, or all of the device.
+display::Rect drawnArea(QPainter& painter)
+{
+    const QRegion clip = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
+    const QRect device = clip.isEmpty() ? QRect(0, 0, painter.device()->width(), painter.device()->height()) : clip.boundingRect();
+    const double ratio = painter.device()->devicePixelRatioF();
+    return { device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio };
+}
+
+}
+
 void PaintedDisplay::paint(QPainter& painter) const
 {
-    painter.fillRect(QRect(0, 0, _stage.displayWidth(), _stage.displayHeight()), Qt::black);
+    const bool keptFrame = painter.device()->devicePixelRatio() == _stage.pixelRatio() && painter.worldTransform().isIdentity() && !_stage.frameChangedInPart();
+    // A live video's frame changes only its own area, which the video covers: what lies beneath it
+    // (the fill, the backdrop, the screen's background) is not drawn, so a frame costs about what
+    // drawing the video alone does.
+    const display::Stage::Cover cover = keptFrame || !painter.worldTransform().isIdentity() ? display::Stage::Cover {} : _stage.opaqueOver(drawnArea(painter));
+    if (!cover.element)
+        painter.fillRect(QRect(0, 0, _stage.displayWidth(), _stage.displayHeight()), Qt::black);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // When the whole display is drawn again (a new screen, a step of the scan) the window shows the
@@ -31,8 +52,10 @@ void PaintedDisplay::paint(QPainter& painter) const
     // when it is next asked for.
     // The kept frame is made at the display's pixel ratio, which the window keeps at its own; a
     // surface of another density is drawn on directly.
-    if (painter.device()->devicePixelRatio() == _stage.pixelRatio() && painter.worldTransform().isIdentity() && !_stage.frameChangedInPart())
+    if (keptFrame)
         painter.drawImage(QPointF(0, 0), display::imageOf(_stage.frame()));
+    else if (cover.element)
+        _stage.paintFrom(painter, cover);
     else
         _stage.paintContent(painter);
     _gallery.draw(painter);

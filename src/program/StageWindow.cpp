@@ -25,6 +25,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -64,8 +65,14 @@ StageWindow::StageWindow(host::Host& host)
             update();
             return;
         }
-        // A pixel of margin for the smoothing at the edges of a scaled or turned picture.
-        update(QRectF(area->x, area->y, area->w, area->h).toAlignedRect().adjusted(-1, -1, 1, 1));
+        // A pixel of margin for the smoothing at the edges of a scaled or turned picture, which
+        // reaches past a rectangle that does not fall on whole pixels. One that does (a live video
+        // in its picture area) is drawn just so, and the video that covers it is drawn alone.
+        const QRectF changed(area->x, area->y, area->w, area->h);
+        const QRect aligned = changed.toAlignedRect();
+        const double ratio = devicePixelRatioF();
+        const bool whole = QRectF(aligned) == changed && ratio == std::floor(ratio);
+        update(whole ? aligned : aligned.adjusted(-1, -1, 1, 1));
     });
 }
 

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 // Stills stack up in the picture area with every scan; what a newer one wholly covers trades its
@@ -195,4 +198,65 @@ TEST(CompactCopy, isAtMostThirtyTwoPixelsASideInThePicturesShapeAndColour)
     EXPECT_TRUE(compactCopyOf(QImage()).empty());
 }
 
+}
+
+// A live video changes only what its picture area shows: the window's damage is the pixels the
+// area lets through, the video covers them, and drawing from the video on (leaving out the
+// backdrop and every element beneath it) gives those pixels exactly as drawing everything does,
+// with what lies over the video drawn over it, on screens of one and two pixels a unit.
+TEST(CoveredPictures, anOpaquePictureInItsWindowIsDrawnAloneWhereItChangedAsTheWholeWouldBe)
+{
+    for (double ratio : { 1.0, 2.0 }) {
+        SCOPED_TRACE(ratio);
+        Stage stage(120, 140, ratio);
+        auto screen = std::make_unique<PictureElement>(halves(120, 140));
+        const Element* background = screen.get();
+        stage.addChild(std::move(screen));
+        // The picture area: a window at a fraction of a unit, onto a larger opaque picture.
+        auto window = std::make_unique<PictureElement>(Picture(40, 40, 0x00000000));
+        window->setPosition(30.3, 20.6);
+        window->setScale(1.27, 1.27);
+        window->setClipsToGraphic(true);
+        auto video = std::make_unique<VideoElement>(64, 48);
+        video->setPosition(-6, -2);
+        video->setFrame(halves(64, 48));
+        VideoElement* shown = video.get();
+        window->addChild(std::move(video));
+        stage.addChild(std::move(window));
+        // Half over the picture area, half beside it, and see-through.
+        auto over = std::make_unique<PictureElement>(Picture(20, 20, 0x80FFFF00));
+        over->setPosition(70, 50);
+        stage.addChild(std::move(over));
+
+        std::optional<Rect> damage;
+        stage.setDirtyCallback([&](const Rect* area) { damage = area ? std::optional(*area) : std::nullopt; });
+        stage.clearDirty();
+        shown->setFrame(halves(64, 48));
+        ASSERT_TRUE(damage);
+        EXPECT_EQ(stage.opaqueOver(*damage).element, shown);
+        EXPECT_EQ(stage.opaqueOver({ damage->x - 1, damage->y, damage->w, damage->h }).element, background) << "past the area's edge";
+        EXPECT_EQ(stage.opaqueOver({ 70, 50, 20, 20 }).element, background) << "what is seen through is drawn over what is beneath";
+
+        const int width = stage.pixelWidth(), height = stage.pixelHeight();
+        auto drawn = [&](bool fromCover) {
+            QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(fromCover ? 0xFF00FF00 : 0xFF000000);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            if (fromCover)
+                stage.paintFrom(painter, stage.opaqueOver(*damage));
+            else
+                stage.paintContent(painter);
+            return image;
+        };
+        const QImage whole = drawn(false), alone = drawn(true);
+        const QRect pixels(int(std::lround(damage->x * ratio)), int(std::lround(damage->y * ratio)), int(std::lround(damage->w * ratio)),
+            int(std::lround(damage->h * ratio)));
+        EXPECT_DOUBLE_EQ(pixels.width(), damage->w * ratio) << "the damage falls on whole pixels";
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                ASSERT_EQ(alone.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+    }
 }

@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace display {
@@ -39,6 +40,24 @@ namespace {
 
 // Drawing happens on the drawing threads, a press on the main thread: each keeps its own count.
 thread_local int leftOut = 0;
+// While the display draws from an element that covers the area drawn (Stage::paintFrom), the
+// element not yet reached; null once it is, and when drawing from the bottom.
+thread_local const Element* drawingFrom = nullptr;
+
+// Whether `t` maps a rectangle onto a rectangle exactly: upright, or turned by quarter turns.
+bool mapsRectsOntoRects(const Transform& t)
+{
+    return (t.b == 0 && t.c == 0) || (t.a == 0 && t.d == 0);
+}
+
+// What a window onto its content at `r` (display units) lets through on a screen of `ratio`
+// pixels a unit: the painter clips to whole pixels, each edge at the nearest.
+Rect clipAsDrawn(const Rect& r, double ratio)
+{
+    const double left = std::round(r.x * ratio), top = std::round(r.y * ratio);
+    const double right = std::round((r.x + r.w) * ratio), bottom = std::round((r.y + r.h) * ratio);
+    return { left / ratio, top / ratio, (right - left) / ratio, (bottom - top) / ratio };
+}
 
 }
 
@@ -418,15 +437,57 @@ void Element::releasePixels()
         child->releasePixels();
 }
 
+const Element* Element::opaqueOver(const Rect& area, const Transform& toDisplay, const Rect& through, double ratio) const
+{
+    if (!_visible || (_keptWhole && leavingOutKeptWhole()))
+        return nullptr;
+    Rect shown = through;
+    if (_clipsToGraphic && _graphic) {
+        if (!mapsRectsOntoRects(toDisplay))
+            return nullptr;
+        shown = shown.intersected(clipAsDrawn(toDisplay.mapRect(_graphic->bounds()), ratio));
+    }
+    // Nothing within shows over all of the area.
+    if (!shown.encloses(area))
+        return nullptr;
+    for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
+        if (const Element* found = (*it)->opaqueOver(area, toDisplay * (*it)->transform(), shown, ratio))
+            return found;
+    }
+    if (_graphic && _graphic->opaque() && mapsRectsOntoRects(toDisplay) && toDisplay.mapRect(_graphic->bounds()).encloses(area))
+        return this;
+    return nullptr;
+}
+
+bool Element::holds(const Element* element) const
+{
+    for (; element; element = element->_parent) {
+        if (element == this)
+            return true;
+    }
+    return false;
+}
+
+Element::DrawFrom::DrawFrom(const Element& from) { drawingFrom = &from; }
+
+Element::DrawFrom::~DrawFrom() { drawingFrom = nullptr; }
+
 void Element::paintContent(QPainter& painter) const
 {
+    if (drawingFrom == this)
+        drawingFrom = nullptr;
+    // On the way to the element drawn from: this graphic and the children before the one that
+    // holds it lie beneath it.
+    const bool beneath = drawingFrom != nullptr;
     const auto cover = opaqueCover();
     auto hidden = [&](const Rect& r) { return r.empty() || cover->second.encloses(r); };
-    if (_graphic && !(cover && hidden(_graphic->bounds())))
+    if (_graphic && !beneath && !(cover && hidden(_graphic->bounds())))
         _graphic->draw(painter);
     for (size_t i = 0; i < _children.size(); ++i) {
         const auto& child = _children[i];
         if (!child->_visible || (cover && i < cover->first && hidden(child->bounds())) || (child->_keptWhole && leavingOutKeptWhole()))
+            continue;
+        if (drawingFrom && !child->holds(drawingFrom))
             continue;
         painter.save();
         const Transform t = child->transform();
@@ -462,11 +523,15 @@ void Element::graphicChanged()
         if (cover && int(cover->first) > index && cover->second.encloses(mine))
             return;
     }
-    // What an ancestor that is a window onto its content does not show cannot have changed.
+    // What an ancestor that is a window onto its content does not show cannot have changed: the
+    // pixels it lets through, so a live video larger than its window changes just those.
     Rect area = transformTo(nullptr).mapRect(_graphic->bounds());
     for (const Element* e = this; e->_parent; e = e->_parent) {
-        if (e != this && e->_clipsToGraphic && e->_graphic)
-            area = area.intersected(e->transformTo(nullptr).mapRect(e->_graphic->bounds()));
+        if (e != this && e->_clipsToGraphic && e->_graphic) {
+            const Transform t = e->transformTo(nullptr);
+            const Rect window = t.mapRect(e->_graphic->bounds());
+            area = area.intersected(mapsRectsOntoRects(t) ? clipAsDrawn(window, s->pixelRatio()) : window);
+        }
     }
     if (area.empty())
         return;

@@ -195,6 +195,18 @@ private:
     };
 
     void notifyAddedToStage();
+    // The topmost element in this one whose opaque graphic is drawn over the whole of `area`
+    // (display units), `toDisplay` mapping this element's units onto the display and `through`
+    // being what the ancestors that are windows onto their content let through on a screen of
+    // `ratio` pixels a unit; null for none. Elements kept whole are left out while they are drawn apart.
+    const Element* opaqueOver(const Rect& area, const Transform& toDisplay, const Rect& through, double ratio) const;
+    // Whether `element` is this one or lies within it.
+    bool holds(const Element* element) const;
+    // While one lives, paintContent() draws from `from` on: what is drawn before it is left out.
+    struct DrawFrom {
+        explicit DrawFrom(const Element& from);
+        ~DrawFrom();
+    };
     // The topmost shown child that is opaque over its whole rectangle, and that rectangle; of
     // those that cover for good only, where `forGood` says so.
     std::optional<std::pair<size_t, Rect>> opaqueCover(bool forGood = false) const;

@@ -113,6 +113,46 @@ Element* Stage::pressedAt(Point point)
     return hitTest({ point.x, point.y - (band ? band->shift : 0) });
 }
 
+Stage::Cover Stage::opaqueOver(const Rect& area) const
+{
+    const Rect display { 0, 0, double(_width), double(_height) };
+    const Rect drawn = area.intersected(display);
+    if (drawn.empty())
+        return {};
+    for (const Element* e : keptWholeShown()) {
+        if (!e->transformTo(nullptr).mapRect(e->contentBounds()).intersected(drawn).empty())
+            return {};
+    }
+    const StageFit f = fit();
+    // Each band draws only its own rows, so the area must lie within one.
+    for (const Band& band : f.bands.empty() ? std::vector<Band> { Band { -1e300, 1e300, 0 } } : f.bands) {
+        const double top = std::max(0.0, band.top + band.shift), bottom = std::min(double(_height), band.bottom + band.shift);
+        if (drawn.y < top || drawn.y + drawn.h > bottom)
+            continue;
+        const Rect rows { 0, top, double(_width), bottom - top };
+        Transform shifted;
+        shifted.ty = band.shift;
+        LeaveOutKeptWhole apart;
+        return { Element::opaqueOver(drawn, shifted, f.bands.empty() ? display : rows, _ratio), band.shift };
+    }
+    return {};
+}
+
+void Stage::paintFrom(QPainter& painter, const Cover& cover) const
+{
+    if (!cover.element)
+        return;
+    {
+        LeaveOutKeptWhole apart;
+        DrawFrom drawing(*cover.element);
+        painter.save();
+        painter.translate(0, cover.shift);
+        Element::paintContent(painter);
+        painter.restore();
+    }
+    paintKeptWhole(painter);
+}
+
 void Stage::paintContent(QPainter& painter) const
 {
     const StageFit f = fit();

@@ -56,6 +56,17 @@ public:
     Point shown(Point placed);
 
     void paintContent(QPainter& painter) const override;
+    // The topmost element whose opaque graphic is drawn over the whole of `area` (display units),
+    // so that what lies beneath it there need not be drawn, and the shift of the band it is shown
+    // in; no element for none, nor where an element kept whole is shown over the area.
+    struct Cover {
+        const Element* element = nullptr;
+        double shift = 0;
+    };
+    Cover opaqueOver(const Rect& area) const;
+    // Draws `cover`'s element and everything drawn over it, as paintContent() does, leaving out
+    // what lies beneath it (the backdrop included): for an area that it covers (opaqueOver()).
+    void paintFrom(QPainter& painter, const Cover& cover) const;
 
     // Two notices, for two kinds of listener. Damage says what to draw again: a window listens.
     // A structure change says the tree itself changed (an element added, removed, shown, hidden or
