@@ -103,45 +103,41 @@ public:
     ArtworkLoad run();
 
 private:
-    bool fail(std::string message)
-    {
-        if (_error.empty())
-            _error = std::move(message);
-        return false;
-    }
-    std::optional<FileBytes> read(const std::string& path, const std::string& what);
-    bool readInstances(const QJsonValue& value, const std::string& where, std::vector<InstanceDef>& out);
-    bool readTexts();
-    bool readSymbol(const std::string& id, const QJsonObject& object);
-    bool readFrame(const std::string& id, const QJsonValue& frame, SymbolDef& symbol);
-    bool readAccessibility(const std::string& id, const QJsonObject& object, SymbolDef& symbol);
-    bool readBackdrop(const QJsonArray& pieces);
-    bool readOpenings(const QJsonArray& screens);
-    bool checkReferences(const std::string& where, const std::vector<InstanceDef>& instances, std::set<std::string>& path);
-    bool checkCatalogue();
-    bool checkOverlay();
-    bool checkPictureArea();
-    bool checkNames();
+    // A step of the load: done, or the reason the artwork cannot be used.
+    using Step = platform::Result<>;
+
+    platform::Result<FileBytes> read(const std::string& path, const std::string& what);
+    Step readInstances(const QJsonValue& value, const std::string& where, std::vector<InstanceDef>& out);
+    Step readTexts();
+    Step readSymbol(const std::string& id, const QJsonObject& object);
+    Step readFrame(const std::string& id, const QJsonValue& frame, SymbolDef& symbol);
+    Step readAccessibility(const std::string& id, const QJsonObject& object, SymbolDef& symbol);
+    Step readBackdrop(const QJsonArray& pieces);
+    Step readOpenings(const QJsonArray& screens);
+    Step checkReferences(const std::string& where, const std::vector<InstanceDef>& instances, std::set<std::string>& path);
+    Step checkCatalogue();
+    Step checkOverlay();
+    Step checkPictureArea();
+    Step checkNames();
     const SymbolDef* symbolAt(std::string_view path) const;
 
     const ArtworkFiles& _files;
     std::unique_ptr<Artwork> _artwork = std::make_unique<Artwork>();
     std::map<std::string, FrameTexts, std::less<>> _texts;
-    std::string _error;
 };
 
-std::optional<FileBytes> Loader::read(const std::string& path, const std::string& what)
+platform::Result<FileBytes> Loader::read(const std::string& path, const std::string& what)
 {
     auto data = _files(path);
     if (!data)
-        fail("artwork: " + what + " '" + path + "' is missing");
-    return data;
+        return platform::Failure { "artwork: " + what + " '" + path + "' is missing" };
+    return std::move(*data);
 }
 
-bool Loader::readInstances(const QJsonValue& value, const std::string& where, std::vector<InstanceDef>& out)
+Loader::Step Loader::readInstances(const QJsonValue& value, const std::string& where, std::vector<InstanceDef>& out)
 {
     if (!value.isArray())
-        return fail("artwork: " + where + " must be a list of instances");
+        return platform::Failure { "artwork: " + where + " must be a list of instances" };
     std::set<std::string> names;
     for (const QJsonValue& item : value.toArray()) {
         QJsonObject o = item.toObject();
@@ -149,9 +145,9 @@ bool Loader::readInstances(const QJsonValue& value, const std::string& where, st
         instance.name = o.value("name").toString().toStdString();
         instance.symbol = o.value("symbol").toString().toStdString();
         if (instance.name.empty() || instance.symbol.empty())
-            return fail("artwork: an instance in " + where + " lacks a name or a symbol");
+            return platform::Failure { "artwork: an instance in " + where + " lacks a name or a symbol" };
         if (!names.insert(instance.name).second)
-            return fail("artwork: " + where + " holds two instances named '" + instance.name + "'");
+            return platform::Failure { "artwork: " + where + " holds two instances named '" + instance.name + "'" };
         instance.x = o.value("x").toDouble(0);
         instance.y = o.value("y").toDouble(0);
         instance.scaleX = o.value("scaleX").toDouble(1);
@@ -159,33 +155,32 @@ bool Loader::readInstances(const QJsonValue& value, const std::string& where, st
         instance.rotation = o.value("rotation").toDouble(0);
         out.push_back(std::move(instance));
     }
-    return true;
+    return platform::Done {};
 }
 
 // Artwork without words has no file of them.
-bool Loader::readTexts()
+Loader::Step Loader::readTexts()
 {
     auto data = _files(std::string(TEXTS_FILE));
     if (!data)
-        return true;
+        return platform::Done {};
     auto texts = parseFrameTexts(data->view());
     if (!texts)
-        return fail(texts.error());
+        return platform::Failure { texts.error() };
     _texts = std::move(*texts);
-    return true;
+    return platform::Done {};
 }
 
-bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
+Loader::Step Loader::readSymbol(const std::string& id, const QJsonObject& object)
 {
     SymbolDef symbol;
     symbol.id = id;
     symbol.className = object.value("class").toString(QString::fromUtf8(CLIP_CLASS.data(), CLIP_CLASS.size())).toStdString();
     QJsonArray frames = object.value("frames").toArray();
     if (frames.isEmpty())
-        return fail("artwork: symbol '" + id + "' has no frames");
+        return platform::Failure { "artwork: symbol '" + id + "' has no frames" };
     for (const QJsonValue& frame : frames) {
-        if (!readFrame(id, frame, symbol))
-            return false;
+        TRY(readFrame(id, frame, symbol));
     }
     symbol.frameAccessibleNames.resize(symbol.frames.size());
     symbol.frameTexts.resize(symbol.frames.size());
@@ -194,21 +189,20 @@ bool Loader::readSymbol(const std::string& id, const QJsonObject& object)
     symbol.accessibleName = translated(ACCESSIBLE_CONTEXT, object.value("accessibleName").toString().simplified().toStdString());
     symbol.accessibleDescription = translated(ACCESSIBLE_CONTEXT, object.value("accessibleDescription").toString().simplified().toStdString());
     symbol.clip = object.value("clip").toBool(false);
-    if (object.contains("children") && !readInstances(object.value("children"), "symbol '" + id + "'", symbol.children))
-        return false;
-    if (!readAccessibility(id, object, symbol))
-        return false;
+    if (object.contains("children"))
+        TRY(readInstances(object.value("children"), "symbol '" + id + "'", symbol.children));
+    TRY(readAccessibility(id, object, symbol));
     _artwork->symbols.emplace(id, std::move(symbol));
-    return true;
+    return platform::Done {};
 }
 
 // One frame of a symbol: its SVG (with the words the generator recorded for it, in the interface
 // language, and the shapes over them), where it sits, and what it says to a screen reader.
-bool Loader::readFrame(const std::string& id, const QJsonValue& frame, SymbolDef& symbol)
+Loader::Step Loader::readFrame(const std::string& id, const QJsonValue& frame, SymbolDef& symbol)
 {
     if (frame.isNull()) {
         symbol.frames.push_back(nullptr);
-        return true;
+        return platform::Done {};
     }
     std::string path;
     display::Point offset;
@@ -225,10 +219,8 @@ bool Loader::readFrame(const std::string& id, const QJsonValue& frame, SymbolDef
         creature = translated(ACCESSIBLE_CONTEXT, frame.toObject().value("creature").toString().simplified().toStdString());
     }
     if (path.empty())
-        return fail("artwork: symbol '" + id + "' has a frame that names no SVG");
-    auto data = read(path, "SVG of symbol '" + id + "'");
-    if (!data)
-        return false;
+        return platform::Failure { "artwork: symbol '" + id + "' has a frame that names no SVG" };
+    TRY_ASSIGN(const FileBytes data, read(path, "SVG of symbol '" + id + "'"));
     FrameTexts words;
     std::optional<FileBytes> over;
     if (auto found = _texts.find(path); found != _texts.end()) {
@@ -238,12 +230,13 @@ bool Loader::readFrame(const std::string& id, const QJsonValue& frame, SymbolDef
                 words.texts[i].words = translated(ARTWORK_CONTEXT, words.english[i], path);
         }
         arrangeTitle(words);
-        if (!words.over.empty() && !(over = read(words.over, "SVG over the words of '" + path + "'")))
-            return false;
+        if (!words.over.empty()) {
+            TRY_ASSIGN(over, read(words.over, "SVG over the words of '" + path + "'"));
+        }
     }
-    auto graphic = display::SvgGraphic::fromData(data->view(), offset, words.texts, over ? over->view() : std::string_view());
+    auto graphic = display::SvgGraphic::fromData(data.view(), offset, words.texts, over ? over->view() : std::string_view());
     if (!graphic)
-        return fail("artwork: SVG '" + path + "' of symbol '" + id + "': " + graphic.error());
+        return platform::Failure { "artwork: SVG '" + path + "' of symbol '" + id + "': " + graphic.error() };
     symbol.frames.push_back(std::move(*graphic));
     // An entry per frame, a frame that draws nothing (which has none) included.
     for (auto* entries : { &symbol.frameAccessibleNames, &symbol.frameAccessibleDescriptions, &symbol.frameCreatures })
@@ -253,10 +246,10 @@ bool Loader::readFrame(const std::string& id, const QJsonValue& frame, SymbolDef
     symbol.frameCreatures.back() = std::move(creature);
     symbol.frameTexts.resize(symbol.frames.size());
     symbol.frameTexts.back() = std::move(words);
-    return true;
+    return platform::Done {};
 }
 
-bool Loader::readBackdrop(const QJsonArray& pieces)
+Loader::Step Loader::readBackdrop(const QJsonArray& pieces)
 {
     using Place = display::Backdrop::Place;
     static const std::pair<const char*, Place> PLACES[] = {
@@ -270,37 +263,35 @@ bool Loader::readBackdrop(const QJsonArray& pieces)
         const QString place = piece.value("place").toString();
         const auto* found = std::find_if(std::begin(PLACES), std::end(PLACES), [&](const auto& p) { return place == p.first; });
         if (found == std::end(PLACES))
-            return fail("artwork: the backdrop piece '" + path + "' has no place of display, stage, left, right, top or bottom");
-        auto data = read(path, "backdrop piece");
-        if (!data)
-            return false;
+            return platform::Failure { "artwork: the backdrop piece '" + path + "' has no place of display, stage, left, right, top or bottom" };
+        TRY_ASSIGN(const FileBytes data, read(path, "backdrop piece"));
         // A piece on the stage may lie partly beyond it: its canvas starts at its x and y there.
-        auto graphic = display::SvgGraphic::fromData(data->view(), { piece.value("x").toDouble(0), piece.value("y").toDouble(0) });
+        auto graphic = display::SvgGraphic::fromData(data.view(), { piece.value("x").toDouble(0), piece.value("y").toDouble(0) });
         if (!graphic)
-            return fail("artwork: backdrop piece '" + path + "': " + graphic.error());
+            return platform::Failure { "artwork: backdrop piece '" + path + "': " + graphic.error() };
         out.push_back({ std::move(*graphic), found->second });
     }
     _artwork->backdrop = std::make_shared<display::Backdrop>(std::move(out));
-    return true;
+    return platform::Done {};
 }
 
-bool Loader::readOpenings(const QJsonArray& screens)
+Loader::Step Loader::readOpenings(const QJsonArray& screens)
 {
     for (const QJsonValue& screen : screens) {
         std::vector<double> rows;
         for (const QJsonValue& row : screen.toArray()) {
             const double at = row.toDouble(-1);
             if (!(at > (rows.empty() ? 0 : rows.back()) && at < _artwork->stageHeight))
-                return fail("artwork: a screen's openings must be rows within the stage, top to bottom");
+                return platform::Failure { "artwork: a screen's openings must be rows within the stage, top to bottom" };
             rows.push_back(at);
         }
         _artwork->openings.push_back(std::move(rows));
     }
     _artwork->openings.resize(_artwork->mainFrames.size());
-    return true;
+    return platform::Done {};
 }
 
-bool Loader::readAccessibility(const std::string& id, const QJsonObject& object, SymbolDef& symbol)
+Loader::Step Loader::readAccessibility(const std::string& id, const QJsonObject& object, SymbolDef& symbol)
 {
     const QString role = object.value("accessibleRole").toString();
     if (role == "heading")
@@ -310,103 +301,104 @@ bool Loader::readAccessibility(const std::string& id, const QJsonObject& object,
     else if (role == "text")
         symbol.accessibleRole = AccessibleRole::Text;
     else if (!role.isEmpty())
-        return fail("artwork: symbol '" + id + "' has an unknown accessibleRole '" + role.toStdString() + "'");
+        return platform::Failure { "artwork: symbol '" + id + "' has an unknown accessibleRole '" + role.toStdString() + "'" };
     symbol.accessibleEscape = object.value("accessibleEscape").toString().toStdString();
     symbol.accessiblePrimary = object.value("accessiblePrimary").toBool(false);
     if (!symbol.accessibleEscape.empty()
         && std::none_of(symbol.children.begin(), symbol.children.end(), [&](const InstanceDef& c) { return c.name == symbol.accessibleEscape; }))
-        return fail("artwork: symbol '" + id + "' lets Escape press '" + symbol.accessibleEscape + "', which it does not hold");
-    return true;
+        return platform::Failure { "artwork: symbol '" + id + "' lets Escape press '" + symbol.accessibleEscape + "', which it does not hold" };
+    return platform::Done {};
 }
 
 // [SECTION] Checks
 
-bool Loader::checkReferences(const std::string& where, const std::vector<InstanceDef>& instances, std::set<std::string>& path)
+Loader::Step Loader::checkReferences(const std::string& where, const std::vector<InstanceDef>& instances, std::set<std::string>& path)
 {
     for (const InstanceDef& instance : instances) {
         const SymbolDef* symbol = _artwork->symbol(instance.symbol);
         if (!symbol)
-            return fail("artwork: " + where + " places '" + instance.name + "' of unknown symbol '" + instance.symbol + "'");
+            return platform::Failure { "artwork: " + where + " places '" + instance.name + "' of unknown symbol '" + instance.symbol + "'" };
         if (symbol->className != CLIP_CLASS && symbol->className != SHARE_BUTTON_CLASS && symbol->className != FEEDBACK_CLASS)
-            return fail("artwork: symbol '" + symbol->id + "' has unknown class '" + symbol->className + "'");
+            return platform::Failure { "artwork: symbol '" + symbol->id + "' has unknown class '" + symbol->className + "'" };
         if (!path.insert(symbol->id).second)
-            return fail("artwork: symbol '" + symbol->id + "' contains itself");
-        bool ok = checkReferences("symbol '" + symbol->id + "'", symbol->children, path);
+            return platform::Failure { "artwork: symbol '" + symbol->id + "' contains itself" };
+        const Step inside = checkReferences("symbol '" + symbol->id + "'", symbol->children, path);
         path.erase(symbol->id);
-        if (!ok)
-            return false;
+        TRY(inside);
     }
-    return true;
+    return platform::Done {};
 }
 
-bool Loader::checkCatalogue()
+Loader::Step Loader::checkCatalogue()
 {
     if (_artwork->mainFrames.size() != 2)
-        return fail("artwork: the main clip must have exactly 2 frames, it has " + std::to_string(_artwork->mainFrames.size()));
-    auto requireOn = [&](std::string_view name, int frame, bool present) {
+        return platform::Failure { "artwork: the main clip must have exactly 2 frames, it has " + std::to_string(_artwork->mainFrames.size()) };
+    auto requireOn = [&](std::string_view name, int frame, bool present) -> Step {
         bool found = _artwork->mainInstance(frame, name) != nullptr;
         if (found == present)
-            return true;
-        return fail("artwork: '" + std::string(name) + "' must " + (present ? "be" : "not be") + " on main frame " + std::to_string(frame));
+            return platform::Done {};
+        return platform::Failure { "artwork: '" + std::string(name) + "' must " + (present ? "be" : "not be") + " on main frame " + std::to_string(frame) };
     };
     for (auto name : GENDER_ELEMENTS) {
-        if (!requireOn(name, GENDER_SCREEN, true) || !requireOn(name, PHOTO_SCREEN, false))
-            return false;
+        TRY(requireOn(name, GENDER_SCREEN, true));
+        TRY(requireOn(name, PHOTO_SCREEN, false));
     }
     for (auto name : PHOTO_ELEMENTS) {
-        if (!requireOn(name, PHOTO_SCREEN, true) || !requireOn(name, GENDER_SCREEN, false))
-            return false;
+        TRY(requireOn(name, PHOTO_SCREEN, true));
+        TRY(requireOn(name, GENDER_SCREEN, false));
     }
-    if (!requireOn(FEEDBACK, GENDER_SCREEN, true) || !requireOn(FEEDBACK, PHOTO_SCREEN, true))
-        return false;
+    TRY(requireOn(FEEDBACK, GENDER_SCREEN, true));
+    TRY(requireOn(FEEDBACK, PHOTO_SCREEN, true));
     const InstanceDef* feedback1 = _artwork->mainInstance(GENDER_SCREEN, FEEDBACK);
     const InstanceDef* feedback2 = _artwork->mainInstance(PHOTO_SCREEN, FEEDBACK);
     if (feedback1->symbol != feedback2->symbol || feedback1->x != feedback2->x || feedback1->y != feedback2->y)
-        return fail("artwork: 'feedback' must be the same instance on both main frames");
+        return platform::Failure { "artwork: 'feedback' must be the same instance on both main frames" };
 
     const SymbolDef* scan = _artwork->symbol(_artwork->mainInstance(PHOTO_SCREEN, SCAN_BTN)->symbol);
     if (static_cast<int>(scan->frames.size()) != SCAN_FRAMES)
-        return fail("artwork: 'scanBtn' must have " + std::to_string(SCAN_FRAMES) + " frames, it has " + std::to_string(scan->frames.size()));
+        return platform::Failure { "artwork: 'scanBtn' must have " + std::to_string(SCAN_FRAMES) + " frames, it has " + std::to_string(scan->frames.size()) };
     const SymbolDef* share = _artwork->symbol(_artwork->mainInstance(PHOTO_SCREEN, SHARE_BTN)->symbol);
     if (share->className != SHARE_BUTTON_CLASS)
-        return fail("artwork: 'shareBtn' must be of class ShareButton");
-    return true;
+        return platform::Failure { "artwork: 'shareBtn' must be of class ShareButton" };
+    return platform::Done {};
 }
 
-bool Loader::checkOverlay()
+Loader::Step Loader::checkOverlay()
 {
     const SymbolDef* feedback = _artwork->symbol(_artwork->mainInstance(GENDER_SCREEN, FEEDBACK)->symbol);
     if (feedback->className != FEEDBACK_CLASS)
-        return fail("artwork: 'feedback' must be of class feedbackcopy_4");
-    auto childSymbol = [&](const SymbolDef* parent, std::string_view name) -> const SymbolDef* {
+        return platform::Failure { "artwork: 'feedback' must be of class feedbackcopy_4" };
+    auto childSymbol = [&](const SymbolDef* parent, std::string_view name) -> platform::Result<const SymbolDef*> {
         for (const InstanceDef& child : parent->children) {
             if (child.name == name)
-                return _artwork->symbol(child.symbol);
+                return _artwork->symbol(child.symbol); // known: the references were checked first
         }
-        fail("artwork: '" + parent->id + "' must hold an element named '" + std::string(name) + "'");
-        return nullptr;
+        return platform::Failure { "artwork: '" + parent->id + "' must hold an element named '" + std::string(name) + "'" };
     };
-    const SymbolDef* menu = childSymbol(feedback, FEEDBACK_MENU);
-    return childSymbol(feedback, FEEDBACK_BUTTON) && menu && childSymbol(menu, YES) && childSymbol(menu, NO);
+    TRY_ASSIGN(const SymbolDef* menu, childSymbol(feedback, FEEDBACK_MENU));
+    TRY(childSymbol(feedback, FEEDBACK_BUTTON));
+    TRY(childSymbol(menu, YES));
+    TRY(childSymbol(menu, NO));
+    return platform::Done {};
 }
 
-bool Loader::checkPictureArea()
+Loader::Step Loader::checkPictureArea()
 {
     static const std::string PICTURE_AREA_SHAPE = "artwork: 'videoCont' must be a " + std::to_string(int(PICTURE_AREA_SIDE)) + " by "
         + std::to_string(int(PICTURE_AREA_SIDE)) + " box at its own origin";
     const InstanceDef* area = _artwork->mainInstance(PHOTO_SCREEN, VIDEO_CONT);
     if (area->scaleX != 1 || area->scaleY != 1 || area->rotation != 0)
-        return fail("artwork: 'videoCont' must not be scaled or turned");
+        return platform::Failure { "artwork: 'videoCont' must not be scaled or turned" };
     const SymbolDef* symbol = _artwork->symbol(area->symbol);
     if (!symbol->children.empty())
-        return fail(PICTURE_AREA_SHAPE);
+        return platform::Failure { PICTURE_AREA_SHAPE };
     // Every frame, since the area changes frames as pictures come and go.
     for (const auto& frame : symbol->frames) {
         const display::Rect r = frame ? frame->bounds() : display::Rect {};
         if (r.x != 0 || r.y != 0 || r.w != PICTURE_AREA_SIDE || r.h != PICTURE_AREA_SIDE)
-            return fail(PICTURE_AREA_SHAPE);
+            return platform::Failure { PICTURE_AREA_SHAPE };
     }
-    return true;
+    return platform::Done {};
 }
 
 // The symbol of the instance at a dot path from the main clip, on whichever screen places it.
@@ -434,23 +426,21 @@ const SymbolDef* Loader::symbolAt(std::string_view path) const
 
 // A screen reader finds controls by name, so a control without one would be an unnamed button
 // to a blind user.
-bool Loader::checkNames()
+Loader::Step Loader::checkNames()
 {
     for (auto path : PRESSABLE_ELEMENTS) {
         const SymbolDef* symbol = symbolAt(path);
         if (symbol && symbol->accessibleName.empty())
-            return fail("artwork: '" + std::string(path) + "' takes presses but has no accessibleName");
+            return platform::Failure { "artwork: '" + std::string(path) + "' takes presses but has no accessibleName" };
     }
-    return true;
+    return platform::Done {};
 }
 
 ArtworkLoad Loader::run()
 {
-    auto manifest = read("scene.json", "manifest");
-    if (!manifest)
-        return platform::Failure { _error };
+    TRY_ASSIGN(const FileBytes manifest, read("scene.json", "manifest"));
     QJsonParseError parseError;
-    const std::string_view manifestBytes = manifest->view();
+    const std::string_view manifestBytes = manifest.view();
     QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(manifestBytes.data(), qsizetype(manifestBytes.size())), &parseError);
     if (document.isNull() || !document.isObject())
         return platform::Failure { "artwork: scene.json is not valid JSON: " + parseError.errorString().toStdString() };
@@ -460,46 +450,41 @@ ArtworkLoad Loader::run()
     _artwork->stageWidth = root.value("stage").toObject().value("width").toInt();
     _artwork->stageHeight = root.value("stage").toObject().value("height").toInt();
     if (_artwork->stageWidth <= 0 || _artwork->stageHeight <= 0)
-        fail("artwork: the stage needs a positive width and height");
+        return platform::Failure { "artwork: the stage needs a positive width and height" };
 
     for (const QJsonValue& font : root.value("fonts").toArray()) {
-        if (auto data = read(font.toString().toStdString(), "font"))
-            _artwork->fonts.push_back(std::move(*data));
+        TRY_ASSIGN(FileBytes data, read(font.toString().toStdString(), "font"));
+        _artwork->fonts.push_back(std::move(data));
     }
     QJsonObject sounds = root.value("sounds").toObject();
     for (auto name : SOUNDS) {
         QString path = sounds.value(QString::fromUtf8(name.data(), name.size())).toString();
-        if (path.isEmpty()) {
-            fail("artwork: the sound '" + std::string(name) + "' is missing");
-            continue;
-        }
-        if (auto data = read(path.toStdString(), "sound '" + std::string(name) + "'"))
-            _artwork->sounds.emplace(std::string(name), std::move(*data));
+        if (path.isEmpty())
+            return platform::Failure { "artwork: the sound '" + std::string(name) + "' is missing" };
+        TRY_ASSIGN(FileBytes data, read(path.toStdString(), "sound '" + std::string(name) + "'"));
+        _artwork->sounds.emplace(std::string(name), std::move(data));
     }
 
+    TRY(readTexts());
     QJsonObject symbols = root.value("symbols").toObject();
-    if (_error.empty())
-        readTexts();
-    for (auto it = symbols.begin(); it != symbols.end() && _error.empty(); ++it)
-        readSymbol(it.key().toStdString(), it.value().toObject());
+    for (auto it = symbols.begin(); it != symbols.end(); ++it)
+        TRY(readSymbol(it.key().toStdString(), it.value().toObject()));
 
     QJsonArray frames = root.value("main").toObject().value("frames").toArray();
-    for (int i = 0; i < frames.size() && _error.empty(); ++i) {
+    for (int i = 0; i < frames.size(); ++i) {
         _artwork->mainFrames.emplace_back();
-        readInstances(frames[i], "main frame " + std::to_string(i + 1), _artwork->mainFrames.back());
+        TRY(readInstances(frames[i], "main frame " + std::to_string(i + 1), _artwork->mainFrames.back()));
     }
-    if (_error.empty())
-        readBackdrop(root.value("backdrop").toArray());
-    if (_error.empty())
-        readOpenings(root.value("main").toObject().value("openings").toArray());
+    TRY(readBackdrop(root.value("backdrop").toArray()));
+    TRY(readOpenings(root.value("main").toObject().value("openings").toArray()));
     std::set<std::string> path;
-    for (size_t i = 0; i < _artwork->mainFrames.size() && _error.empty(); ++i)
-        checkReferences("main frame " + std::to_string(i + 1), _artwork->mainFrames[i], path);
+    for (size_t i = 0; i < _artwork->mainFrames.size(); ++i)
+        TRY(checkReferences("main frame " + std::to_string(i + 1), _artwork->mainFrames[i], path));
 
-    if (_error.empty() && checkCatalogue() && checkOverlay() && checkPictureArea())
-        checkNames();
-    if (!_error.empty())
-        return platform::Failure { _error };
+    TRY(checkCatalogue());
+    TRY(checkOverlay());
+    TRY(checkPictureArea());
+    TRY(checkNames());
     return std::move(_artwork);
 }
 
