@@ -151,8 +151,8 @@ Outcome shot(const Call& call)
     if (!png)
         return failure("shot: " + png.error());
     const files::WriteResult written = files::writeFile(call.text, qtplatform::bytesOf(*png));
-    if (!written.written())
-        return failure("shot: " + written.error);
+    if (!written)
+        return failure("shot: " + written.error());
     return ScriptStep::Next;
 }
 

@@ -22,6 +22,9 @@ namespace platform {
 
 struct Failure {
     std::string message;
+    // The system's error number where one caused the failure (EACCES, EEXIST, ...), 0 otherwise:
+    // for the few callers that act on which it was, never for what is shown.
+    int errorNumber = 0;
 };
 
 struct Done { };
@@ -34,7 +37,7 @@ public:
     {
     }
     Result(Failure failure)
-        : _error(std::move(failure.message))
+        : _failure(std::move(failure))
     {
     }
 
@@ -48,13 +51,13 @@ public:
     const T* operator->() const { return &*_value; }
 
     // The reason; empty when ok().
-    const std::string& error() const { return _error; }
+    const std::string& error() const { return _failure.message; }
     // The same reason, to be answered by a function of another Result.
-    Failure failure() const { return Failure { _error }; }
+    const Failure& failure() const { return _failure; }
 
 private:
     std::optional<T> _value;
-    std::string _error;
+    Failure _failure;
 };
 
 }

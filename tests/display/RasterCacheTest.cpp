@@ -196,11 +196,11 @@ TEST_F(TwoRasters, areTrimmedOfTheCachesOwnFilesAloneCountingNothingElse)
 {
     const std::string foreign(3 * ONE_FILE, 'f');
     for (const char* name : { "old.raster", "older.raster" }) {
-        ASSERT_TRUE(folder->write(name, foreign).written());
+        ASSERT_TRUE(folder->write(name, foreign).ok());
         std::filesystem::last_write_time(folder->pathOf(name), std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
     }
     const std::string huge = home.filePath("huge").toStdString();
-    ASSERT_TRUE(files::writeFile(huge, std::string(10 * ONE_FILE, 'h')).written());
+    ASSERT_TRUE(files::writeFile(huge, std::string(10 * ONE_FILE, 'h')).ok());
     std::filesystem::last_write_time(huge, std::filesystem::file_time_type::clock::now() + std::chrono::hours(24 * 365));
     std::filesystem::create_symlink(huge, folder->pathOf("huge.raster"));
     ASSERT_EQ(::mkfifo(folder->pathOf("pipe.raster").c_str(), 0600), 0);

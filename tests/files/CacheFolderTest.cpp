@@ -94,9 +94,9 @@ TEST(CacheFolder, readsOnlyRegularFilesAndWritesInPlaceOfAnythingButAFolder)
 
         const bool isFolder = std::string(kind.name) == "folder";
         const files::WriteResult written = cache.write("f", "new");
-        EXPECT_EQ(written.written(), !isFolder) << written.error;
+        EXPECT_EQ(written.ok(), !isFolder) << written.error();
         if (isFolder) {
-            EXPECT_EQ(written.error, "'" + folder.path("f") + "' is a folder");
+            EXPECT_EQ(written.error(), "'" + folder.path("f") + "' is a folder");
             continue;
         }
         EXPECT_EQ(seen(folder.path("f")).type, mode_t(S_IFREG));
@@ -117,7 +117,7 @@ TEST(CacheFolder, aFifoOrASocketIsNeitherOpenedNorWrittenIntoButReplaced)
     // Without a reader, opening the FIFO to write would wait for one, and to read would too.
     ASSERT_EQ(::mkfifo(folder.path("lonely").c_str(), 0600), 0);
     EXPECT_FALSE(cache.openRegular("lonely"));
-    EXPECT_TRUE(cache.write("lonely", "new").written());
+    EXPECT_TRUE(cache.write("lonely", "new").ok());
     EXPECT_EQ(*cache.read("lonely", 100), "new");
 
     // With a reader, a write that opened it would succeed, and the reader would see the bytes.
@@ -126,13 +126,13 @@ TEST(CacheFolder, aFifoOrASocketIsNeitherOpenedNorWrittenIntoButReplaced)
     FifoReader reader(elsewhere);
     fs::create_symlink(elsewhere, folder.path("linked"));
     EXPECT_FALSE(cache.openRegular("linked"));
-    EXPECT_TRUE(cache.write("linked", "new").written());
+    EXPECT_TRUE(cache.write("linked", "new").ok());
     EXPECT_EQ(reader.read(), "");
     EXPECT_EQ(seen(elsewhere).type, mode_t(S_IFIFO));
 
     Socket socket(folder.path("socket"));
     EXPECT_FALSE(cache.openRegular("socket"));
-    EXPECT_TRUE(cache.write("socket", "new").written());
+    EXPECT_TRUE(cache.write("socket", "new").ok());
     EXPECT_EQ(*cache.read("socket", 100), "new");
 }
 

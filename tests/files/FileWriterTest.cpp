@@ -46,17 +46,17 @@ namespace {
             const Seen after = seen(path);
             switch (kind.outcome) {
             case Outcome::WrittenWhole:
-                EXPECT_TRUE(result.written()) << result.error;
+                EXPECT_TRUE(result.ok()) << result.error();
                 EXPECT_EQ(after.type, S_IFREG);
                 EXPECT_EQ(contents(path), "new picture");
                 break;
             case Outcome::Streamed:
-                EXPECT_TRUE(result.written()) << result.error;
+                EXPECT_TRUE(result.ok()) << result.error();
                 EXPECT_EQ(after, before) << "the stream was replaced";
                 break;
             case Outcome::Refused:
-                EXPECT_EQ(result.status, WriteStatus::Refused);
-                EXPECT_EQ(result.error, "'" + path + "' " + kind.refusedAs);
+                EXPECT_EQ(result.failure().errorNumber, 0); // refused, not failed
+                EXPECT_EQ(result.error(), "'" + path + "' " + kind.refusedAs);
                 EXPECT_EQ(after, before);
                 break;
             }
@@ -75,7 +75,7 @@ namespace {
         const std::string fifo = folder.path("pipe");
         FifoReader reader(fifo);
         const Seen fifoBefore = seen(fifo);
-        EXPECT_TRUE(writeFile(fifo, "through the pipe").written());
+        EXPECT_TRUE(writeFile(fifo, "through the pipe").ok());
         EXPECT_EQ(reader.read(), "through the pipe");
         EXPECT_EQ(seen(fifo), fifoBefore);
 
@@ -84,10 +84,10 @@ namespace {
         const Seen socketBefore = seen(socket);
         ASSERT_EQ(socketBefore.type, S_IFSOCK);
         const WriteResult result = writeFile(socket, "x");
-        EXPECT_EQ(result.status, WriteStatus::Refused);
-        EXPECT_EQ(result.error, "'" + socket + "' is a socket");
+        EXPECT_EQ(result.failure().errorNumber, 0); // refused, not failed
+        EXPECT_EQ(result.error(), "'" + socket + "' is a socket");
         EXPECT_EQ(seen(socket), socketBefore);
-        EXPECT_EQ(refusal(socket), result.error);
+        EXPECT_EQ(refusal(socket), result.error());
         EXPECT_EQ(refusal(fifo), "");
     }
 
@@ -101,10 +101,10 @@ namespace {
             const Seen before = seen(path);
             const WriteResult result = writeFile(path, "new picture", Existing::Keep);
             if (!before.present) {
-                EXPECT_TRUE(result.written()) << result.error;
+                EXPECT_TRUE(result.ok()) << result.error();
                 EXPECT_EQ(contents(path), "new picture");
             } else {
-                EXPECT_EQ(result.status, WriteStatus::NameTaken);
+                EXPECT_TRUE(nameTaken(result)) << result.error();
                 EXPECT_EQ(seen(path), before);
             }
         }
@@ -116,7 +116,7 @@ namespace {
         const std::string path = folder.path("log.txt");
         makeFile(path, "earlier", 0600);
         ASSERT_EQ(::link(path.c_str(), folder.path("other-name").c_str()), 0);
-        ASSERT_TRUE(writeFile(path, "later").written());
+        ASSERT_TRUE(writeFile(path, "later").ok());
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -130,7 +130,7 @@ namespace {
         const mode_t saved = ::umask(027);
         const WriteResult result = writeFile(folder.path("new.png"), "picture");
         const mode_t during = ::umask(saved);
-        ASSERT_TRUE(result.written()) << result.error;
+        ASSERT_TRUE(result.ok()) << result.error();
         EXPECT_EQ(during, 027u);
         struct stat info {};
         ASSERT_EQ(::stat(folder.path("new.png").c_str(), &info), 0);
@@ -141,13 +141,13 @@ namespace {
     {
         Folder folder;
         ::mknod(folder.path("full").c_str(), S_IFCHR | 0666, makedev(1, 7));
-        EXPECT_EQ(writeFile(folder.path("full"), "x").error, "cannot write '" + folder.path("full") + "': No space left on device");
-        EXPECT_EQ(writeFile(folder.path("missing/out.png"), "x").error,
+        EXPECT_EQ(writeFile(folder.path("full"), "x").error(), "cannot write '" + folder.path("full") + "': No space left on device");
+        EXPECT_EQ(writeFile(folder.path("missing/out.png"), "x").error(),
             "cannot write '" + folder.path("missing/out.png") + "': No such file or directory");
-        EXPECT_EQ(writeFile("", "x").error, "no file was named");
-        EXPECT_EQ(writeFile(folder.path("a") + std::string(1, '\0') + "b.png", "x").error, "cannot write: a file name cannot hold a NUL byte");
+        EXPECT_EQ(writeFile("", "x").error(), "no file was named");
+        EXPECT_EQ(writeFile(folder.path("a") + std::string(1, '\0') + "b.png", "x").error(), "cannot write: a file name cannot hold a NUL byte");
         makeFile(folder.path("file"), "file");
-        EXPECT_EQ(writeFile(folder.path("file/out.png"), "x").status, WriteStatus::Failed);
+        EXPECT_EQ(writeFile(folder.path("file/out.png"), "x").failure().errorNumber, ENOTDIR);
         EXPECT_EQ(names(folder.path()), (std::vector<std::string> { "file", "full" }));
     }
 
@@ -168,11 +168,11 @@ namespace {
             {
                 const int held = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
                 ASSERT_EQ(::flock(held, LOCK_SH), 0);
-                ASSERT_TRUE(writeFile(folder.path("out.png"), "picture").written());
+                ASSERT_TRUE(writeFile(folder.path("out.png"), "picture").ok());
                 EXPECT_TRUE(fs::exists(leftover)) << "removed while another writer was at work";
                 ::close(held);
             }
-            ASSERT_TRUE(writeFile(folder.path("out.png"), "picture").written());
+            ASSERT_TRUE(writeFile(folder.path("out.png"), "picture").ok());
             EXPECT_EQ(names(folder.path()), (std::vector<std::string> { "out.png" }));
         }
         useUnnamedFiles(true);

@@ -52,12 +52,13 @@ namespace {
 
     std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
-    WriteResult written() { return { WriteStatus::Written, {} }; }
-    WriteResult refused(const std::string& path, const char* what) { return { WriteStatus::Refused, quoted(path) + " is " + what }; }
+    WriteResult written() { return platform::Done {}; }
+    WriteResult refused(const std::string& path, const char* what) { return platform::Failure { quoted(path) + " is " + what }; }
     WriteResult failed(const std::string& path, int error)
     {
-        return { WriteStatus::Failed, "cannot write " + quoted(path) + ": " + std::strerror(error), error };
+        return platform::Failure { "cannot write " + quoted(path) + ": " + std::strerror(error), error };
     }
+    WriteResult taken(const std::string& path) { return platform::Failure { quoted(path) + " is taken", EEXIST }; }
 
     // [SECTION] The look
 
@@ -374,7 +375,7 @@ namespace {
             error = errno;
         }
         if (error == EEXIST && existing == Existing::Keep)
-            return { WriteStatus::NameTaken, {} };
+            return taken(path);
         if (error != 0)
             return failed(path, error);
         // The name itself lasts only once the folder is synced. The file is whole either way, and
@@ -391,7 +392,7 @@ namespace {
     {
         const std::optional<Place> place = placeOf(path);
         if (!place)
-            return { WriteStatus::Failed, "cannot write " + quoted(path) + ": it names no file" };
+            return platform::Failure { "cannot write " + quoted(path) + ": it names no file" };
         const Descriptor folder(::open(place->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (folder.get() < 0)
             return failed(path, errno);
@@ -403,14 +404,14 @@ namespace {
     WriteResult put(const std::string& path, std::string_view bytes, Existing existing, int* kept)
     {
         if (path.empty())
-            return { WriteStatus::Failed, "no file was named" };
+            return platform::Failure { "no file was named" };
         // The system reads a path up to its first NUL: what follows would be cut off unseen.
         if (path.find('\0') != std::string::npos)
-            return { WriteStatus::Failed, "cannot write: a file name cannot hold a NUL byte" };
+            return platform::Failure { "cannot write: a file name cannot hold a NUL byte" };
         const Look look = lookAt(path);
         if (look.present && existing == Existing::Keep)
-            return { WriteStatus::NameTaken, {} };
-        WriteResult result;
+            return taken(path);
+        WriteResult result = platform::Done {};
         int fd = -1;
         switch (look.way) {
         case Way::Refuse:
@@ -442,6 +443,11 @@ namespace {
 
 // [SECTION] The calls
 
+bool nameTaken(const WriteResult& result)
+{
+    return !result && result.failure().errorNumber == EEXIST;
+}
+
 WriteResult writeFile(const std::string& path, std::string_view bytes, Existing existing)
 {
     return put(path, bytes, existing, nullptr);
@@ -450,7 +456,7 @@ WriteResult writeFile(const std::string& path, std::string_view bytes, Existing 
 std::string refusal(const std::string& path)
 {
     const Look look = lookAt(path);
-    return look.way == Way::Refuse ? refused(path, look.refusedAs).error : std::string();
+    return look.way == Way::Refuse ? refused(path, look.refusedAs).error() : std::string();
 }
 
 bool isPlainName(std::string_view name)
@@ -479,7 +485,7 @@ void forEachName(int folder, const std::function<void(const char* name)>& each)
 WriteResult writeFileAt(int folder, const std::string& name, std::string_view bytes, const std::string& shownPath)
 {
     if (!isPlainName(name))
-        return { WriteStatus::Failed, "cannot write " + quoted(shownPath) + ": it names no file in its folder" };
+        return platform::Failure { "cannot write " + quoted(shownPath) + ": it names no file in its folder" };
     // One look that follows nothing: a regular file keeps its mode; a link, a FIFO, a device or a
     // socket is simply replaced by the rename that puts the new file in place.
     Look look;
@@ -505,9 +511,7 @@ void useUnnamedFiles(bool use) { unnamedFiles.store(use); }
 platform::Result<OutputFile> OutputFile::open(const std::string& path)
 {
     int fd = -1;
-    WriteResult result = put(path, {}, Existing::Replace, &fd);
-    if (!result.written())
-        return platform::Failure { result.error };
+    TRY(put(path, {}, Existing::Replace, &fd));
     return OutputFile(fd, true);
 }
 

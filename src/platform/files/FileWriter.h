@@ -37,18 +37,11 @@ enum class Existing {
     Keep, // anything at all there (a file, a link, a FIFO) stays, and the answer is NameTaken
 };
 
-enum class WriteStatus { Written, NameTaken, Refused, Failed };
-
-struct WriteResult {
-    WriteStatus status = WriteStatus::Failed;
-    // One line that names the path, empty when written: "'out.png' is a symbolic link",
-    // "cannot write 'out.png': No space left on device".
-    std::string error;
-    // The system's error number of a failure (EACCES, ENOSPC, ...), for callers that tell them apart.
-    int errorNumber = 0;
-
-    bool written() const { return status == WriteStatus::Written; }
-};
+// A write answers as every call that can fail: done, or one line that names the path ("'out.png'
+// is a symbolic link", "cannot write 'out.png': No space left on device") with the system's error
+// number where there is one. What Existing::Keep left in place fails with EEXIST: nameTaken().
+using WriteResult = platform::Result<>;
+bool nameTaken(const WriteResult& result);
 
 WriteResult writeFile(const std::string& path, std::string_view bytes, Existing existing = Existing::Replace);
 

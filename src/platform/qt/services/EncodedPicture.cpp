@@ -26,10 +26,7 @@ platform::Result<> writePicture(const std::string& path, const QImage& picture, 
     const auto bytes = encodePicture(picture, format, quality);
     if (!bytes)
         return platform::Failure { bytes.error() };
-    const files::WriteResult written = files::writeFile(path, bytesOf(*bytes));
-    if (!written.written())
-        return platform::Failure { written.error };
-    return platform::Done {};
+    return files::writeFile(path, bytesOf(*bytes));
 }
 
 }

@@ -233,7 +233,7 @@ int RasterCache::writeSaved()
         header.checksum = checksumOf(image.constBits(), pixels);
         std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
         bytes.append(reinterpret_cast<const char*>(image.constBits()), pixels);
-        written += _folder->write(nameOf(key), bytes).written();
+        written += _folder->write(nameOf(key), bytes).ok();
     }
     if (!_stopping)
         trim();

@@ -65,7 +65,8 @@ files::WriteResult saveWhole(const fs::path& path, std::string_view bytes)
 // or a write that went wrong.
 qtplatform::ShareFailure failureOf(const files::WriteResult& written)
 {
-    const bool forbidden = written.errorNumber == EACCES || written.errorNumber == EPERM || written.errorNumber == EROFS;
+    const int error = written.failure().errorNumber;
+    const bool forbidden = error == EACCES || error == EPERM || error == EROFS;
     return forbidden ? qtplatform::ShareFailure::NotWritable : qtplatform::ShareFailure::WriteFailed;
 }
 
@@ -173,22 +174,22 @@ DesktopShareService::Outcome DesktopShareService::writeShare(uint64_t number, co
         return Outcome::Failed;
     }
     files::WriteResult saved = saveWhole(png, qtplatform::bytesOf(*encoded));
-    if (saved.status == files::WriteStatus::NameTaken)
+    if (files::nameTaken(saved))
         return Outcome::NameTaken;
-    if (saved.status != files::WriteStatus::Written) {
-        failure = { failureOf(saved), saved.error };
+    if (!saved) {
+        failure = { failureOf(saved), saved.error() };
         return Outcome::Failed;
     }
 
     saved = saveWhole(txt, text);
-    if (saved.status == files::WriteStatus::Written)
+    if (saved)
         return Outcome::Written;
     // The share is both files or neither: the picture just put in place goes again.
     std::error_code ignored;
     fs::remove(png, ignored);
-    if (saved.status == files::WriteStatus::NameTaken)
+    if (files::nameTaken(saved))
         return Outcome::NameTaken;
-    failure = { qtplatform::ShareFailure::WriteFailed, saved.error };
+    failure = { qtplatform::ShareFailure::WriteFailed, saved.error() };
     return Outcome::Failed;
 }
 

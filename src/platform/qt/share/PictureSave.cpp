@@ -48,10 +48,10 @@ PictureSaved savePicture(const QImage& picture, const QDateTime& moment, const f
         const QString candidate = suffix == 1 ? name : name.chopped(4) + "-" + QString::number(suffix) + ".png";
         const std::string path = *pictures + "/" + QFile::encodeName(candidate).toStdString();
         const files::WriteResult written = files::writeFile(path, bytesOf(*png), files::Existing::Keep);
-        if (written.status == files::WriteStatus::NameTaken)
+        if (files::nameTaken(written))
             continue;
-        if (!written.written())
-            return notSaved(NOT_SAVED, folder, shown(QT_TRANSLATE_NOOP("ShareSheet", "Not saved in %1: %2.")).arg(folder, local(written.error)), written.error);
+        if (!written)
+            return notSaved(NOT_SAVED, folder, shown(QT_TRANSLATE_NOOP("ShareSheet", "Not saved in %1: %2.")).arg(folder, local(written.error())), written.error());
         const QString saved = local(path);
         return { saved, folder, nullptr, shown(QT_TRANSLATE_NOOP("ShareSheet", "Saved to %1")).arg(saved), {} };
     }
