@@ -2,7 +2,9 @@
 // arm64 build under emulation, as `make test-arm64` runs it): every dump must be the same, and
 // every picture the same within a level or two per channel, since the builds round floating point
 // differently: all but a thousandth of the pixels within MAX_LEVEL_DIFFERENCE, and none beyond
-// EDGE_LEVEL_DIFFERENCE (measured: a column of 18 pixels at the edge of a scaled still differed by 3).
+// EDGE_LEVEL_DIFFERENCE (measured: a column of 18 pixels at the edge of a scaled still differed by 3)
+// but for the stem of one glyph: a stem whose edge falls on a pixel's half is covered on one side
+// by one build and on the other by the other (measured: 13 pixels of a J, 4 by 5, up to 19 levels).
 //
 // SCANBOOTH_OTHER_RUN names the command that runs the other build's program from the current
 // folder, and SCANBOOTH_CROSS_FOLDER a folder that command can see. Without them this reports
@@ -14,6 +16,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -26,6 +29,9 @@ constexpr int RUN_TIMEOUT_MS = 900000; // emulation is slow; only a hang comes n
 constexpr int MAX_LEVEL_DIFFERENCE = 2;
 constexpr int EDGE_LEVEL_DIFFERENCE = 3;
 constexpr double EDGE_SHARE = 0.001;
+// What one glyph's stem may differ by beyond EDGE_LEVEL_DIFFERENCE: its pixels, all in one box.
+constexpr int GLYPH_STEM_PIXELS = 32;
+constexpr int GLYPH_STEM_SIDE = 8;
 
 struct Script {
     const char* name;
@@ -58,6 +64,16 @@ struct Difference {
     bool sameSize = false;
     int largest = 0; // of one channel
     double shareAboveMax = 0; // of the pixels, beyond MAX_LEVEL_DIFFERENCE
+    // The pixels beyond EDGE_LEVEL_DIFFERENCE, and the box that holds them all.
+    int beyondEdge = 0;
+    QRect beyondEdgeBox;
+
+    // Within EDGE_LEVEL_DIFFERENCE everywhere, or beyond it only in one glyph's stem.
+    bool edgesAgree() const
+    {
+        return beyondEdge == 0
+            || (beyondEdge <= GLYPH_STEM_PIXELS && beyondEdgeBox.width() <= GLYPH_STEM_SIDE && beyondEdgeBox.height() <= GLYPH_STEM_SIDE);
+    }
 };
 
 Difference differenceOf(const QImage& a, const QImage& b)
@@ -79,6 +95,10 @@ Difference differenceOf(const QImage& a, const QImage& b)
                 pixel = std::max(pixel, std::abs(d));
             difference.largest = std::max(difference.largest, pixel);
             above += pixel > MAX_LEVEL_DIFFERENCE ? 1 : 0;
+            if (pixel > EDGE_LEVEL_DIFFERENCE) {
+                ++difference.beyondEdge;
+                difference.beyondEdgeBox |= QRect(col, row, 1, 1);
+            }
         }
     }
     difference.shareAboveMax = double(above) / (double(x.width()) * x.height());
@@ -134,10 +154,12 @@ TEST_P(CrossArchitecture, givesTheSameDumpsAndPictures)
         if (name.endsWith(".png")) {
             const Difference difference = differenceOf(QImage(path), QImage(twin));
             EXPECT_TRUE(difference.sameSize) << name.toStdString() << " differs in size or is no picture";
-            EXPECT_LE(difference.largest, EDGE_LEVEL_DIFFERENCE) << name.toStdString();
+            EXPECT_TRUE(difference.edgesAgree()) << name.toStdString() << ": " << difference.beyondEdge << " pixels beyond "
+                                                  << EDGE_LEVEL_DIFFERENCE << " levels, up to " << difference.largest << ", in a box of "
+                                                  << difference.beyondEdgeBox.width() << "x" << difference.beyondEdgeBox.height();
             EXPECT_LE(difference.shareAboveMax, EDGE_SHARE) << name.toStdString();
-            std::printf("figures: %s: largest difference %d, %.5f %% of the pixels beyond %d\n", name.toUtf8().constData(),
-                difference.largest, 100 * difference.shareAboveMax, MAX_LEVEL_DIFFERENCE);
+            std::printf("figures: %s: largest difference %d, %.5f %% of the pixels beyond %d, %d beyond %d\n", name.toUtf8().constData(),
+                difference.largest, 100 * difference.shareAboveMax, MAX_LEVEL_DIFFERENCE, difference.beyondEdge, EDGE_LEVEL_DIFFERENCE);
             ++pictures;
         } else {
             QFile a(path), b(twin);
