@@ -36,20 +36,26 @@ const LanguageCase LANGUAGES[] = {
     { "zh-CN", true }, { "zh-TW", true },
 };
 
+// A host in `language` whose faces the sheet's texts are drawn in, with nothing of the machine's.
+host::HostOptions hostIn(const char* language)
+{
+    host::HostOptions options;
+    options.virtualTime = true;
+    options.language = language;
+    options.cameraBackend = host::CameraBackend::Simulated;
+    options.noCameras = true;
+    options.picker = host::PickerBackend::Scripted;
+    options.browser = host::BrowserBackend::Recording;
+    options.share = host::ShareBackend::Traced;
+    return options;
+}
+
 TEST(ShareSheetFonts, everyCharacterOfTheSheetShowsInEachLanguageOfTheMessage)
 {
     Lines lines;
     for (const LanguageCase& c : LANGUAGES) {
         SCOPED_TRACE(c.language);
-        host::HostOptions options;
-        options.virtualTime = true;
-        options.language = c.language;
-        options.cameraBackend = host::CameraBackend::Simulated;
-        options.noCameras = true;
-        options.picker = host::PickerBackend::Scripted;
-        options.browser = host::BrowserBackend::Recording;
-        options.share = host::ShareBackend::Traced;
-        host::Host host(options);
+        host::Host host(hostIn(c.language));
         ASSERT_TRUE(host.start());
         EXPECT_EQ(qtplatform::systemFacesAdded(), c.systemFaces);
 
@@ -78,15 +84,7 @@ TEST(ShareSheetFonts, everyButtonHoldsItsWholeWordInEachLanguage)
     Lines lines;
     for (const LanguageCase& c : LANGUAGES) {
         SCOPED_TRACE(c.language);
-        host::HostOptions options;
-        options.virtualTime = true;
-        options.language = c.language;
-        options.cameraBackend = host::CameraBackend::Simulated;
-        options.noCameras = true;
-        options.picker = host::PickerBackend::Scripted;
-        options.browser = host::BrowserBackend::Recording;
-        options.share = host::ShareBackend::Traced;
-        host::Host host(options);
+        host::Host host(hostIn(c.language));
         ASSERT_TRUE(host.start());
         QImage picture(48, 80, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::white);
