@@ -355,6 +355,26 @@ private:
     }
 };
 
+// The keys the layer answers.
+bool isFocusKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QAccessibleInterface* stageFactory(const QString&, QObject* object)
 {
     auto it = owners().find(object);
@@ -375,6 +395,7 @@ StageAccessibility::StageAccessibility(QWidget& window, AccessedStage& stage)
     }();
     (void)installed;
     owners()[&window] = this;
+    QAccessible::installActivationObserver(this);
     _refresh.setSingleShot(true);
     _refresh.setInterval(0);
     connect(&_refresh, &QTimer::timeout, this, &StageAccessibility::refresh);
@@ -382,6 +403,7 @@ StageAccessibility::StageAccessibility(QWidget& window, AccessedStage& stage)
 
 StageAccessibility::~StageAccessibility()
 {
+    QAccessible::removeActivationObserver(this);
     owners().erase(&_window);
     if (_notice)
         QAccessible::deleteAccessibleInterface(_notice);
@@ -391,13 +413,36 @@ StageAccessibility::~StageAccessibility()
 
 void StageAccessibility::scheduleRefresh()
 {
+    // Reading the display measures its texts in the faces they are drawn in, which the main thread
+    // loads for it: most of a millisecond after the first frame, and a little after each screen.
+    if (!heard()) {
+        _stale = true;
+        return;
+    }
     if (!_refresh.isActive())
         _refresh.start();
+}
+
+bool StageAccessibility::heard() const { return _toolListens || QAccessible::isActive() || _keysUsed || _observer; }
+
+void StageAccessibility::accessibilityActiveChanged(bool active)
+{
+    _toolListens = active;
+    if (active && _stale)
+        scheduleRefresh();
+}
+
+void StageAccessibility::setEventObserver(EventObserver observer)
+{
+    _observer = std::move(observer);
+    if (_stale)
+        scheduleRefresh();
 }
 
 void StageAccessibility::refresh()
 {
     _refresh.stop();
+    _stale = false;
     ++_reads;
     AccessibleTree tree = _stage.sheet()                               ? readSheet(*_stage.sheet(), _stage.main().currentFrame())
         : _stage.gallery() && !_stage.interstitialTag().has_value() ? readGallery(*_stage.gallery(), _stage.main().currentFrame())
@@ -530,6 +575,12 @@ bool StageAccessibility::keyPressed(const QKeyEvent& event)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    // The focus moves over what is shown now.
+    if (isFocusKey(event.key())) {
+        _keysUsed = true;
+        if (_stale)
+            refresh();
+    }
     bool arrows = false;
     switch (event.key()) {
     case Qt::Key_Tab:

@@ -20,6 +20,9 @@
 // control's centre through the program (AccessedStage), so the app sees the same press a finger would make. The tree
 // is read again shortly after the display changes (coalesced on the event loop), never during a
 // press, so a screen reader never holds an interface the press it asked for has already discarded.
+// It is read for someone: an assistive tool Qt publishes to, the keyboard once a key has been
+// used, or an observer. With none of them a change only leaves the reading stale, and it is read
+// when one comes (the tool's start, the first key).
 
 #include "access/AccessedStage.h"
 #include "access/KeyboardFocus.h"
@@ -39,7 +42,7 @@ class QWidget;
 
 namespace host {
 
-class StageAccessibility final : public QObject {
+class StageAccessibility final : public QObject, private QAccessible::ActivationObserver {
 public:
     // For `window`, which shows `stage`. Make it before the window is shown: Qt keeps the first
     // interface it is asked for. The display is first read when a refresh is asked for; until then
@@ -47,7 +50,7 @@ public:
     StageAccessibility(QWidget& window, AccessedStage& stage);
     ~StageAccessibility() override;
 
-    // Reads the display again soon; cheap to call on every change.
+    // Reads the display again soon, where someone hears it; cheap to call on every change.
     void scheduleRefresh();
     // Reads the display now, tells the bridge what changed and moves the focus as the display asks.
     void refresh();
@@ -71,7 +74,7 @@ public:
     // Hears every event the layer tells the bridge, also where there is no bridge to tell (Qt drops
     // events while no assistive tool listens): for tests.
     using EventObserver = std::function<void(QAccessible::Event, QAccessibleInterface*)>;
-    void setEventObserver(EventObserver observer) { _observer = std::move(observer); }
+    void setEventObserver(EventObserver observer);
 
     QWidget& window() const { return _window; }
     QAccessibleInterface* rootInterface() const;
@@ -88,6 +91,9 @@ private:
     // Tells a node's announcement once, as a notification.
     void tellNotices(const AccessibleTree& tree);
     void revealFocused();
+    // An assistive tool, the keyboard or an observer takes what the layer reads.
+    bool heard() const;
+    void accessibilityActiveChanged(bool active) override;
 
     QWidget& _window;
     AccessedStage& _stage;
@@ -96,6 +102,9 @@ private:
     std::vector<Published> _published; // in the order of the tree
     EventObserver _observer;
     int _reads = 0;
+    bool _stale = false; // changed since it was last read, while nobody heard
+    bool _keysUsed = false;
+    bool _toolListens = false; // as Qt's bridge last said
     unsigned _notice = 0; // QAccessible::Id of the last notification told, 0 for none
     std::weak_ptr<void> _noticed; // what it was about
 };

@@ -189,6 +189,8 @@ void Host::frameDrawn()
 
 void Host::stopKeepingRasters() { _rasterWriter.stopSoon(); }
 
+void Host::finishKeepingRasters() { _rasterWriter.finish(); }
+
 void Host::stopSound()
 {
     _backends->stopSoundOutput();

@@ -117,6 +117,9 @@ public:
     // The program is to end at once: the rasters the first frame made that are not written yet are
     // left for a later run, so the end waits for one file at most.
     void stopKeepingRasters();
+    // Waits until the rasters the first frame made are written, so that a program ending at once
+    // after it leaves the next start a whole cache.
+    void finishKeepingRasters();
 
     // Stops the sound output now, as the host's end does first; the app's mix goes on unheard.
     void stopSound();

@@ -132,6 +132,12 @@ int runWindow(QApplication& application, host::Host& host, std::istream* script,
         // Before the window goes: its going would count as a close.
         if (quitRequests.status())
             endAtOnce(host, *quitRequests.status());
+        // A measured launch ends as a person's close ends the program, once the rasters its first
+        // frame made are kept: what it measures is the program's own start and end.
+        if (measureFrom) {
+            host.finishKeepingRasters();
+            endAtOnce(host, status);
+        }
         return status;
     }
     int status = 0;
@@ -199,7 +205,7 @@ int main(int argc, char** argv)
         program::DrivenHost driven(host);
         return host::runDemo(driven, options.demoFolder);
     }
-    // Asked to end, the program ends inside: endAtOnce. A measurement's or a script's end waits for
-    // the rasters to be kept, so the next start finds them.
+    // Asked to end, the program ends inside: endAtOnce; so does a measured launch, once the rasters
+    // are kept. A script's end waits for the rasters too, so the next start finds them.
     return runWindow(application, host, script, quitRequests, options.exitAfterFirstFrame ? std::optional(launched) : std::nullopt, launch);
 }

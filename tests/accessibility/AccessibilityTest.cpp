@@ -85,6 +85,8 @@ protected:
         auto started = _host->start();
         ASSERT_TRUE(started) << started.error();
         _window = std::make_unique<program::StageWindow>(*_host);
+        // As a screen reader would, the tests hear every reading.
+        layer().setEventObserver([](QAccessible::Event, QAccessibleInterface*) { });
         _window->show();
         settle();
     }
@@ -238,6 +240,7 @@ TEST_F(Accessibility, theTreeIsReadOnceTheFirstFrameIsDrawn)
 {
     _window.reset();
     _window = std::make_unique<program::StageWindow>(*_host);
+    layer().setEventObserver([](QAccessible::Event, QAccessibleInterface*) { });
     int readsAtFirstFrame = -1;
     _window->setFirstFrameCallback([&] { readsAtFirstFrame = layer().reads(); });
     EXPECT_EQ(layer().reads(), 0);
@@ -248,6 +251,49 @@ TEST_F(Accessibility, theTreeIsReadOnceTheFirstFrameIsDrawn)
     EXPECT_EQ(layer().reads(), 1);
     ASSERT_NE(find("Male"), nullptr);
     EXPECT_EQ(find("Male")->text(QAccessible::Description), "Choose male and go on to the photo");
+}
+
+// With no screen reader, no key used and nobody observing, the display is not read at all; it is
+// read once a screen reader starts, or at the first key, and the focus then moves over what is
+// shown at that moment.
+TEST_F(Accessibility, theTreeIsReadOnlyOnceSomeoneHearsIt)
+{
+    auto send = [this](QEvent::Type type, QPointF at) {
+        QMouseEvent event(type, at, _window->mapToGlobal(at), Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(_window.get(), &event);
+    };
+    const std::function<void()> comes[] = {
+        [] { QAccessible::setActive(true); },
+        [this] {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(_window.get(), &tab);
+        },
+    };
+    for (const auto& come : comes) {
+        start({});
+        _window.reset();
+        _window = std::make_unique<program::StageWindow>(*_host);
+        _window->show();
+        _host->wait(0);
+        const display::Element* male = _host->elementAtPath("maleBtn");
+        const display::Rect r = male->shownRect(male->contentBounds());
+        send(QEvent::MouseButtonPress, QPointF(r.x + r.w / 2, r.y + r.h / 2));
+        send(QEvent::MouseButtonRelease, QPointF(r.x + r.w / 2, r.y + r.h / 2));
+        _host->wait(1000);
+        for (int turn = 0; turn < 100; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(layer().reads(), 0);
+        come();
+        for (int turn = 0; turn < 100 && layer().reads() == 0; ++turn)
+            QCoreApplication::processEvents();
+        QAccessible::setActive(false);
+        EXPECT_EQ(layer().reads(), 1);
+        ASSERT_NE(find("Use camera"), nullptr) << "the photo screen, as shown";
+        EXPECT_EQ(find("Male"), nullptr);
+    }
+    ASSERT_NE(layer().focus().focused(), nullptr);
+    EXPECT_NE(find(layer().focus().focused()->name), nullptr) << "Tab comes to a control of the screen shown";
 }
 
 TEST_F(Accessibility, aNodesRectangleIsItsElementOnTheScreen)
