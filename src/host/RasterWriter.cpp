@@ -12,8 +12,9 @@ void RasterWriter::start(qtplatform::RasterCache& cache, std::shared_ptr<const f
     _cache = &cache;
     _thread = std::thread([&cache, folder = std::move(folder), record = std::move(record)] {
         cache.writeSaved();
+        // A record not written costs a later start only the reading of the system's configuration.
         if (!record.first.empty())
-            folder->write(record.first, record.second);
+            (void)folder->write(record.first, record.second);
     });
 }
 

@@ -143,7 +143,7 @@ std::vector<DrawnText> drawnTexts(const std::string& language)
 TEST(TextSizes, noTextIsDrawnBelowItsFloorInAnyLanguage)
 {
     std::string smallest;
-    for (const std::string& language : { "en", "fr", "es", "ru", "tr", "pt", "de", "zh_CN", "zh_TW" }) {
+    for (const std::string language : { "en", "fr", "es", "ru", "tr", "pt", "de", "zh_CN", "zh_TW" }) {
         const std::vector<DrawnText> texts = drawnTexts(language);
         ASSERT_FALSE(texts.empty()) << language;
         const auto least = std::min_element(texts.begin(), texts.end(), [](const DrawnText& a, const DrawnText& b) {

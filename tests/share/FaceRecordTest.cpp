@@ -321,8 +321,9 @@ TEST(FaceRecord, aRecordThatDoesNotHoldSendsTheRunToTheSystemsConfigurationAndTh
         EXPECT_EQ(run.missing, 0);
         EXPECT_EQ(run.missingBold, 0);
         // A record that did not hold is written again, as the first run wrote it.
-        if (std::string(c.way) == "system")
+        if (std::string(c.way) == "system") {
             EXPECT_EQ(readAll(record), valid);
+        }
     }
 }
 

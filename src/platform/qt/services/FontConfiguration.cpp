@@ -104,7 +104,7 @@ namespace {
         if (fd < 0)
             return std::nullopt;
         struct stat about {};
-        RememberedFace face { path, 0, 0, index };
+        RememberedFace face { path, 0, 0, index, {}, {} };
         const bool read = ::fstat(fd, &about) == 0 && about.st_ino == looked.st_ino && about.st_dev == looked.st_dev
             && readNames(fd, size_t(about.st_size), index, face);
         ::close(fd);
