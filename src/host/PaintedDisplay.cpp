@@ -23,13 +23,18 @@ PaintedDisplay::PaintedDisplay(display::Stage& stage, const sim::Interstitial* i
 
 namespace {
 
-// What the painter is to draw, in display units: the window's damage, or all of the device.
+// What the painter is to draw, in display units: the window's damage, or all of the device, and
+// within the painter's own clip where it has one (the damage on a surface denser than the window's
+// units).
 display::Rect drawnArea(QPainter& painter)
 {
     const QRegion clip = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
     const QRect device = clip.isEmpty() ? QRect(0, 0, painter.device()->width(), painter.device()->height()) : clip.boundingRect();
     const double ratio = painter.device()->devicePixelRatioF();
-    return { device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio };
+    QRectF area(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio);
+    if (painter.hasClipping())
+        area = area.intersected(painter.clipBoundingRect());
+    return { area.x(), area.y(), area.width(), area.height() };
 }
 
 }

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -25,7 +26,6 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -57,6 +57,7 @@ StageWindow::StageWindow(host::Host& host)
     });
     host.stage().setDirtyCallback([this](const display::Rect* area) {
         if (!area) {
+            _damage.changedWhole();
             // A new screen of the app is drawn whole: the window takes the plan's state again.
             if (const int screen = _host.main().currentFrame(); screen != _appScreen) {
                 _appScreen = screen;
@@ -65,14 +66,7 @@ StageWindow::StageWindow(host::Host& host)
             update();
             return;
         }
-        // A pixel of margin for the smoothing at the edges of a scaled or turned picture, which
-        // reaches past a rectangle that does not fall on whole pixels. One that does (a live video
-        // in its picture area) is drawn just so, and the video that covers it is drawn alone.
-        const QRectF changed(area->x, area->y, area->w, area->h);
-        const QRect aligned = changed.toAlignedRect();
-        const double ratio = devicePixelRatioF();
-        const bool whole = QRectF(aligned) == changed && ratio == std::floor(ratio);
-        update(whole ? aligned : aligned.adjusted(-1, -1, 1, 1));
+        update(_damage.changed(*area, devicePixelRatioF()));
     });
 }
 
@@ -272,12 +266,16 @@ void StageWindow::syncPixelRatio()
     _host.setPixelRatio(devicePixelRatio());
 }
 
-void StageWindow::paintEvent(QPaintEvent*)
+void StageWindow::paintEvent(QPaintEvent* event)
 {
     // A window moved to a screen of another density may be asked to paint before it hears of it.
     syncPixelRatio();
     // Straight onto the window's own surface: no picture in between to fill and copy.
     QPainter painter(this);
+    // Only the pixels that changed, where they are fewer than the window's units hold.
+    if (const std::optional<QRectF> clip = _damage.clipFor(event->region()))
+        painter.setClipRect(*clip);
+    _damage.painted();
     _host.paintDisplay(painter);
     _accessibility->paintRing(painter);
     painter.end();

@@ -2,6 +2,7 @@
 
 #include "platform/qt/shell/ApplicationBus.h"
 #include "program/HostViews.h"
+#include "program/WindowDamage.h"
 
 #include <QImage>
 #include <QWidget>
@@ -87,6 +88,7 @@ private:
     bool _launchAsked = false; // a launch to answer came before the first frame
     AccessedHost _accessed; // what the accessibility layer reads of the host
     std::unique_ptr<host::StageAccessibility> _accessibility;
+    WindowDamage _damage; // what the next paint draws of the display's damage
     bool _drawn = false; // the first frame was drawn, and the accessibility layer follows the display
     bool _watchingExposure = false;
     bool _fullScreenAsked = false; // --fullscreen, then F11

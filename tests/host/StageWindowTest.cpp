@@ -9,9 +9,11 @@
 #include "platform/display/tree/Element.h"
 #include "platform/display/drawing/Geometry.h"
 #include "platform/display/tree/Stage.h"
+#include "platform/display/video/VideoElement.h"
 
 #include "PixelDifference.h"
 
+#include <QBackingStore>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -309,6 +313,49 @@ TEST_F(PhoneStageWindow, drawsInTheScreensPixels)
         EXPECT_LE(meanDifference(window, shot), 1.0) << "after " << press;
         EXPECT_EQ(_host->stage().pixelRatio(), 2);
     }
+}
+
+// At a scale of 2 the picture area ends on half a unit, so the whole units the window asks Qt to
+// draw again for a live video's frame reach a pixel past it: that pixel did not change and keeps
+// what it showed, and every pixel of the area is drawn as drawing the whole display draws it.
+TEST_F(PhoneStageWindow, aLiveVideosFrameRedrawsThePixelsOfItsPictureAreaAlone)
+{
+    ASSERT_TRUE(_host->pressPath("maleBtn"));
+    _host->wait(300);
+    settle();
+    // The window's surface as it is now: the backing store hands out a new wrap of it at each paint.
+    const auto surface = [this] { return dynamic_cast<QImage*>(_window->backingStore()->paintDevice()); };
+    ASSERT_NE(surface(), nullptr);
+    const display::Element* area = _host->elementAtPath("videoCont");
+    ASSERT_NE(area, nullptr);
+    ASSERT_FALSE(area->children().empty());
+    const auto* video = dynamic_cast<const display::VideoElement*>(area->children().back().get());
+    ASSERT_NE(video, nullptr) << "no live video on top in the picture area";
+    // The pixels the picture area lets through: its edges at the nearest pixel.
+    const display::Rect shown = area->shownRect(area->graphic()->bounds());
+    const QRect pixels(QPoint(int(std::lround(shown.x * 2)), int(std::lround(shown.y * 2))),
+        QPoint(int(std::lround((shown.x + shown.w) * 2)) - 1, int(std::lround((shown.y + shown.h) * 2)) - 1));
+    ASSERT_EQ(pixels.left() % 2, 1) << "the picture area no longer ends on half a unit: this case is gone";
+
+    // A mark on the pixel left of the area, within the unit the window asks Qt to draw.
+    const QPoint beside(pixels.left() - 1, pixels.center().y());
+    surface()->setPixel(beside, 0xFFFF00FF);
+    const int before = video->framesReceived();
+    _host->wait(100);
+    settle();
+    ASSERT_GT(video->framesReceived(), before) << "no new frame came";
+    ASSERT_FALSE(_host->stage().dirty()) << "the new frame was not painted";
+    const QImage drawn = surface()->copy();
+    EXPECT_EQ(drawn.pixel(beside), 0xFFFF00FFu) << "a pixel beside the picture area was drawn again";
+    const QImage whole = _host->renderDisplay();
+    int worst = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = whole.pixel(x, y);
+            worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
+        }
+    }
+    EXPECT_EQ(worst, 0) << "the picture area is not drawn as the whole display draws it";
 }
 
 TEST_F(PhoneStageWindow, fitsTheWholeStageIntoEverySizeTheShellGivesIt)
