@@ -2,7 +2,6 @@
 
 #include "host/GalleryOverDisplay.h"
 #include "host/SheetOverDisplay.h"
-#include "platform/display/drawing/PictureImage.h"
 #include "platform/display/tree/Stage.h"
 #include "platform/sim/Interstitial.h"
 
@@ -41,25 +40,18 @@ display::Rect drawnArea(QPainter& painter)
 
 void PaintedDisplay::paint(QPainter& painter) const
 {
-    const bool keptFrame = painter.device()->devicePixelRatio() == _stage.pixelRatio() && painter.worldTransform().isIdentity() && !_stage.frameChangedInPart();
-    // A live video's frame changes only its own area, which the video covers: what lies beneath it
-    // (the fill, the backdrop, the screen's background) is not drawn, so a frame costs about what
-    // drawing the video alone does.
-    const display::Stage::Cover cover = keptFrame || !painter.worldTransform().isIdentity() ? display::Stage::Cover {} : _stage.opaqueOver(drawnArea(painter));
+    // Straight onto the surface, whole or in part. What lies beneath the topmost opaque element
+    // that covers the window's damage (the fill, the backdrop, the screen's background) is not
+    // drawn, so a live video's frame costs about what drawing the video alone does. A whole
+    // screen is drawn so too: drawing it into the display's kept frame on a drawing thread and
+    // copying that onto the surface cost the first frame 1.2 ms more at 450x800 (a second screenful
+    // of memory to fault in, and the copy); the kept frame is drawn for a screenshot only.
+    const display::Stage::Cover cover = painter.worldTransform().isIdentity() ? _stage.opaqueOver(drawnArea(painter)) : display::Stage::Cover {};
     if (!cover.element)
         painter.fillRect(QRect(0, 0, _stage.displayWidth(), _stage.displayHeight()), Qt::black);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // When the whole display is drawn again (a new screen, a step of the scan) the window shows the
-    // display's kept frame, so that a screenshot taken next is a copy of what is shown. A live
-    // video's new frames are drawn straight onto the surface: copying each one through the frame
-    // cost the camera about a sixth more of a core at 1080x1920. The kept frame draws their area
-    // when it is next asked for.
-    // The kept frame is made at the display's pixel ratio, which the window keeps at its own; a
-    // surface of another density is drawn on directly.
-    if (keptFrame)
-        painter.drawImage(QPointF(0, 0), display::imageOf(_stage.frame()));
-    else if (cover.element)
+    if (cover.element)
         _stage.paintFrom(painter, cover);
     else
         _stage.paintContent(painter);
