@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -606,6 +607,58 @@ TEST(PreparedVideo, landsAsThePlainFrameWould)
         }
         EXPECT_EQ(calls, c.fullSizeCalls) << "the full size is made once a frame, and only for a drawing that needs it";
         EXPECT_EQ(video->frameTurn(), c.preparedTurn);
+    }
+}
+
+// The video rarely covers whole pixels: at 450x800 the photo screen's video spans 337.5 of them.
+// A frame prepared for it (its size rounded to whole pixels) goes out as a plain copy centred on
+// what the video covers, every pixel as the camera's thread made it, not resampled for the fraction,
+// and it covers every pixel that lies wholly within the video.
+TEST(PreparedVideo, aFrameWithinAPixelOfWhatTheVideoCoversIsCopiedCentredOnIt)
+{
+    struct Case {
+        const char* name;
+        double ratio, rotation, scale, x, y;
+    };
+    const Case cases[] = {
+        { "turned, a fraction of a pixel less", 1, 90, 0.5625, 40.3, 10.6 },
+        { "turned, at two pixels a unit", 2, 90, 0.5625, 40.3, 10.6 },
+        { "anticlockwise, a fraction more", 1, -90, 0.7031, 10.7, 50.2 },
+        { "upright, a fraction less", 1, 0, 0.99, 10.3, 10.6 },
+        { "upright, at three pixels a unit", 3, 0, 0.99, 10.3, 10.6 },
+        { "upside down, on whole pixels", 2, 180, 1, 50, 40 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage stage(80, 80, c.ratio);
+        auto* video = stage.addChild(std::make_unique<VideoElement>(40, 30));
+        video->setRotation(c.rotation);
+        video->setScale(c.scale, c.scale);
+        video->setPosition(c.x, c.y);
+        const VideoElement::Placement placement = video->placement();
+        Picture prepared = Picture::unset(placement.width, placement.height);
+        for (int y = 0; y < placement.height; ++y)
+            for (int x = 0; x < placement.width; ++x)
+                prepared.premultipliedData()[size_t(y) * placement.width + x] = 0xFF000000u | uint32_t(x) << 12 | uint32_t(y);
+        prepared.keepOpaque();
+        video->setPreparedFrame(prepared, placement.turn);
+        Picture drawn = Picture::ofUnits(80, 80, 0xFF808080, c.ratio);
+        drawInto(drawn, stage);
+
+        const Rect covered = video->transformTo(nullptr).mapRect({ 0, 0, 40, 30 });
+        const double left = covered.x * c.ratio, top = covered.y * c.ratio;
+        const double spareX = covered.w * c.ratio - placement.width, spareY = covered.h * c.ratio - placement.height;
+        ASSERT_LE(std::abs(spareX), 0.5);
+        ASSERT_LE(std::abs(spareY), 0.5);
+        const int atX = int(std::lround(left + spareX / 2)), atY = int(std::lround(top + spareY / 2));
+        for (int y = 0; y < placement.height; ++y)
+            for (int x = 0; x < placement.width; ++x)
+                ASSERT_EQ(drawn.pixel(atX + x, atY + y), prepared.pixel(x, y)) << "the frame's pixel " << x << "," << y;
+        // Every pixel wholly within the video is one of the frame's.
+        EXPECT_LE(atX, int(std::ceil(left)));
+        EXPECT_LE(atY, int(std::ceil(top)));
+        EXPECT_GE(atX + placement.width, int(std::floor(left + covered.w * c.ratio)));
+        EXPECT_GE(atY + placement.height, int(std::floor(top + covered.h * c.ratio)));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/display/video/VideoElement.h"
 
+#include "platform/display/drawing/DevicePixels.h"
 #include "platform/display/tree/Stage.h"
 
 #include <QImage>
@@ -92,6 +93,14 @@ QTransform pixelsToVideo(const Picture& picture, int turn, int w, int h)
     return QTransform::fromScale(turnedW / picture.width(), turnedH / picture.height()) * videoToTurned.inverted();
 }
 
+// Whether `picture`, drawn through `toDevice` (upright), comes out its own size on the surface
+// within the rounding of the pixels it covers to whole ones.
+bool withinRounding(const QTransform& toDevice, const Picture& picture)
+{
+    constexpr double ROUNDING = 0.5 + 1e-9;
+    return std::abs(picture.width() * (toDevice.m11() - 1)) <= ROUNDING && std::abs(picture.height() * (toDevice.m22() - 1)) <= ROUNDING;
+}
+
 // How many of the surface's pixels one of the picture's pixels spans, along its longer side.
 double spanOf(const QTransform& t)
 {
@@ -160,9 +169,19 @@ private:
             }
         }
         const QTransform toDevice = toWorld * density;
+        // Placed as it was prepared, it covers its own size within the rounding to whole pixels: it
+        // goes out centred on what it covers as a plain copy, rather than resampled (on Qt's pool of
+        // threads) for a fraction of a pixel.
+        if (upright(toDevice) && withinRounding(toDevice, *picture)) {
+            const QPointF origin = toDevice.map(QPointF(0, 0));
+            const double spareX = picture->width() * (toDevice.m11() - 1), spareY = picture->height() * (toDevice.m22() - 1);
+            const QPoint at(int(std::lround(origin.x() + spareX / 2)), int(std::lround(origin.y() + spareY / 2)));
+            drawAtDevicePixels(painter, at, frameImageOf(*picture));
+            return;
+        }
         painter.save();
         painter.setWorldTransform(toWorld);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, !(upright(toDevice) && pixelForPixel(toDevice)));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(QPointF(0, 0), frameImageOf(*picture));
         painter.restore();
     }
