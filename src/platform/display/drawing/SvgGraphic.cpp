@@ -7,6 +7,7 @@
 
 #include "platform/display/drawing/DevicePixels.h"
 #include "platform/display/drawing/DrawingThread.h"
+#include "platform/display/drawing/InkedParts.h"
 #include "platform/display/drawing/RasterStore.h"
 #include "platform/display/drawing/SvgLayers.h"
 
@@ -21,6 +22,7 @@
 #include <future>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace display {
 
@@ -125,6 +127,18 @@ struct SvgGraphic::Impl {
         QImage image;
         double scaleX = 0;
         double scaleY = 0;
+        // Drawn again and again (over a live video), it is looked through once for its inked
+        // parts, which alone are drawn from then on; a raster drawn once or twice is never looked
+        // through, so a screen's first frame costs nothing more.
+        mutable int copies = 0;
+        mutable std::vector<QRect> inked {};
+        const std::vector<QRect>* inkedParts() const
+        {
+            constexpr int LOOKED_THROUGH_AFTER = 2;
+            if (++copies == LOOKED_THROUGH_AFTER + 1)
+                inked = display::inkedParts(image);
+            return copies > LOOKED_THROUGH_AFTER ? &inked : nullptr;
+        }
         // The same scale reached by multiplying the same factors in another order (a window's
         // density applied last rather than first) may differ in its last bits.
         bool isAt(double x, double y) const
@@ -160,7 +174,7 @@ struct SvgGraphic::Impl {
     // The raster from `store` when it keeps this one; else made, and given to it.
     Raster renderThrough(RasterStore& store, double scaleX, double scaleY, double pixelRatio) const;
     void settle() const;
-    const QImage& rasterAt(double scaleX, double scaleY) const;
+    const Raster& rasterAt(double scaleX, double scaleY) const;
 };
 
 void SvgGraphic::Impl::settle() const
@@ -242,7 +256,7 @@ SvgLayers* SvgGraphic::Impl::document() const
     return renderer.get();
 }
 
-const QImage& SvgGraphic::Impl::rasterAt(double scaleX, double scaleY) const
+const SvgGraphic::Impl::Raster& SvgGraphic::Impl::rasterAt(double scaleX, double scaleY) const
 {
     settle();
     if (rasters[1].isAt(scaleX, scaleY))
@@ -251,7 +265,7 @@ const QImage& SvgGraphic::Impl::rasterAt(double scaleX, double scaleY) const
         std::swap(rasters[0], rasters[1]);
         rasters[0] = onDrawingThread([this, scaleX, scaleY] { return render(scaleX, scaleY); }).get();
     }
-    return rasters[0].image;
+    return rasters[0];
 }
 
 // [SECTION] SvgGraphic
@@ -328,13 +342,18 @@ void SvgGraphic::draw(QPainter& painter) const
             svg->render(&painter, target);
         return;
     }
-    const QImage& cache = _impl->rasterAt(t.m11(), t.m22());
+    const Impl::Raster& raster = _impl->rasterAt(t.m11(), t.m22());
+    const QImage& cache = raster.image;
     // The raster was made at this very scale, so it goes out snapped to the nearest whole pixel as a
     // plain copy (the cheapest thing a painter does) rather than resampled for a fraction of a pixel.
     const QPointF origin = t.map(target.topLeft());
     const bool sameSize = std::abs(r.w * t.m11() - cache.width()) < 1 && std::abs(r.h * t.m22() - cache.height()) < 1;
     if (sameSize) {
-        drawAtDevicePixels(painter, QPoint(int(std::lround(origin.x())), int(std::lround(origin.y()))), cache);
+        const QPoint at(int(std::lround(origin.x())), int(std::lround(origin.y())));
+        if (const std::vector<QRect>* parts = raster.inkedParts())
+            drawPartsAtDevicePixels(painter, at, cache, *parts);
+        else
+            drawAtDevicePixels(painter, at, cache);
         return;
     }
     painter.save();
