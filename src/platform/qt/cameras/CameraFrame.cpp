@@ -13,7 +13,6 @@
 #include <libyuv/planar_functions.h>
 #include <libyuv/rotate.h>
 #include <libyuv/rotate_argb.h>
-#include <libyuv/scale.h>
 #include <libyuv/scale_argb.h>
 
 #include <algorithm>
@@ -227,8 +226,10 @@ namespace {
         }
     }
 
-    // Turned where the picture is smaller, before it grows or after it shrinks, so the turn moves
-    // as few pixels as it can.
+    // Turned as planes at the camera's own size, where a turn moves the fewest bytes; converted
+    // there, each pixel from its own chroma sample; then scaled as 32-bit pixels. Scaling the three
+    // planes and converting at the size shown, as this did, cost up to twice as long: libyuv's
+    // filter for single bytes is slow, and a frame shown larger was converted at the larger size.
     VideoFrame prepareYuv(const uint8_t* data, const FrameLayout& l, int turn, int outW, int outH)
     {
         WorkBuffers& work = workBuffers();
@@ -238,36 +239,25 @@ namespace {
         // turn as they are, in less than half the time.
         Planar picture = asPlanar(data, l, work.a, quarter);
         const bool full = picture.fullHeightChroma;
-        const auto scaled = [&](const Planar& in, std::vector<uint8_t>& buffer, int w, int h) {
-            const Planar out = planarIn(buffer, w, h, full);
-            const auto scale = full ? libyuv::I422Scale : libyuv::I420Scale;
-            scale(in.y, in.strideY, in.u, in.strideU, in.v, in.strideV, in.width, in.height, writable(out.y), out.strideY,
-                writable(out.u), out.strideU, writable(out.v), out.strideV, w, h, filterFor(in.width * in.height, w * h));
-            return out;
-        };
-        const auto turned = [&](const Planar& in, std::vector<uint8_t>& buffer) {
-            const Planar out = planarIn(buffer, quarter ? in.height : in.width, quarter ? in.width : in.height, full);
+        if (turn != 0) {
+            const Planar out = planarIn(work.c, quarter ? picture.height : picture.width, quarter ? picture.width : picture.height, full);
             const auto rotate = full ? libyuv::I422Rotate : libyuv::I420Rotate;
-            rotate(in.y, in.strideY, in.u, in.strideU, in.v, in.strideV, writable(out.y), out.strideY, writable(out.u), out.strideU,
-                writable(out.v), out.strideV, in.width, in.height, rotationOf(turn));
-            return out;
-        };
-        const bool grows = int64_t(outW) * outH > int64_t(picture.width) * picture.height;
-        if (turn != 0 && grows)
-            picture = turned(picture, work.c);
-        const int scaledW = quarter && !grows ? outH : outW, scaledH = quarter && !grows ? outW : outH;
-        if (scaledW != picture.width || scaledH != picture.height)
-            picture = scaled(picture, work.b, scaledW, scaledH);
-        if (turn != 0 && !grows)
-            picture = turned(picture, work.c);
+            rotate(picture.y, picture.strideY, picture.u, picture.strideU, picture.v, picture.strideV, writable(out.y), out.strideY,
+                writable(out.u), out.strideU, writable(out.v), out.strideV, picture.width, picture.height, rotationOf(turn));
+            picture = out;
+        }
         VideoFrame result = unsetFrame(outW, outH, FramePixels::Opaque);
         uint8_t* pixels = reinterpret_cast<uint8_t*>(result.pixels.get());
         if (!pixels)
             return {};
+        const int w = picture.width, h = picture.height;
+        const bool scales = w != outW || h != outH;
+        uint8_t* argb = scales ? sized(work.b, size_t(w) * size_t(h) * 4) : pixels;
         const auto toArgb = full ? libyuv::I422ToARGBMatrix : libyuv::I420ToARGBMatrix;
-        toArgb(picture.y, picture.strideY, picture.u, picture.strideU, picture.v, picture.strideV, pixels, outW * 4, coloursOf(l), outW,
-            outH);
-        mendBlue(picture, l, pixels, outW, outH);
+        toArgb(picture.y, picture.strideY, picture.u, picture.strideU, picture.v, picture.strideV, argb, w * 4, coloursOf(l), w, h);
+        mendBlue(picture, l, argb, w, h);
+        if (scales)
+            libyuv::ARGBScale(argb, w * 4, w, h, pixels, outW * 4, outW, outH, filterFor(w * h, outW * outH));
         return result;
     }
 
