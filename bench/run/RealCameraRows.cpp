@@ -198,7 +198,10 @@ void measureAgainstBarePipeline(bench::BenchTable& table, const std::string& siz
 {
     const std::string label = size + (ratio > 1 ? " at ratio " + std::to_string(ratio) : std::string());
     const std::string figure = "CPU, real backend against a bare pipeline to an appsink, PipeWire 640x480 camera at 30 fps (" + label + ")";
-    const std::string target = "<= 1.3 x";
+    // A camera is to cost the app what a bare pipeline costs, give or take the drawing of each
+    // frame: a tenth more at most.
+    constexpr double MOST = 1.1;
+    const std::string target = "<= " + bench::fixed(MOST, 1) + " x";
     CameraSessionRun session = startCameraSession("camera-session-bare");
     if (!session.failure.empty()) {
         table.addMissing(figure, target, session.failure);
@@ -242,7 +245,7 @@ void measureAgainstBarePipeline(bench::BenchTable& table, const std::string& siz
     table.add(figure, target,
         bench::fixed(times, 2) + " x (" + bench::fixed(ours, 1) + " % against " + bench::fixed(theirs, 1) + " %, frames prepared at " + drawn
             + "; " + bench::fixed(perFrame, 2) + " ms of CPU a frame drawn; " + realCameraDetails(app) + ")",
-        times <= 1.3);
+        times <= MOST);
 }
 
 }
