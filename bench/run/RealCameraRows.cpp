@@ -96,16 +96,16 @@ struct RealCameraRun {
     int tries = 0;
 };
 
-RealCameraRun runOnRealCamera(const std::string& name, const std::string& size, const std::vector<std::string>& environment)
+RealCameraRun runOnRealCamera(const std::string& name, const std::string& size, const std::vector<std::string>& environment, int windows = RUNS)
 {
     constexpr double LEAST_FPS = 20;
     RealCameraRun run;
     while (run.tries < 3) {
         ++run.tries;
-        run.cpu = measureCpu(name, { "--size", size, "--script", photoScreenScript() }, RUNS, CAMERA_WINDOW_MS, environment);
+        run.cpu = measureCpu(name, { "--size", size, "--script", photoScreenScript() }, windows, CAMERA_WINDOW_MS, environment);
         if (run.cpu.error.empty() && countLines(traceFile(name), "camera.connect back 640x480") == 0)
             run.cpu.error = "the program did not take the camera, see " + traceFile(name);
-        run.fps = run.cpu.frames * 1000.0 / (RUNS * CAMERA_WINDOW_MS);
+        run.fps = run.cpu.frames * 1000.0 / (windows * CAMERA_WINDOW_MS);
         if (run.cpu.error.empty() && run.fps >= LEAST_FPS)
             return run;
     }
@@ -191,6 +191,35 @@ std::string preparedSize(const std::string& trace)
     return {};
 }
 
+// A turn of the bare pipeline's, converting and scaling the camera to `width` x `height`: its CPU
+// over `windows` more windows.
+void bareTurn(const std::string& width, const std::string& height, const std::string& log, const std::vector<std::string>& environment,
+    int windows, CpuWindows& bare)
+{
+    bench::ChildProcess child(GST_LAUNCH_PROGRAM,
+        { "-q", "pipewiresrc", "target-object=BenchRear", "!", "videoconvert", "!", "videoscale", "!",
+            "video/x-raw,format=BGRx,width=" + width + ",height=" + height, "!", "appsink", "sync=false", "max-buffers=1", "drop=true" },
+        log, environment);
+    sleepMs(SETTLE_MS);
+    readCpuWindows(child, windows, CAMERA_WINDOW_MS, bare);
+    child.terminate();
+    child.wait();
+}
+
+// A turn of the app's, added to those before it.
+void addTurn(RealCameraRun& all, const RealCameraRun& turn)
+{
+    const int framesBefore = std::max(all.cpu.frames, 0);
+    const size_t windowsBefore = all.cpu.percent.size();
+    all.cpu.percent.insert(all.cpu.percent.end(), turn.cpu.percent.begin(), turn.cpu.percent.end());
+    for (const auto& [group, shares] : turn.cpu.byGroup)
+        all.cpu.byGroup[group].insert(all.cpu.byGroup[group].end(), shares.begin(), shares.end());
+    all.cpu.frames = framesBefore + turn.cpu.frames;
+    const size_t windows = all.cpu.percent.size();
+    all.fps = windows ? (all.fps * double(windowsBefore) + turn.fps * double(windows - windowsBefore)) / double(windows) : 0;
+    all.tries = std::max(all.tries, turn.tries);
+}
+
 // The real backend on the PipeWire camera against a bare GStreamer pipeline that converts and
 // scales the same camera to the same size into an appsink, side by side in one run: the app's CPU
 // (conversion, turn, scale, drawing) over the pipeline's.
@@ -216,28 +245,30 @@ void measureAgainstBarePipeline(bench::BenchTable& table, const std::string& siz
         environment.push_back("QT_SCALE_FACTOR=" + std::to_string(ratio));
     }
     const std::string name = "bare-compare-" + label.substr(0, label.find(' '));
-    const RealCameraRun app = runOnRealCamera(name, windowSize, environment);
-    if (!app.cpu.error.empty()) {
-        table.addMissing(figure, target, app.cpu.error);
-        return;
-    }
-    const std::string drawn = preparedSize(traceFile(name));
-    const size_t x = drawn.find('x');
-    if (x == std::string::npos || std::string(GST_LAUNCH_PROGRAM).empty()) {
-        table.addMissing(figure, target, "no camera.frame line in " + traceFile(name) + " or no gst-launch-1.0");
-        return;
-    }
+    // The two take turns, a few windows each, so that what the machine does meanwhile weighs on
+    // both alike: read one after the other once, the ratio swung by a tenth between runs. (Read at
+    // the same time they are not alike: a second consumer of the camera costs the bare pipeline a
+    // fifth more.) The app's first turn tells the size it prepares its frames at, which the bare
+    // pipeline is to scale to.
+    constexpr int TURNS = 3, WINDOWS_A_TURN = 2;
+    RealCameraRun app;
     CpuWindows bare;
-    {
-        bench::ChildProcess child(GST_LAUNCH_PROGRAM,
-            { "-q", "pipewiresrc", "target-object=BenchRear", "!", "videoconvert", "!", "videoscale", "!",
-                "video/x-raw,format=BGRx,width=" + drawn.substr(0, x) + ",height=" + drawn.substr(x + 1), "!", "appsink", "sync=false",
-                "max-buffers=1", "drop=true" },
-            logPath(name + "-bare"), session.environment);
-        sleepMs(SETTLE_MS);
-        readCpuWindows(child, RUNS, CAMERA_WINDOW_MS, bare);
-        child.terminate();
-        child.wait();
+    std::string drawn;
+    for (int turn = 0; turn < TURNS; ++turn) {
+        const RealCameraRun part = runOnRealCamera(name, windowSize, environment, WINDOWS_A_TURN);
+        if (!part.cpu.error.empty()) {
+            table.addMissing(figure, target, part.cpu.error);
+            return;
+        }
+        addTurn(app, part);
+        if (drawn.empty())
+            drawn = preparedSize(traceFile(name));
+        const size_t x = drawn.find('x');
+        if (x == std::string::npos || std::string(GST_LAUNCH_PROGRAM).empty()) {
+            table.addMissing(figure, target, "no camera.frame line in " + traceFile(name) + " or no gst-launch-1.0");
+            return;
+        }
+        bareTurn(drawn.substr(0, x), drawn.substr(x + 1), logPath(name + "-bare"), session.environment, WINDOWS_A_TURN, bare);
     }
     const double ours = median(app.cpu.percent), theirs = median(bare.percent);
     const double times = theirs > 0 ? ours / theirs : NAN;
