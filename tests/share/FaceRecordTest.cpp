@@ -9,6 +9,7 @@
 #include "platform/qt/services/FontConfiguration.h"
 #include "share/ShareMessages.h"
 #include "Glyphs.h"
+#include "SimulatedHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,14 +41,7 @@ const char* program = nullptr;
 // system's faces in the cache folder, as the program does.
 host::HostOptions cachingHost(const char* language)
 {
-    host::HostOptions options;
-    options.virtualTime = true;
-    options.language = language;
-    options.cameraBackend = host::CameraBackend::Simulated;
-    options.noCameras = true;
-    options.picker = host::PickerBackend::Scripted;
-    options.browser = host::BrowserBackend::Recording;
-    options.share = host::ShareBackend::Traced;
+    host::HostOptions options = simulatedHostIn(language);
     options.rasterCache = true;
     return options;
 }

@@ -9,6 +9,7 @@
 #include "platform/qt/share/WindowSheet.h"
 #include "share/ShareMessages.h"
 #include "Glyphs.h"
+#include "SimulatedHost.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,26 +37,12 @@ const LanguageCase LANGUAGES[] = {
     { "zh-CN", true }, { "zh-TW", true },
 };
 
-// A host in `language` whose faces the sheet's texts are drawn in, with nothing of the machine's.
-host::HostOptions hostIn(const char* language)
-{
-    host::HostOptions options;
-    options.virtualTime = true;
-    options.language = language;
-    options.cameraBackend = host::CameraBackend::Simulated;
-    options.noCameras = true;
-    options.picker = host::PickerBackend::Scripted;
-    options.browser = host::BrowserBackend::Recording;
-    options.share = host::ShareBackend::Traced;
-    return options;
-}
-
 TEST(ShareSheetFonts, everyCharacterOfTheSheetShowsInEachLanguageOfTheMessage)
 {
     Lines lines;
     for (const LanguageCase& c : LANGUAGES) {
         SCOPED_TRACE(c.language);
-        host::Host host(hostIn(c.language));
+        host::Host host(simulatedHostIn(c.language));
         ASSERT_TRUE(host.start());
         EXPECT_EQ(qtplatform::systemFacesAdded(), c.systemFaces);
 
@@ -84,7 +71,7 @@ TEST(ShareSheetFonts, everyButtonHoldsItsWholeWordInEachLanguage)
     Lines lines;
     for (const LanguageCase& c : LANGUAGES) {
         SCOPED_TRACE(c.language);
-        host::Host host(hostIn(c.language));
+        host::Host host(simulatedHostIn(c.language));
         ASSERT_TRUE(host.start());
         QImage picture(48, 80, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::white);

@@ -49,8 +49,8 @@ const Picture& KeptFrame::update(const Element& display, int width, int height, 
     if (redraw.empty())
         return _frame;
     // The area starts transparent again, as a fresh picture does, and is drawn as the whole would be.
-    // The drawing is a task on Qt's drawing pool, where the raster engine fills in place (the gender
-    // screen's first frame took 3.1 ms of the process's time so, 3.9 ms handing each fill over);
+    // The drawing is a task on Qt's drawing pool, where the raster engine fills in place (a whole
+    // gender screen took 3.1 ms of the process's time so, 3.9 ms handing each fill over);
     // a still, a smaller and cheaper drawing, costs more handed over than it saves (0.13 -> 0.2 ms).
     uint32_t* pixels = _frame.premultipliedData();
     const int left = int(redraw.x), top = int(redraw.y), columns = int(redraw.w), rows = int(redraw.h);

@@ -17,9 +17,6 @@ public:
     void damage() { _whole = true; }
     // Only `area` (the display's units) changed.
     void damage(const Rect& area);
-    // Whether only part of the frame is to be drawn again (a live video's new frames), so that the
-    // next update draws less than the whole display.
-    bool changedInPart() const { return !_whole && !_area.empty(); }
 
     // The frame of `display`, `width` x `height` units at `ratio` pixels per unit, brought up to
     // date. The answer is the kept picture itself: it changes with the next update, so whoever

@@ -91,12 +91,11 @@ public:
 
     // The whole display drawn onto transparent at the pixel ratio, kept between changes: brought up
     // to date by drawing only what changed since it was last asked for. The answer changes with the
-    // next change; a window shows it at once. A screenshot is a copy of it, the same pixels as
-    // drawing the whole display afresh onto a transparent picture of pixelWidth() x pixelHeight().
+    // next change. A screenshot is a copy of it, the same pixels as drawing the whole display
+    // afresh onto a transparent picture of pixelWidth() x pixelHeight(); the window draws the
+    // display onto its own surface.
     const Picture& frame() { return _kept.update(*this, _width, _height, _ratio); }
     Picture screenshot() { return _kept.copy(*this, _width, _height, _ratio); }
-    // Whether only part of the kept frame changed since it was last brought up to date.
-    bool frameChangedInPart() const { return _kept.changedInPart(); }
 
 private:
     Element* pressedAt(Point point);
